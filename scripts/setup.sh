@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kavrino builds, runs and tests with, when any is missing.
+# Idempotent: with everything present it changes nothing and needs no network.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ pkg-config libgtk2.0-dev qtbase5-dev libgl-dev libglu1-mesa-dev libx11-dev
+  libfreetype-dev libfontconfig-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libexpat1-dev
+  libpugixml-dev libcurl4-openssl-dev libmariadb-dev libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
+  # run time
+  libmariadb3 libgl1-mesa-dri
+  # tests
+  clang libclang-rt-14-dev xvfb xauth xdotool imagemagick mariadb-server libcpp-httplib-dev
+  libxml2-utils w3c-sgml-lib librsvg2-bin python3-networkx python3-igraph
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "setup.sh: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
