@@ -143,4 +143,6 @@ class DynArray {
   T* items_ = nullptr;
 };
 
+static_assert(sizeof(DynArray<int>) == 8, "an array field is one pointer");
+
 }  // namespace kavrino

@@ -51,6 +51,6 @@ class Text {
   char* chars_ = nullptr;
 };
 
-static_assert(sizeof(Text) == 8);
+static_assert(sizeof(Text) == 8, "a text field is one pointer");
 
 }  // namespace kavrino

@@ -3,17 +3,10 @@
 #include <random>
 
 #include "model/graph.h"
-#include "model/graph_invariants.h"
+#include "model/graph_test_support.h"
 
 namespace kavrino {
 namespace {
-
-pTVertexProperty NewVertexProp() {
-  return new TVertexProperty;
-}
-pTEdgeProperty NewEdgeProp() {
-  return new TEdgeProperty;
-}
 
 // Long seeded sequences of every operation, with the invariants checked after each step.
 class GraphRandomOperations : public ::testing::TestWithParam<unsigned> {};

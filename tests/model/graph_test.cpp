@@ -3,17 +3,10 @@
 #include <vector>
 
 #include "model/graph.h"
-#include "model/graph_invariants.h"
+#include "model/graph_test_support.h"
 
 namespace kavrino {
 namespace {
-
-pTVertexProperty NewVertexProp() {
-  return new TVertexProperty;
-}
-pTEdgeProperty NewEdgeProp() {
-  return new TEdgeProperty;
-}
 
 class GraphTest : public ::testing::Test {
  protected:

@@ -11,4 +11,12 @@ namespace kavrino {
 /// visible edges, hidden ends still in the graph, and the hidden-degree counters.
 ::testing::AssertionResult GraphInvariantsHold(const TGraph& g);
 
+/// Create callbacks for graphs whose elements should own property records.
+inline pTVertexProperty NewVertexProp() {
+  return new TVertexProperty;
+}
+inline pTEdgeProperty NewEdgeProp() {
+  return new TEdgeProperty;
+}
+
 }  // namespace kavrino

@@ -1,4 +1,4 @@
-#include "model/graph_invariants.h"
+#include "model/graph_test_support.h"
 
 #include <sstream>
 #include <unordered_map>
