@@ -27,11 +27,9 @@ struct TUndoRecord {
   TVertexlist NewVertices;
 };
 
-/// Calls from the workspace into the layers built on it (knowledge base, layouts, view,
-/// OpenGL). Start-up fills them; tests fill them with fakes. An empty hook does nothing.
+/// Calls from the workspace into the layers built on it (layouts, view, OpenGL). Start-up
+/// fills them; tests fill them with fakes. An empty hook does nothing.
 struct TWorkSpaceHooks {
-  /// Loads an interaction's database links into its property.
-  std::function<void(TVertex)> LoadLinks;
   /// Places every vertex slot of the graph on the start spiral.
   std::function<void(TGraph&)> PlaceOnSpiral;
   /// Runs the selected layout over the whole graph.

@@ -6,6 +6,7 @@
 
 #include "model/common_variables.h"
 #include "model/graph_algorithms.h"
+#include "model/knowledge_base.h"
 #include "model/log.h"
 #include "model/workspace.h"
 
@@ -63,7 +64,7 @@ class CheckLookup {
 
 bool InteractionFilteredOut(TVertex v, CheckLookup& checks) {
   TVertexProperty& p = *v->Prop;
-  if (!p.Links.IsLoaded && WorkSpaceHooks.LoadLinks) WorkSpaceHooks.LoadLinks(v);
+  if (!p.Links.IsLoaded) KnowledgeBase().LoadLinks(p, true);
   const auto& links = p.Links.Items;
   const bool noLinkChecked =
       !links.empty() && std::none_of(links.begin(), links.end(), [&](const TLinkItem& link) {
