@@ -150,8 +150,8 @@ TEST_P(EdgePathsToVertexPathsCases, ListTheVerticesInOrder) {
   NamedGraph n;
   TEdgeList path;
   std::istringstream in(c.edges);
-  for (std::string spec; in >> spec;)
-    path.push_back(n.E(spec));
+  for (std::string edgeText; in >> edgeText;)
+    path.push_back(n.E(edgeText));
   const TMultiVertexList vertices = EdgePathsToVertexPaths({path});
   ASSERT_EQ(vertices.size(), 1u);
   EXPECT_EQ(n.Names(vertices[0]), c.expected);

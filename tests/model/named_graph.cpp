@@ -25,16 +25,16 @@ TVertex NamedGraph::V(const std::string& name) {
   return v;
 }
 
-TEdge NamedGraph::E(const std::string& spec) {
-  const std::size_t cut = spec.find_first_of("->");
-  const bool directed = spec[cut] == '>';
-  const TVertex from = V(spec.substr(0, cut));
-  const TEdge e = g.AddEdge(from, V(spec.substr(cut + 1)));
+TEdge NamedGraph::E(const std::string& edgeText) {
+  const std::size_t cut = edgeText.find_first_of("->");
+  const bool directed = edgeText[cut] == '>';
+  const TVertex from = V(edgeText.substr(0, cut));
+  const TEdge e = g.AddEdge(from, V(edgeText.substr(cut + 1)));
   e->Directed = directed;
   e->Prop->Direction = directed ? 1 : 0;
-  std::string name = spec;
+  std::string name = edgeText;
   for (int repeat = 2; edges_.count(name); ++repeat)
-    name = spec + "#" + std::to_string(repeat);
+    name = edgeText + "#" + std::to_string(repeat);
   edges_[name] = e;
   edgeNames_[e] = name;
   return e;
@@ -42,11 +42,11 @@ TEdge NamedGraph::E(const std::string& spec) {
 
 void NamedGraph::Add(std::string_view edges) {
   std::istringstream in{std::string(edges)};
-  for (std::string spec; in >> spec;) {
-    if (spec.find_first_of("->") == std::string::npos) {
-      V(spec);
+  for (std::string edgeText; in >> edgeText;) {
+    if (edgeText.find_first_of("->") == std::string::npos) {
+      V(edgeText);
     } else {
-      E(spec);
+      E(edgeText);
     }
   }
 }

@@ -20,7 +20,7 @@ class NamedGraph {
   explicit NamedGraph(std::string_view edges = {});
 
   TVertex V(const std::string& name);
-  TEdge E(const std::string& spec);
+  TEdge E(const std::string& edgeText);
   /// The edge an earlier E or Add gave this name.
   TEdge Edge(const std::string& name) const { return edges_.at(name); }
   /// Adds the edges of a blank-separated list; a name without "-" or ">" adds a lone vertex.
