@@ -11,11 +11,10 @@
 
 #include "model/graph.h"
 #include "model/hashed_string_list.h"
+#include "random_network.h"
 
 namespace kavrino {
 namespace {
-
-using EdgeEnds = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 EdgeEnds RandomEdges(std::int32_t vertices, std::int32_t edges) {
   std::mt19937 rng(7);
@@ -24,15 +23,6 @@ EdgeEnds RandomEdges(std::int32_t vertices, std::int32_t edges) {
   for (auto& e : ends)
     e = {pick(rng), pick(rng)};
   return ends;
-}
-
-std::unique_ptr<TGraph> BuildGraph(std::int32_t vertices, const EdgeEnds& ends) {
-  auto g = std::make_unique<TGraph>();
-  g->AddVertices(vertices);
-  g->ReserveEdges(std::int32_t(ends.size()));
-  for (const auto& [i, j] : ends)
-    g->AddEdgeByIndex(i, j);
-  return g;
 }
 
 std::vector<TVertex> TenthOfTheVertices(const TGraph& g) {
