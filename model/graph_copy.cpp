@@ -43,6 +43,7 @@ void AddCopiedEdge(TGraph& g, TVertex a, TVertex b, TEdge src) {
 // The keys of the visible vertices with the vertices as objects.
 THashedStringList KeysOf(const TGraph& g) {
   THashedStringList keys;
+  keys.SetCaseSensitive(true);  // keys are digits: no case to fold, so skip the folding
   for (std::int32_t i = 0; i < g.VertexCount(); ++i)
     keys.Add(VertexKey(g.GetVertex(i)), reinterpret_cast<std::intptr_t>(g.GetVertex(i)));
   return keys;
@@ -61,6 +62,7 @@ std::vector<TVertex> MatchVertices(TGraph& G, const TGraph& Other) {
   std::vector<TVertex> match(std::size_t(count), nullptr);
   const THashedStringList keys = KeysOf(G);
   THashedStringList missing;
+  missing.SetCaseSensitive(true);
   std::vector<std::int32_t> missingSlots;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::string key = VertexKey(Other.GetVertex(i));

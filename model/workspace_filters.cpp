@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "model/common_variables.h"
+#include "model/cycle_membership.h"
 #include "model/graph_algorithms.h"
 #include "model/knowledge_base.h"
 #include "model/log.h"
@@ -183,11 +184,9 @@ double TWorkSpace::CircleFilter() {
     const TVertex v = Graph->GetVertex(i);
     v->Prop->WorkMark = IsInteraction(v) ? 1 : 0;
   }
-  for (const TEdgeList& ring : FundamentalRings(*og, false)) {
-    for (TEdge e : ring) {
-      ++e->V1->Prop->WorkMark;
-      ++e->V2->Prop->WorkMark;
-    }
+  const std::vector<bool> onCycle = VerticesOnCycles(*og);
+  for (std::int32_t i = 0; i < og->VertexCount(); ++i) {
+    if (onCycle[std::size_t(i)]) ++og->GetVertex(i)->Prop->WorkMark;
   }
   og.reset();
   const std::vector<TVertex> collected = CollectUnmarkedWork(*Graph, false);
