@@ -103,3 +103,30 @@ CREATE TABLE index_interaction_concern_interaction
   AS SELECT * FROM kb.index_interaction_concern_interaction;
 CREATE TABLE interaction AS SELECT * FROM kb.interaction;
 CREATE TABLE component_species_all AS SELECT * FROM kb.component_species_all;
+
+-- kb_gated: kb seen through views; reading index_interaction_concern or component_synonym
+-- waits while another session holds the user lock 'kavrino-gate', so that a test can hold a
+-- query or a load inside a statement.
+CREATE DATABASE kb_gated CHARACTER SET latin1;
+USE kb_gated;
+CREATE VIEW entity AS SELECT * FROM kb.entity;
+CREATE VIEW component AS SELECT * FROM kb.component;
+CREATE VIEW component_synonym AS SELECT * FROM kb.component_synonym
+  WHERE GET_LOCK('kavrino-gate', 60) AND RELEASE_LOCK('kavrino-gate');
+CREATE VIEW component_species AS SELECT * FROM kb.component_species;
+CREATE VIEW component_species_all AS SELECT * FROM kb.component_species_all;
+CREATE VIEW component_species_name AS SELECT * FROM kb.component_species_name;
+CREATE VIEW species AS SELECT * FROM kb.species;
+CREATE VIEW link AS SELECT * FROM kb.link;
+CREATE VIEW dbases AS SELECT * FROM kb.dbases;
+CREATE VIEW interaction_type AS SELECT * FROM kb.interaction_type;
+CREATE VIEW interaction AS SELECT * FROM kb.interaction;
+CREATE VIEW interaction_concern AS SELECT * FROM kb.interaction_concern;
+CREATE VIEW interaction_concern_direction AS SELECT * FROM kb.interaction_concern_direction;
+CREATE VIEW interaction_concern_role AS SELECT * FROM kb.interaction_concern_role;
+CREATE VIEW interaction_sentence AS SELECT * FROM kb.interaction_sentence;
+CREATE VIEW index_interaction_concern AS SELECT * FROM kb.index_interaction_concern
+  WHERE GET_LOCK('kavrino-gate', 60) AND RELEASE_LOCK('kavrino-gate');
+CREATE VIEW index_interaction_concern_interaction
+  AS SELECT * FROM kb.index_interaction_concern_interaction;
+CREATE VIEW index_interaction_link AS SELECT * FROM kb.index_interaction_link;
