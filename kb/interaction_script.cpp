@@ -92,13 +92,8 @@ int WriteSectionB(const TNetworkQuery& query, TScriptLines& script) {
                   " obj_id integer", ",type integer", ");"});
   const std::vector<TQueryObject> objects = ComponentsOfLevel(query, -1);
   if (!objects.empty()) {
-    std::string values;
-    for (const TQueryObject& c : objects) {
-      if (!values.empty()) values += ',';
-      values += "(" + Decimal(c.ComponentId) + "," + Decimal(c.ComponentType) + ")";
-    }
     Append(script, {"INSERT INTO tmp_3 (obj_id, type) VALUES"});
-    script.push_back(values + ";");
+    script.push_back(Tuples(objects, "") + ";");
   }
   Append(script, {"INSERT INTO network_components_1", "  SELECT *, -1 as step FROM tmp_3 tt",
                   "  WHERE NOT EXISTS (SELECT * FROM network_components WHERE obj_id=tt.obj_id "

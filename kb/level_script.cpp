@@ -25,13 +25,8 @@ void WriteLevelTable(TScriptLines& script) {
 int WriteStartObjects(const TNetworkQuery& query, std::int32_t level, TScriptLines& script) {
   const std::vector<TQueryObject> objects = ComponentsOfLevel(query, level);
   if (objects.empty()) return 0;
-  std::string values;
-  for (const TQueryObject& c : objects) {
-    if (!values.empty()) values += ',';
-    values += "(" + Decimal(c.ComponentId) + "," + Decimal(c.ComponentType) + ",0)";
-  }
   Append(script, {"INSERT INTO network_components_tmp VALUES"});
-  script.push_back(values + ";");
+  script.push_back(Tuples(objects, ",0") + ";");
   return int(objects.size());
 }
 

@@ -19,6 +19,20 @@ std::string Join(const std::vector<std::int32_t>& values) {
   return text;
 }
 
+std::string Tuples(const std::vector<TQueryObject>& objects, std::string_view tail) {
+  std::string text;
+  for (const TQueryObject& c : objects) {
+    if (!text.empty()) text += ',';
+    text += '(';
+    text += Decimal(c.ComponentId);
+    text += ',';
+    text += Decimal(c.ComponentType);
+    text += tail;
+    text += ')';
+  }
+  return text;
+}
+
 void Append(TScriptLines& script, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines)
     script.emplace_back(line);

@@ -20,6 +20,8 @@ void Append(TScriptLines& script, std::initializer_list<std::string_view> lines)
 void Append(TScriptLines& script, const TScriptLines& lines);
 /// The distinct levels of the start objects, ascending.
 std::set<std::int32_t> QueryLevels(const TNetworkQuery& query);
+/// "(id,type<tail>)" per object, joined by "," (the rows of a VALUES clause).
+std::string Tuples(const std::vector<TQueryObject>& objects, std::string_view tail);
 /// The start objects of one level in array order, each (id, type) once.
 std::vector<TQueryObject> ComponentsOfLevel(const TNetworkQuery& query, std::int32_t level);
 
