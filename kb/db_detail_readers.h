@@ -1,29 +1,22 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "kb/db_connection.h"
+#include "kb/expand_merge.h"
 #include "model/property_records.h"
 
 namespace kavrino {
 
-// The details of one vertex, read from the knowledge base by its ComponentId and
-// ComponentType. Each reader throws TDbError when its statement fails and then leaves the
-// property as it was.
+// The details of knowledge-base elements, read into their vertices' properties. A reader
+// throws TDbError when a statement fails.
 
-/// Replaces Links.Items by the object's database links (row order) and sets Links.IsLoaded.
+/// Replaces Links.Items by the element's database links (row order) and sets Links.IsLoaded.
 void ReadLinks(TDbConnection& db, TVertexProperty& p);
-/// Replaces Connectivity by the number of interaction partners per active entity type.
-void ReadConnectivity(TDbConnection& db, TVertexProperty& p);
 /// Appends an interaction's sentences and their PubMed ids (an empty id where the row has
 /// none, so both lists stay parallel) and sets Sentences.IsLoaded.
 void ReadSentences(TDbConnection& db, TVertexProperty& p);
-/// Appends the object's synonyms in the server's order.
-void ReadSynonyms(TDbConnection& db, TVertexProperty& p);
-/// Replaces Species by the object's species (a null id reads -1, a null name empty).
-void ReadSpecies(TDbConnection& db, TVertexProperty& p);
-/// InteractionType := the interaction's type, -1 when it has none or no row.
-void ReadInteractionType(TDbConnection& db, TVertexProperty& p);
 
 /// Which details a loader reads besides the ones every vertex gets.
 struct TDetailChoice {
@@ -32,10 +25,14 @@ struct TDetailChoice {
   bool Sentences = true;  ///< LoadSentencesEnabled
 };
 
-/// The details of a newly loaded vertex: an interaction gets its type and, when chosen, its
-/// sentences; an object its synonyms, species and connectivity, InteractionType -1 and
-/// sentences marked loaded (it has none); every vertex its links when chosen (otherwise they
-/// are marked not loaded). Three or four statements.
-void ReadVertexDetails(TDbConnection& db, TVertexProperty& p, const TDetailChoice& choice);
+/// The details of the newly loaded vertices `targets` of a query result (the elements in
+/// network_components; rows of other elements are passed over), one statement per kind of
+/// detail: an interaction gets its type (-1 when it has none) and, when chosen, its sentences;
+/// an object its synonyms, species (replaced) and connectivity (partners per active entity
+/// type, replaced), InteractionType -1 and its sentences marked loaded, since it has none;
+/// every vertex its links (replaced) when chosen, or else they are marked not loaded. Looks
+/// at `cancelled` before each statement; false when it found it set.
+bool ReadResultDetails(TDbConnection& db, const TVertexKeys& targets, const TDetailChoice& choice,
+                       const std::atomic<bool>& cancelled);
 
 }  // namespace kavrino

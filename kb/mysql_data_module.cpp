@@ -159,8 +159,4 @@ bool TMySQL::LoadSentences(TVertexProperty& p, bool Load) {
   return Guarded([&] { ReadSentences(db_, p); });
 }
 
-bool TMySQL::LoadConnectivity(TVertexProperty& p) {
-  return Guarded([&] { ReadConnectivity(db_, p); });
-}
-
 }  // namespace kavrino

@@ -60,8 +60,6 @@ class TMySQL final : public TKnowledgeSource {
   /// For an interaction: ReadSentences when Load is set, else marks them not loaded. An object
   /// has none: its sentences are marked loaded. False when the statement failed.
   bool LoadSentences(TVertexProperty& p, bool Load) override;
-  /// ReadConnectivity; false when the statement failed.
-  bool LoadConnectivity(TVertexProperty& p);
 
   /// Fills data by SQL in the order entity types, interaction types, databases; throws
   /// TDbError, leaving in data what was read before.

@@ -36,10 +36,7 @@ TLoadStatus TMySQL::LoadResult(const TQueryOutcome& /*query*/, TGraph& graph) {
     keys[{v->Prop->ComponentId, v->Prop->ComponentType}] = v;
     if (GraphLoadCancelled) return TLoadStatus::Cancelled;
   }
-  for (std::int32_t i = 0; i < graph.VertexCount(); ++i) {
-    if (GraphLoadCancelled) return TLoadStatus::Cancelled;
-    ReadVertexDetails(db_, *graph.GetVertex(i)->Prop, choice);
-  }
+  if (!ReadResultDetails(db_, keys, choice, GraphLoadCancelled)) return TLoadStatus::Cancelled;
   Log("Prepare Loading edges");
   TDbResult edges = QueryEdges(db_, choice.InteractionEntityId);
   Log("Start loading edges - ", edges.RowCount());
@@ -76,10 +73,10 @@ TLoadStatus TMySQL::MergeResult(const TQueryOutcome& /*query*/, TGraph& graph,
     if (row == 3000) LogRowTime(row, Clock::now() - start);
     if (GraphLoadCancelled) return TLoadStatus::Cancelled;
   }
-  for (TVertex v : merge.NewVertices) {
-    if (GraphLoadCancelled) return TLoadStatus::Cancelled;
-    ReadVertexDetails(db_, *v->Prop, choice);
-  }
+  TVertexKeys added;
+  for (TVertex v : merge.NewVertices)
+    added[{v->Prop->ComponentId, v->Prop->ComponentType}] = v;
+  if (!ReadResultDetails(db_, added, choice, GraphLoadCancelled)) return TLoadStatus::Cancelled;
   Log("Prepare Loading edges");
   if (GraphLoadCancelled) return TLoadStatus::Cancelled;
   TDbResult edges = QueryEdges(db_, choice.InteractionEntityId);
