@@ -2,7 +2,9 @@
 // the worker's statement waits inside the server until the test has pressed Cancel.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "kb/query_steps.h"
 #include "kb/sql_script_runner.h"
@@ -31,66 +33,59 @@ class TGate {
   TDbConnection session_;
 };
 
-using CancelTest = KnowledgeBaseTest;
+class CancelTest : public KnowledgeBaseTest {
+ protected:
+  /// Runs work on a worker thread while the gate is shut and presses Cancel (sets cancel)
+  /// once the worker's statement waits at it.
+  void CancelAtTheGate(std::atomic<bool>& cancel, const std::function<void()>& work) {
+    TGate gate;
+    std::thread worker(work);
+    EXPECT_TRUE(gate.OpenWhenWaiting(Db().SessionId(), cancel));
+    worker.join();
+  }
+  /// Connects to the gated knowledge base and loads the network around one start object.
+  void LoadGated(TQueryObject start, std::vector<std::int32_t> databases) {
+    MySQL().Params.Database = "kb_gated";
+    ASSERT_TRUE(Connect());
+    q = StartingAt({start});
+    q.DatabaseFilter = std::move(databases);
+    ASSERT_EQ(RunLoadQuery(ws, RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
+  }
+
+  TNetworkQuery q;
+  TWorkSpace ws;
+  std::atomic<bool> loading{false};
+};
 
 TEST_F(CancelTest, TheRunnerFinishesTheRunningStatementAndRunsNoFurther) {
   const TScriptLines script = {"CREATE TEMPORARY TABLE r (x INT);", "INSERT INTO r VALUES (1);",
                                "SELECT GET_LOCK('kavrino-gate', 60), RELEASE_LOCK('kavrino-gate');",
                                "INSERT INTO r VALUES (2);"};
-  TGate gate;
-  std::thread worker([&] { RunSQLScript(Db(), script); });
-  EXPECT_TRUE(gate.OpenWhenWaiting(Db().SessionId(), NetworkQueryCancelled));
-  worker.join();
+  CancelAtTheGate(NetworkQueryCancelled, [&] { RunSQLScript(Db(), script); });
   EXPECT_EQ(Db().Query("SELECT * FROM r").RowCount(), 1);
 }
 
 TEST_F(CancelTest, ACancelledQueryGivesNoResultAndTheNetworkStays) {
-  MySQL().Params.Database = "kb_gated";
-  ASSERT_TRUE(Connect());
-  TWorkSpace ws;
-  std::atomic<bool> loading{false};
-  TNetworkQuery q;
-  q.Components = {{101, 1, 1}};
-  q.TypeFilter = {1, 2};
-  q.DatabaseFilter = {1, 2};
-  q.InteractionTypeFilter = {1, 2};
-  ASSERT_EQ(RunLoadQuery(ws, RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
-  const std::int32_t before = ws.Graph->VertexCount();
-
+  LoadGated({101, 1, 1}, {1, 2});
+  const TGraph* before = ws.Graph.get();
   TQueryOutcome outcome;
-  {
-    TGate gate;
-    std::thread worker([&] { outcome = RunNetworkQuery(q); });
-    EXPECT_TRUE(gate.OpenWhenWaiting(Db().SessionId(), NetworkQueryCancelled));
-    worker.join();
-  }
+  CancelAtTheGate(NetworkQueryCancelled, [&] { outcome = RunNetworkQuery(q); });
   EXPECT_EQ(outcome.Status, TQueryStatus::Cancelled);
   EXPECT_EQ(outcome.QueryId, "");
   NetworkQueryCancelled = false;
   EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::NoResult);
-  EXPECT_EQ(ws.Graph->VertexCount(), before);
+  EXPECT_EQ(ws.Graph.get(), before);
+  EXPECT_EQ(ws.Graph->VertexCount(), 6);
 }
 
 TEST_F(CancelTest, ACancelledLoadKeepsThePreviousNetwork) {
-  MySQL().Params.Database = "kb_gated";
-  ASSERT_TRUE(Connect());
-  TWorkSpace ws;
-  std::atomic<bool> loading{false};
-  TNetworkQuery q;
-  q.Components = {{201, 2, 0}};
-  ASSERT_EQ(RunLoadQuery(ws, RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
+  LoadGated({201, 2, 0}, {1, 2});
   const TGraph* before = ws.Graph.get();
-
   q.Components = {{101, 1, 0}, {102, 1, 0}};
   const TQueryOutcome outcome = RunNetworkQuery(q);
   ASSERT_TRUE(outcome.Succeeded());
   TLoadOutcome loaded;
-  {
-    TGate gate;
-    std::thread worker([&] { loaded = RunLoadQuery(ws, outcome, loading); });
-    EXPECT_TRUE(gate.OpenWhenWaiting(Db().SessionId(), GraphLoadCancelled));
-    worker.join();
-  }
+  CancelAtTheGate(GraphLoadCancelled, [&] { loaded = RunLoadQuery(ws, outcome, loading); });
   EXPECT_EQ(loaded.Status, TLoadStatus::Cancelled);
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(ws.Graph->VertexCount(), 1);
@@ -98,31 +93,15 @@ TEST_F(CancelTest, ACancelledLoadKeepsThePreviousNetwork) {
 }
 
 TEST_F(CancelTest, ACancelledMergeLeavesTheGraphAsItWas) {
-  MySQL().Params.Database = "kb_gated";
-  ASSERT_TRUE(Connect());
-  TWorkSpace ws;
-  std::atomic<bool> loading{false};
-  TNetworkQuery q;
-  q.Components = {{101, 1, 1}};
-  q.TypeFilter = {1, 2};
-  q.DatabaseFilter = {1};
-  q.InteractionTypeFilter = {1, 2};
-  ASSERT_EQ(RunLoadQuery(ws, RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
+  LoadGated({101, 1, 1}, {1});
   ASSERT_EQ(ws.Graph->VertexCount(), 3);  // P1, P2, I1
-
-  TNetworkQuery more = q;
-  more.Components = {{201, 2, 1}};
-  more.DatabaseFilter = {1, 2};
-  AddGraphToQuery(more, *ws.Graph);
-  const TQueryOutcome outcome = RunNetworkQuery(more);
+  q.Components = {{201, 2, 1}};
+  q.DatabaseFilter = {1, 2};
+  AddGraphToQuery(q, *ws.Graph);
+  const TQueryOutcome outcome = RunNetworkQuery(q);
   ASSERT_TRUE(outcome.Succeeded());
   TLoadOutcome merged;
-  {
-    TGate gate;
-    std::thread worker([&] { merged = RunExpandQuery(ws, outcome, loading); });
-    EXPECT_TRUE(gate.OpenWhenWaiting(Db().SessionId(), GraphLoadCancelled));
-    worker.join();
-  }
+  CancelAtTheGate(GraphLoadCancelled, [&] { merged = RunExpandQuery(ws, outcome, loading); });
   EXPECT_EQ(merged.Status, TLoadStatus::Cancelled);
   EXPECT_EQ(ws.Graph->VertexCount(), 3);
   EXPECT_EQ(ws.Graph->EdgeCount(), 2);

@@ -14,14 +14,6 @@ namespace {
 using Row = std::tuple<std::int32_t, std::int32_t, std::int32_t>;  // obj_id, type, step
 using Rows = std::set<Row>;
 
-TNetworkQuery AllFilters() {
-  TNetworkQuery q;
-  q.TypeFilter = {1, 2};
-  q.DatabaseFilter = {1, 2};
-  q.InteractionTypeFilter = {1, 2};
-  return q;
-}
-
 class NetworkQueryDbTest : public KnowledgeBaseTest {
  protected:
   Rows Result() {
@@ -169,7 +161,7 @@ TEST_F(NetworkQueryDbTest, EveryQueryShapeFindsWhatItsFiltersAllow) {
        {G1(0), P1(-1)}},
   };
   for (const Case& c : cases) {
-    TNetworkQuery q = AllFilters();
+    TNetworkQuery q = StartingAt({});
     c.build(q);
     const TQueryOutcome outcome = MySQL().RunNetworkQuery(q);
     EXPECT_EQ(outcome.Status, TQueryStatus::Done) << c.name << ": " << outcome.Message;
@@ -181,7 +173,7 @@ TEST_F(NetworkQueryDbTest, EveryQueryShapeFindsWhatItsFiltersAllow) {
 TEST_F(NetworkQueryDbTest, AFailingStatementFailsTheQueryWithTheServersMessage) {
   MySQL().Params.Database = "kb_broken";
   ASSERT_TRUE(MySQL().OpenConnection());
-  TNetworkQuery q = AllFilters();
+  TNetworkQuery q = StartingAt({});
   q.Components = {{101, 1, 1}};
   const TQueryOutcome outcome = RunNetworkQuery(q);
   EXPECT_EQ(outcome.Status, TQueryStatus::Failed);
@@ -190,7 +182,7 @@ TEST_F(NetworkQueryDbTest, AFailingStatementFailsTheQueryWithTheServersMessage) 
 
 TEST_F(NetworkQueryDbTest, ADroppedConnectionFailsTheQuery) {
   KillSession(Db().SessionId());
-  TNetworkQuery q = AllFilters();
+  TNetworkQuery q = StartingAt({});
   q.Components = {{101, 1, 1}};
   const TQueryOutcome outcome = RunNetworkQuery(q);
   EXPECT_EQ(outcome.Status, TQueryStatus::Failed);
@@ -199,7 +191,7 @@ TEST_F(NetworkQueryDbTest, ADroppedConnectionFailsTheQuery) {
 
 TEST_F(NetworkQueryDbTest, AQueryIsSentToTheRoadTheSettingsChoose) {
   Settings.UseWebservice = true;
-  TNetworkQuery q = AllFilters();
+  TNetworkQuery q = StartingAt({});
   q.Components = {{101, 1, 1}};
   EXPECT_EQ(RunNetworkQuery(q).Status, TQueryStatus::NotConnected);
 }

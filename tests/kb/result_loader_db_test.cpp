@@ -12,15 +12,6 @@
 namespace kavrino {
 namespace {
 
-TNetworkQuery StartingAt(std::initializer_list<TQueryObject> objects) {
-  TNetworkQuery q;
-  q.Components = objects;
-  q.TypeFilter = {1, 2};
-  q.DatabaseFilter = {1, 2};
-  q.InteractionTypeFilter = {1, 2};
-  return q;
-}
-
 class ResultLoaderTest : public KnowledgeBaseTest {
  protected:
   TLoadOutcome Load(const TNetworkQuery& q) {
