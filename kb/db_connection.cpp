@@ -16,6 +16,10 @@ const TMySqlApi& Api() {
   return *api;
 }
 
+// The option codes that every client library tried by DetectMySqlConnectorType shares.
+static_assert(MYSQL_OPT_CONNECT_TIMEOUT == 0 && MYSQL_SET_CHARSET_NAME == 7 &&
+              MYSQL_OPT_LOCAL_INFILE == 8);
+
 // Backslash escapes on (SqlLiteral relies on them), no ONLY_FULL_GROUP_BY, the same mode
 // whatever the server's default is.
 constexpr std::string_view kSessionSqlMode =
