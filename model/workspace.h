@@ -36,6 +36,11 @@ struct TWorkSpaceHooks {
   std::function<void(TGraph&)> RunLayout;
   /// Fits the view to the workspace's graph.
   std::function<void(TWorkSpace&)> UpdateViewBounds;
+  /// Places the vertices in slots first to last (inclusive) on the start spiral.
+  std::function<void(TGraph&, std::int32_t first, std::int32_t last)> PlaceRangeOnSpiral;
+  /// Runs the selected layout moving only the vertices in the listed slots; the others stay
+  /// where they are and still act on them.
+  std::function<void(TGraph&, const TIntArray1D&)> RunLayoutOn;
   /// The scene point under a window point (y counted from the top), read back from the
   /// drawn frame; false when there is no frame to read.
   std::function<bool(std::int32_t x, std::int32_t y, TRealPoint& scene)> Unproject;

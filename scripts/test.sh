@@ -16,6 +16,15 @@ configure() {  # <build dir> <sanitizers>
   cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Debug -DKAVRINO_SANITIZE="$2" >/dev/null
 }
 
+# The db tests use a private MariaDB server with the fixture and demo knowledge bases; its global
+# sql_mode is the hostile one the program's sessions must override.
+kbserver=$(mktemp -d "${TMPDIR:-/tmp}/kavrino-kb.XXXXXX")
+trap 'scripts/kb-server.sh stop "$kbserver"; rm -rf "$kbserver"' EXIT
+scripts/kb-server.sh start "$kbserver" --sql-mode=NO_BACKSLASH_ESCAPES,ONLY_FULL_GROUP_BY \
+  --character-set-server=latin1 tests/data/kb-fixture.sql data/demo-kb.sql
+# shellcheck source=/dev/null
+source "$kbserver/env"
+
 configure build/asan "address;undefined"
 cmake --build build/asan -j "$jobs"
 ctest --test-dir build/asan --output-on-failure -j "$jobs" "$@"

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "kb/sql_text.h"
+
+// Opaque types of the client library.
+struct st_mysql;
+struct st_mysql_res;
+
+namespace kavrino {
+
+/// Where and as whom to connect: the Database section of the settings.
+struct TDbParams {
+  std::string Host;
+  std::string Port = "3306";
+  std::string Username;
+  std::string Password;
+  std::string Database;
+};
+
+/// A failure reported by the client library or the server; what() is the server's message.
+class TDbError : public std::runtime_error {
+ public:
+  TDbError(unsigned code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  /// The client's or server's error number; 0 when the program found the fault itself.
+  unsigned Code() const { return code_; }
+
+ private:
+  unsigned code_;
+};
+
+/// All rows of one statement, fetched at once. Next() moves to the first row, then on; the
+/// field accessors read the current row. Texts are the server's bytes; numbers are read from
+/// them in the C locale, and a null field reads as 0 or empty.
+class TDbResult {
+ public:
+  TDbResult() = default;
+  explicit TDbResult(st_mysql_res* result);
+  TDbResult(TDbResult&& other) noexcept;
+  TDbResult& operator=(TDbResult&& other) noexcept;
+  TDbResult(const TDbResult&) = delete;
+  TDbResult& operator=(const TDbResult&) = delete;
+  ~TDbResult();
+
+  std::int64_t RowCount() const;
+  int FieldCount() const { return fieldCount_; }
+  /// Position of the column of that name (case-insensitive), or -1.
+  int FieldIndex(std::string_view name) const;
+  /// Moves to the next row; false after the last one.
+  bool Next();
+
+  bool IsNull(int column) const;
+  std::string_view Text(int column) const;
+  std::int32_t Integer(int column) const;
+  double Real(int column) const;
+
+ private:
+  void Free() noexcept;
+
+  st_mysql_res* result_ = nullptr;
+  char** row_ = nullptr;
+  unsigned long* lengths_ = nullptr;
+  int fieldCount_ = 0;
+};
+
+/// One connection to a MySQL or MariaDB server through the client library loaded at run time.
+/// It owns the session's temporary tables. No automatic reconnect, one statement per call.
+/// Used by one thread at a time.
+class TDbConnection {
+ public:
+  TDbConnection() = default;
+  TDbConnection(const TDbConnection&) = delete;
+  TDbConnection& operator=(const TDbConnection&) = delete;
+  ~TDbConnection() { Close(); }
+
+  /// Closes any open session, then connects, waiting at most timeout for the server; then sets
+  /// the session's character set (utf8mb4) and an sql_mode with backslash escapes and without
+  /// ONLY_FULL_GROUP_BY. Throws TDbError (the client's message) when any of it fails.
+  void Connect(const TDbParams& params, std::chrono::seconds timeout = std::chrono::seconds(10));
+  void Close();
+  /// True between a successful Connect and Close; a session the server dropped still counts
+  /// until a statement fails.
+  bool Connected() const { return mysql_ != nullptr; }
+
+  /// Runs one statement; a result set it returns is discarded. Throws TDbError.
+  void Execute(std::string_view sql);
+  void Execute(std::string_view sql, std::initializer_list<TSqlParam> params);
+  /// Runs one statement that returns rows and fetches them all. Throws TDbError.
+  TDbResult Query(std::string_view sql);
+  TDbResult Query(std::string_view sql, std::initializer_list<TSqlParam> params);
+
+  /// The server's id of this session (CONNECTION_ID()); 0 when not connected.
+  std::uint64_t SessionId() const;
+  /// Time spent waiting for the server (sending, running, fetching) since the connection was
+  /// made; what remains of a load is the program's own work.
+  std::chrono::nanoseconds ServerTime() const { return serverTime_; }
+
+ private:
+  std::optional<TDbResult> Run(std::string_view sql);
+  TDbError LastError() const;
+
+  st_mysql* mysql_ = nullptr;
+  std::chrono::nanoseconds serverTime_{0};
+};
+
+}  // namespace kavrino

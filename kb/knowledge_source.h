@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "kb/expand_merge.h"
+#include "kb/network_query.h"
+#include "kb/query_outcome.h"
+#include "model/graph.h"
+#include "model/knowledge_base.h"
+
+namespace kavrino {
+
+class TMySQL;
+
+/// One road to the knowledge base: the MySQL data module, or the web service. The settings'
+/// UseWebservice chooses the road at every call; the loading steps and the dictionary store
+/// are shared by both.
+class TKnowledgeSource : public TKnowledgeBase {
+ public:
+  /// Opens the road afresh (a new connection with empty temporary tables, or a new session);
+  /// false, logged, when it cannot be opened.
+  /// CheckConnection (of TKnowledgeBase): whether the road can be used now; the
+  /// knowledge-base access answers false in stand-alone mode before asking it.
+  virtual bool OpenConnection() = 0;
+  /// Reads the dictionaries and stores them (StoreInitInfo); false when the read failed.
+  virtual bool ReadInitInfo() = 0;
+  /// Runs a network query; its result waits with the source under the outcome's QueryId.
+  virtual TQueryOutcome RunNetworkQuery(const TNetworkQuery& query) = 0;
+  /// Builds the result of a succeeded query, with the details the settings ask for, into the
+  /// empty graph. Loaded, NothingFound or Cancelled; throws (TDbError and the like) on failure.
+  virtual TLoadStatus LoadResult(const TQueryOutcome& query, TGraph& graph) = 0;
+  /// Merges the result of a succeeded query into graph through merger, recording every change
+  /// in merge (the caller rolls a cancelled or failed merge back). Loaded, NothingFound or
+  /// Cancelled; throws on failure.
+  virtual TLoadStatus MergeResult(const TQueryOutcome& query, TGraph& graph,
+                                  TExpandMerge& merge) = 0;
+};
+
+/// Creates the MySQL data module (choosing the client library, trying no login) and installs
+/// the knowledge-base access that dispatches to the chosen road. Once, at start-up.
+void InitKnowledgeBaseAccess();
+/// Closes the connection and removes the data module and any web-service road.
+void FinalizeKnowledgeBaseAccess();
+
+/// The MySQL data module; valid between InitKnowledgeBaseAccess and
+/// FinalizeKnowledgeBaseAccess.
+TMySQL& MySQL();
+/// Installs the web-service road (null removes it).
+void SetWebServiceSource(std::unique_ptr<TKnowledgeSource> source);
+/// The road the settings choose now; null with UseWebservice while no web-service road is
+/// installed. The knowledge base counts as usable only outside stand-alone mode.
+TKnowledgeSource* ActiveSource();
+
+/// Opens the active road and reads the dictionaries; true only when both worked. Runs on the
+/// user-interface thread while nothing else uses the knowledge base.
+bool Connect();
+
+}  // namespace kavrino
