@@ -77,6 +77,52 @@ TEST_F(GraphFormatsTest, TheCompressedFormatOpensPlainFiles) {
   copy.FreeGraph();
 }
 
+TEST_F(GraphFormatsTest, FileNamesAreUtf8BytesAsTheyCome) {
+  BuildRichNetwork(ws);
+  const std::string name = folder.File("r\xc3\xa9seau \xe2\x84\x96 1.zel");
+  SaveZelXml(&ws, name.c_str());
+  TWorkSpace copy;
+  ASSERT_TRUE(OpenZelXml(&copy, name.c_str()));
+  EXPECT_EQ(copy.Graph->VertexCount(), 3);
+  copy.FreeGraph();
+}
+
+struct BadFileCase {
+  const char* name;
+  std::string bytes;
+  const char* reason;
+};
+
+class BadNetworkFile : public GraphFormatsTest,
+                       public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadNetworkFile, IsLoggedWithItsReasonAndChangesNothing) {
+  BuildRichNetwork(ws);
+  const TGraph* before = ws.Graph.get();
+  const std::string name = folder.File(GetParam().name);
+  WriteFileBytes(name, GetParam().bytes);
+  EXPECT_FALSE(OpenZelXml(&ws, name.c_str()));
+  EXPECT_FALSE(OpenZelXmlCompressed(&ws, name.c_str()));
+  EXPECT_EQ(ws.Graph.get(), before);
+  const std::string line = "ERROR: Can not read file " + name + ": " + GetParam().reason;
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{line, line}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadNetworkFile,
+    ::testing::Values(
+        BadFileCase{"truncated.zel", "<network version=\"2\"><vertices><vertex id=\"0\"",
+                    "XML error at line 1, column 31: unclosed token"},
+        BadFileCase{"garbage.zel", std::string("\x89PNG\r\n\x1a\n\0\0", 10),
+                    "XML error at line 1, column 0: not well-formed (invalid token)"},
+        BadFileCase{"doctype.zel", "<!DOCTYPE network SYSTEM \"x.dtd\"><network version=\"2\"/>",
+                    "A network file may not have a DOCTYPE"},
+        BadFileCase{"version.zel", "<network version=\"3\"/>", "Unsupported network version 3"}),
+    [](const auto& test) {
+      const std::string name = test.param.name;
+      return name.substr(0, name.find('.'));
+    });
+
 TEST_F(GraphFormatsTest, OpenFailuresAreLoggedAndLeaveTheWorkspace) {
   const std::string missing = folder.File("missing.zel");
   const std::string empty = folder.File("empty.zel");
