@@ -35,6 +35,13 @@ Files& BenchFiles() {
   return files;
 }
 
+std::string Numbered(const char* prefix, int k, const char* suffix = "") {
+  std::string text = prefix;
+  text += std::to_string(k);
+  text += suffix;
+  return text;
+}
+
 // Objects with a name, a synonym, a link and an organism; interactions with a sentence, each
 // joined to five objects.
 void BuildNetwork(TWorkSpace& ws) {
@@ -55,24 +62,26 @@ void BuildNetwork(TWorkSpace& ws) {
     if (k < kObjects) {
       p->ComponentType = 1;
       p->InteractionType = -1;
-      p->Name = Text("Protein " + std::to_string(k));
-      p->Synonyms->Add("P" + std::to_string(k));
+      p->Name = Text(Numbered("Protein ", k));
+      p->Synonyms->Add(Numbered("P", k));
       p->Links.IsLoaded = true;
-      p->Links.Items.push_back({Text("Q" + std::to_string(k)), 1});
+      p->Links.Items.push_back({Text(Numbered("Q", k)), 1});
       p->Species.push_back({9606, Text("Homo sapiens")});
     } else {
       p->ComponentType = d.InteractionEntityId;
       p->InteractionType = 1;
       p->Sentences.IsLoaded = true;
-      p->Sentences.Texts->Add("A binds B in cells of type " + std::to_string(k) + ".");
+      p->Sentences.Texts->Add(Numbered("A binds B in cells of type ", k, "."));
       p->Sentences.PubMedIds->Add(std::to_string(1000000 + k));
     }
   }
   g.ReserveEdges(kInteractions * kEdgesPerInteraction);
   std::uniform_int_distribution<int> object(0, kObjects - 1);
   for (int k = kObjects; k < kObjects + kInteractions; ++k) {
+    // Five different objects, so that the network is a simple graph for networkx too.
+    const int first = object(random);
     for (int e = 0; e < kEdgesPerInteraction; ++e) {
-      const TEdge edge = g.AddEdgeByIndex(k, object(random));
+      const TEdge edge = g.AddEdgeByIndex(k, (first + e * 7919) % kObjects);
       edge->Prop = new TEdgeProperty;
       edge->Prop->Color = {1, 1, 1};
       edge->Prop->Direction = std::int8_t(e % 2);
