@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kavrino {
+
+class TStringList;
+
+/// The entry beside id in a dictionary group (ids as decimal texts in `ids`, the wanted texts
+/// at the same positions in `values`); throws std::runtime_error "<what> <id> is not in the
+/// dictionary" when the group lacks it. One hashed look-up.
+const std::string& DictionaryEntry(const TStringList& ids, const TStringList& values,
+                                   std::int32_t id, const char* what);
+
+}  // namespace kavrino

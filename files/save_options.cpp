@@ -1,0 +1,26 @@
+#include "files/save_options.h"
+
+#include <stdexcept>
+
+#include "model/knowledge_base.h"
+#include "model/property_records.h"
+#include "model/string_list.h"
+
+namespace kavrino {
+
+TSaveOptions SaveOptions;
+
+void FetchMissingDetails(TVertexProperty& p, bool interaction, const TSaveOptions& options,
+                         bool connected) {
+  if (!connected) return;
+  if (options.SaveLinksFlag && !p.Links.IsLoaded) KnowledgeBase().LoadLinks(p, true);
+  if (interaction && options.SaveSentencesFlag && !p.Sentences.IsLoaded)
+    KnowledgeBase().LoadSentences(p, true);
+}
+
+void CheckSentencesParallel(const TVertexProperty& p) {
+  if (p.Sentences.PubMedIds->Count() < p.Sentences.Texts->Count())
+    throw std::runtime_error("The sentences of " + p.Name.str() + " lack PubMed ids");
+}
+
+}  // namespace kavrino
