@@ -14,26 +14,16 @@ struct Shared {
 };
 
 // Two networks of n objects and n interactions each; the second starts at the first's middle
-// id, so they share half their objects.
-void BM_UnionOfTwoTabs(benchmark::State& state) {
+// id, so they share half their objects. Combine is TWorkSpace::Union or TWorkSpace::Intersect.
+template <auto Combine>
+void BM_TwoTabs(benchmark::State& state) {
   Shared shared;
   const auto n = std::int32_t(state.range(0));
   TWorkSpace a, b, result;
   BuildInteractionNetwork(a, 0, n, n, 1);
   BuildInteractionNetwork(b, n / 2, n, n, 2);
   for (auto _ : state)
-    result.Union(a.Graph.get(), b.Graph.get(), false);
-  state.counters["vertices"] = result.Graph->VertexCount();
-}
-
-void BM_IntersectionOfTwoTabs(benchmark::State& state) {
-  Shared shared;
-  const auto n = std::int32_t(state.range(0));
-  TWorkSpace a, b, result;
-  BuildInteractionNetwork(a, 0, n, n, 1);
-  BuildInteractionNetwork(b, n / 2, n, n, 2);
-  for (auto _ : state)
-    result.Intersect(a.Graph.get(), b.Graph.get(), false);
+    (result.*Combine)(a.Graph.get(), b.Graph.get(), false);
   state.counters["vertices"] = result.Graph->VertexCount();
 }
 
@@ -50,8 +40,14 @@ void BM_CircleFilter(benchmark::State& state) {
   state.counters["kept"] = ws.Graph->VertexCount();
 }
 
-BENCHMARK(BM_UnionOfTwoTabs)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IntersectionOfTwoTabs)
+BENCHMARK(BM_TwoTabs<&TWorkSpace::Union>)
+    ->Name("BM_UnionOfTwoTabs")
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoTabs<&TWorkSpace::Intersect>)
+    ->Name("BM_IntersectionOfTwoTabs")
     ->Arg(10000)
     ->Arg(20000)
     ->Arg(40000)
