@@ -5,6 +5,7 @@
 
 #include "layout_test_support.h"
 #include "view/placement.h"
+#include "view/run_layout.h"
 
 namespace kavrino {
 namespace {
@@ -59,6 +60,19 @@ TEST_F(PlacementTest, SpiralEdgeCases) {
   PlaceOnSpiral(-5, 1000, ws.Graph.get());  // slots that do not exist are passed over
   EXPECT_EQ(v[0]->Prop->X, 0);
   EXPECT_DOUBLE_EQ(v[2]->Prop->Y, 100.0 / 3);
+}
+
+TEST_F(PlacementTest, TheWorkspaceHookSpiralsEverySlotHiddenOnesIncluded) {
+  const std::vector<TVertex> v = Objects(net, 3);
+  ws.Graph->HideVertex(v[0]);
+  TWorkSpaceHooks hooks;
+  InstallLayoutHooks(hooks);
+  hooks.PlaceOnSpiral(*ws.Graph);
+  // Slots: the visible v2 (moved into the hidden one's slot) and v1, then the hidden v0;
+  // spacing 0.1 * 1000 / 2.
+  EXPECT_EQ(v[2]->Prop->Y, 0);
+  EXPECT_EQ(v[1]->Prop->Y, 50);
+  EXPECT_EQ(v[0]->Prop->X, 50);
 }
 
 TEST_F(PlacementTest, CentringSubtractsTheMeanOfTheVisibleVertices) {

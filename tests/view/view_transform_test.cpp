@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/network_builder.h"
+#include "view/run_layout.h"
 #include "view/view_controls.h"
 #include "view/view_transform.h"
 
@@ -172,6 +173,16 @@ TEST_F(ViewTest, RefreshShowsTheStoredViewWithoutRefitting) {
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->ZoomText, "10%");
   EXPECT_EQ(ws.ScaleX, scale);
+}
+
+TEST_F(ViewTest, TheWorkspaceHookFitsThatWorkspace) {
+  TWorkSpaceHooks hooks;
+  InstallLayoutHooks(hooks);
+  net.Object("v", NetworkBuilder::kProtein, 0, 40);
+  CurrentWorkSpace = nullptr;
+  hooks.UpdateViewBounds(ws);
+  EXPECT_EQ(ws.MaxY, 40);
+  EXPECT_DOUBLE_EQ(ws.ScaleY, 265.0 / 40);
 }
 
 TEST(ViewWithoutWorkspace, OperationsDoNothing) {
