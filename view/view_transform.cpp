@@ -100,7 +100,7 @@ void UpdateViewBounds(TWorkSpace& ws, const TGraph* graph) {
   }
   ws.ScaleX = (ViewWidth / 2.0 - 20) / Extent(ws.MinX, ws.MaxX);
   ws.ScaleY = (ViewHeight / 2.0 - 20) / Extent(ws.MinY, ws.MaxY);
-  if (ViewControlsHook) ViewControlsHook(ViewControlsOf(ws));
+  if (&ws == CurrentWorkSpace) RefreshViewControls();
 }
 
 void UpdateViewBounds(const TGraph* graph) {

@@ -44,8 +44,9 @@ std::pair<double, double> UnscaleVector(double x, double y);
 
 /// Fits the workspace's view to the graph (may be null): the box of the visible vertices is
 /// stored, and each axis is scaled so that the larger distance from the origin fills half the
-/// drawing area less a 20-pixel margin; zoom and offsets stay. Then hands the scroll-bar and
-/// zoom-box values to ViewControlsHook. Linear in the vertex count.
+/// drawing area less a 20-pixel margin; zoom and offsets stay. Then, when ws is the current
+/// workspace, hands the scroll-bar and zoom-box values to ViewControlsHook. Linear in the
+/// vertex count.
 void UpdateViewBounds(TWorkSpace& ws, const TGraph* graph);
 /// UpdateViewBounds on the current workspace.
 void UpdateViewBounds(const TGraph* graph);

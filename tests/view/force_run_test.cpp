@@ -139,6 +139,18 @@ TEST(ForceRun, ABodyWithoutForceConvergesAtOnce) {
   EXPECT_EQ(run.Count(), 1);
 }
 
+TEST(ForceRun, ARadiusOfZeroOrLessSwitchesTheFieldOff) {
+  for (double radius : {0.0, -1000.0}) {
+    Bodies b(TForceLaw::Slow, {{50, 0}});
+    b.Moving(1);
+    TForceParams params;
+    params.Fr_R0 = radius;
+    TForceRun run(b.bodies, params, 1, 1);
+    EXPECT_FALSE(run.Step()) << radius;
+    EXPECT_EQ(b.X()[0], 50) << radius;
+  }
+}
+
 TEST(ForceRun, CoincidingBodiesAreSeparatedByTheirOwnRandomPushes) {
   for (TForceLaw law : {TForceLaw::Spring, TForceLaw::Slow}) {
     Bodies b(law, {{3, 3}, {3, 3}, {3, 3}, {50, 50}});

@@ -183,6 +183,7 @@ TEST_F(ViewTest, TheWorkspaceHookFitsThatWorkspace) {
   hooks.UpdateViewBounds(ws);
   EXPECT_EQ(ws.MaxY, 40);
   EXPECT_DOUBLE_EQ(ws.ScaleY, 265.0 / 40);
+  EXPECT_FALSE(shown);  // the controls show the current workspace only
 }
 
 TEST(ViewWithoutWorkspace, OperationsDoNothing) {
