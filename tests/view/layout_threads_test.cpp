@@ -41,16 +41,18 @@ TEST(LayoutThreads, WorkersOwnContiguousSharesOfTheBodies) {
 }
 
 TEST(LayoutThreads, APhaseThatThrowsEndsInTheCallerAndTheWorkersStayUsable) {
-  TLayoutThreads threads(4);
-  std::atomic<int> finished{0};
-  EXPECT_THROW(threads.Run([&](std::uint16_t w) {
-    if (w == 2) throw std::runtime_error("phase failed");
-    ++finished;
-  }),
-               std::runtime_error);
-  EXPECT_EQ(finished, 3);  // the others finished their phase before the error arrived
-  threads.Run([&](std::uint16_t) { ++finished; });
-  EXPECT_EQ(finished, 7);
+  for (std::uint16_t thrower : {0, 2}) {  // the calling thread's part or another's
+    TLayoutThreads threads(4);
+    std::atomic<int> finished{0};
+    EXPECT_THROW(threads.Run([&](std::uint16_t w) {
+      if (w == thrower) throw std::runtime_error("phase failed");
+      ++finished;
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(finished, 3);  // the others finished their phase before the error arrived
+    threads.Run([&](std::uint16_t) { ++finished; });
+    EXPECT_EQ(finished, 7);
+  }
 }
 
 // A joined thread may linger in the task list for a moment while the kernel reaps it.
@@ -69,17 +71,23 @@ TEST(LayoutThreads, EveryWorkerEndsWithTheObjectEvenWithoutAPhase) {
   { TLayoutThreads first(1); }  // a sanitizer may start a thread of its own with the first
   const std::size_t before = SettledThreadCount();
   {
-    TLayoutThreads threads(6);
-    EXPECT_EQ(ThreadsOfThisProcess(), before + 6);
+    TLayoutThreads threads(6);  // the caller is the first worker
+    EXPECT_EQ(ThreadsOfThisProcess(), before + 5);
   }
   EXPECT_EQ(SettledThreadCount(), before);
 }
 
-TEST(LayoutThreads, WorkersHaveFourMebibyteStacks) {
-  TLayoutThreads threads(2);
+TEST(LayoutThreads, TheCallerIsTheFirstWorkerAndTheOthersHaveFourMebibyteStacks) {
+  TLayoutThreads threads(3);
   std::mutex lock;
   std::set<std::size_t> sizes;
-  threads.Run([&](std::uint16_t) {
+  bool callerFirst = false;
+  const pthread_t caller = pthread_self();
+  threads.Run([&](std::uint16_t w) {
+    if (w == 0) {
+      callerFirst = pthread_equal(pthread_self(), caller) != 0;
+      return;
+    }
     pthread_attr_t attr;
     pthread_getattr_np(pthread_self(), &attr);
     std::size_t size = 0;
@@ -88,6 +96,7 @@ TEST(LayoutThreads, WorkersHaveFourMebibyteStacks) {
     std::lock_guard guard(lock);
     sizes.insert(size);
   });
+  EXPECT_TRUE(callerFirst);
   EXPECT_EQ(sizes, std::set<std::size_t>{4u << 20});
 }
 

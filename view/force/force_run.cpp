@@ -97,7 +97,9 @@ bool TForceRun::Step() {
     if (ratio < step_) step_ = 0.99 * ratio;
   }
   movement_ = step_ * average;
-  RunPhase(&TForceRun::MovePhase);
+  // Cheaper here than a third round trip through the workers.
+  for (std::int32_t k = 0; k < bodies_.Moving; ++k)
+    Move(k);
   ++count_;
   return movement_ > 0.01;
 }
@@ -156,14 +158,12 @@ void TForceRun::TotalPhase(std::uint16_t worker) {
   });
 }
 
-void TForceRun::MovePhase(std::uint16_t worker) {
-  ForEachOwnBody(worker, workers_, bodies_.Moving, [&](std::int32_t k) {
-    const auto i = std::size_t(k);
-    bodies_.X[i] += step_ * forceX_[i];
-    bodies_.Y[i] += step_ * forceY_[i];
-    bodies_.Props[i]->X = bodies_.X[i];
-    bodies_.Props[i]->Y = bodies_.Y[i];
-  });
+void TForceRun::Move(std::int32_t k) {
+  const auto i = std::size_t(k);
+  bodies_.X[i] += step_ * forceX_[i];
+  bodies_.Y[i] += step_ * forceY_[i];
+  bodies_.Props[i]->X = bodies_.X[i];
+  bodies_.Props[i]->Y = bodies_.Y[i];
 }
 
 void TForceRun::AddJitter(std::int32_t k, double& fx, double& fy) const {

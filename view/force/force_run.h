@@ -16,8 +16,9 @@ namespace kavrino {
 /// One force layout run over a set of bodies: the iteration of "Spring" and "Slow". Each
 /// iteration computes the forces on every moving body from the current positions, adapts the
 /// step and then moves every moving body by step x force. With two or more workers the pair
-/// sums, the per-body totals and the moves run on layout threads; the result is bit-identical
-/// for every worker count, because every body's sums are combined in a fixed order.
+/// sums and the per-body totals run on the layout threads, the calling thread among them; the
+/// result is bit-identical for every worker count, because every body's sums are combined in
+/// a fixed order.
 class TForceRun {
  public:
   /// Iterations a run makes at most.
@@ -53,7 +54,7 @@ class TForceRun {
   void RunPhase(void (TForceRun::*phase)(std::uint16_t));
   void PairPhase(std::uint16_t worker);
   void TotalPhase(std::uint16_t worker);
-  void MovePhase(std::uint16_t worker);
+  void Move(std::int32_t k);
   void SumTile(const TTile& tile, TScratch& scratch);
   TPairSum& Partial(std::int32_t body, std::int32_t block) {
     return partials_[std::size_t(block) * std::size_t(bodies_.Moving) + std::size_t(body)];

@@ -1,5 +1,6 @@
 #include "view/force/layout_threads.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 #include <utility>
@@ -28,13 +29,13 @@ bool SpinUntil(F&& ready) {
 
 }  // namespace
 
-TLayoutThreads::TLayoutThreads(std::uint16_t count) {
-  starts_.reserve(count);
-  threads_.reserve(count);
+TLayoutThreads::TLayoutThreads(std::uint16_t count) : count_(std::max<std::uint16_t>(1, count)) {
+  starts_.reserve(count_);
+  threads_.reserve(count_);
   pthread_attr_t attr;
   pthread_attr_init(&attr);
   pthread_attr_setstacksize(&attr, kStackSize);
-  for (std::uint16_t w = 0; w < count; ++w) {
+  for (std::uint16_t w = 1; w < count_; ++w) {
     starts_.push_back({this, w});
     pthread_t thread;
     const int error = pthread_create(&thread, &attr, &ThreadMain, &starts_.back());
@@ -65,19 +66,29 @@ void TLayoutThreads::StopAll() {
 
 void TLayoutThreads::Run(const TPhase& phase) {
   phase_ = &phase;
-  running_ = Count();
+  running_ = std::int32_t(threads_.size());
   {
     // Under the lock, so that no worker is between its check and its sleep.
     std::lock_guard guard(lock_);
     ++generation_;
   }
   go_.notify_all();
+  RunOwnPart(0);
   if (!SpinUntil([this] { return running_ == 0; })) {
     std::unique_lock guard(lock_);
     done_.wait(guard, [this] { return running_ == 0; });
   }
   phase_ = nullptr;
   if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+}
+
+void TLayoutThreads::RunOwnPart(std::uint16_t index) {
+  try {
+    (*phase_)(index);
+  } catch (...) {
+    std::lock_guard guard(lock_);
+    if (!error_) error_ = std::current_exception();
+  }
 }
 
 void* TLayoutThreads::ThreadMain(void* start) {
@@ -96,12 +107,7 @@ void TLayoutThreads::WorkerLoop(std::uint16_t index) {
     }
     if (stop_) return;
     seen = generation_;
-    try {
-      (*phase_)(index);
-    } catch (...) {
-      std::lock_guard guard(lock_);
-      if (!error_) error_ = std::current_exception();
-    }
+    RunOwnPart(index);
     if (--running_ == 0) {
       std::lock_guard guard(lock_);
       done_.notify_one();

@@ -12,25 +12,28 @@
 
 namespace kavrino {
 
-/// The worker threads of one layout run: pthreads with 4 MiB stacks that run one phase at a
-/// time, all in parallel, while the calling thread waits. Created before the first iteration,
-/// stopped and joined when the object goes (also when a phase or the caller throws).
+/// The workers of one layout run: the calling thread as worker 0 and pthreads with 4 MiB
+/// stacks as the others, running one phase at a time, all in parallel. Created before the
+/// first iteration, stopped and joined when the object goes (also when a phase or the caller
+/// throws).
 class TLayoutThreads {
  public:
   /// A phase's work for one worker, given its number 0 .. Count()-1.
   using TPhase = std::function<void(std::uint16_t worker)>;
 
-  /// Starts `count` workers (at least 1), which wait for the first phase. Throws
-  /// std::system_error when a thread cannot be started (those already started are ended).
+  /// Starts the threads of `count` workers (at least 1) besides the caller; they wait for the
+  /// first phase. Throws std::system_error when a thread cannot be started (those already
+  /// started are ended).
   explicit TLayoutThreads(std::uint16_t count);
   ~TLayoutThreads();
   TLayoutThreads(const TLayoutThreads&) = delete;
   TLayoutThreads& operator=(const TLayoutThreads&) = delete;
 
-  /// Runs phase(w) on every worker w and returns when all have finished. When some threw, the
-  /// first exception is rethrown here once all have finished; the workers stay usable.
+  /// Runs phase(w) on every worker w, phase(0) on the calling thread, and returns when all
+  /// have finished. When some threw, the first exception is rethrown here once all have
+  /// finished; the workers stay usable.
   void Run(const TPhase& phase);
-  std::uint16_t Count() const { return std::uint16_t(threads_.size()); }
+  std::uint16_t Count() const { return count_; }
 
  private:
   struct TStart {
@@ -38,6 +41,7 @@ class TLayoutThreads {
     std::uint16_t Index;
   };
   static void* ThreadMain(void* start);
+  void RunOwnPart(std::uint16_t index);
   void WorkerLoop(std::uint16_t index);
   void StopAll();
 
@@ -51,6 +55,7 @@ class TLayoutThreads {
   std::atomic<std::int32_t> running_{0};
   std::atomic<bool> stop_{false};
   std::exception_ptr error_;
+  std::uint16_t count_;
   std::vector<TStart> starts_;
   std::vector<pthread_t> threads_;
 };
