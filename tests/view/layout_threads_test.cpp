@@ -68,7 +68,7 @@ std::size_t SettledThreadCount() {
 }
 
 TEST(LayoutThreads, EveryWorkerEndsWithTheObjectEvenWithoutAPhase) {
-  { TLayoutThreads first(1); }  // a sanitizer may start a thread of its own with the first
+  { TLayoutThreads first(2); }  // a sanitizer may start a thread of its own with the first
   const std::size_t before = SettledThreadCount();
   {
     TLayoutThreads threads(6);  // the caller is the first worker
