@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/property_records.h"
+
+namespace kavrino {
+
+/// Which pair and link forces act between bodies.
+enum class TForceLaw : std::uint8_t {
+  /// Springs of rest length F_l between all bodies and F_m along links.
+  Spring,
+  /// Repulsion Fq_K / d^2 between objects and Fi_L / d with an interaction vertex; links pull
+  /// with Fp_P * (d + 1/d - 1).
+  Slow,
+};
+
+/// The bodies of one force layout run. Acting bodies 0 .. Acting-1 exert forces; the first
+/// Moving of them also move. Positions are copied into X and Y (structure of arrays, read by
+/// the pair loops) and written back to the property records after every move.
+struct TForceBodies {
+  TForceLaw Law = TForceLaw::Spring;
+  std::int32_t Acting = 0;
+  std::int32_t Moving = 0;
+  std::vector<double> X, Y;
+  /// 1 for an interaction vertex, else 0; read by the Slow law only.
+  std::vector<double> Interaction;
+  /// The record each acting body's position comes from and goes back to.
+  std::vector<TVertexProperty*> Props;
+  /// Links of moving body k: acting bodies Links[LinkStart[k] .. LinkStart[k+1]-1].
+  std::vector<std::int32_t> LinkStart{0};
+  std::vector<std::int32_t> Links;
+
+  /// Appends an acting body at the record's position.
+  void Add(TVertexProperty* p, bool interaction) {
+    Props.push_back(p);
+    X.push_back(p->X);
+    Y.push_back(p->Y);
+    Interaction.push_back(interaction ? 1.0 : 0.0);
+    ++Acting;
+  }
+  /// Closes the link list of the next moving body.
+  void EndLinks() { LinkStart.push_back(std::int32_t(Links.size())); }
+};
+
+}  // namespace kavrino

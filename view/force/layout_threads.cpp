@@ -1,0 +1,118 @@
+#include "view/force/layout_threads.h"
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+#include <utility>
+
+namespace kavrino {
+
+namespace {
+
+constexpr std::size_t kStackSize = 4 * 1024 * 1024;
+constexpr auto kSpin = std::chrono::microseconds(50);
+
+// Polls `ready` for a short while; true as soon as it holds.
+template <class F>
+bool SpinUntil(F&& ready) {
+  const auto until = std::chrono::steady_clock::now() + kSpin;
+  do {
+    for (int i = 0; i < 64; ++i) {
+      if (ready()) return true;
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+    }
+  } while (std::chrono::steady_clock::now() < until);
+  return ready();
+}
+
+}  // namespace
+
+TLayoutThreads::TLayoutThreads(std::uint16_t count) : count_(std::max<std::uint16_t>(1, count)) {
+  starts_.reserve(count_);
+  threads_.reserve(count_);
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, kStackSize);
+  for (std::uint16_t w = 1; w < count_; ++w) {
+    starts_.push_back({this, w});
+    pthread_t thread;
+    const int error = pthread_create(&thread, &attr, &ThreadMain, &starts_.back());
+    if (error != 0) {
+      pthread_attr_destroy(&attr);
+      StopAll();
+      throw std::system_error(error, std::generic_category(), "Cannot start a layout thread");
+    }
+    threads_.push_back(thread);
+  }
+  pthread_attr_destroy(&attr);
+}
+
+TLayoutThreads::~TLayoutThreads() {
+  StopAll();
+}
+
+void TLayoutThreads::StopAll() {
+  {
+    std::lock_guard guard(lock_);
+    stop_ = true;
+  }
+  go_.notify_all();
+  for (pthread_t thread : threads_)
+    pthread_join(thread, nullptr);
+  threads_.clear();
+}
+
+void TLayoutThreads::Run(const TPhase& phase) {
+  phase_ = &phase;
+  running_ = std::int32_t(threads_.size());
+  {
+    // Under the lock, so that no worker is between its check and its sleep.
+    std::lock_guard guard(lock_);
+    ++generation_;
+  }
+  go_.notify_all();
+  RunOwnPart(0);
+  if (!SpinUntil([this] { return running_ == 0; })) {
+    std::unique_lock guard(lock_);
+    done_.wait(guard, [this] { return running_ == 0; });
+  }
+  phase_ = nullptr;
+  if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+}
+
+void TLayoutThreads::RunOwnPart(std::uint16_t index) {
+  try {
+    (*phase_)(index);
+  } catch (...) {
+    std::lock_guard guard(lock_);
+    if (!error_) error_ = std::current_exception();
+  }
+}
+
+void* TLayoutThreads::ThreadMain(void* start) {
+  const auto* s = static_cast<const TStart*>(start);
+  s->Crew->WorkerLoop(s->Index);
+  return nullptr;
+}
+
+void TLayoutThreads::WorkerLoop(std::uint16_t index) {
+  std::uint64_t seen = 0;
+  for (;;) {
+    const auto released = [&] { return stop_ || generation_ != seen; };
+    if (!SpinUntil(released)) {
+      std::unique_lock guard(lock_);
+      go_.wait(guard, released);
+    }
+    if (stop_) return;
+    seen = generation_;
+    RunOwnPart(index);
+    if (--running_ == 0) {
+      std::lock_guard guard(lock_);
+      done_.notify_one();
+    }
+  }
+}
+
+}  // namespace kavrino

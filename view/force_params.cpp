@@ -1,0 +1,7 @@
+#include "view/force_params.h"
+
+namespace kavrino {
+
+TForceParams ForceParams;
+
+}  // namespace kavrino

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/types.h"
+
+namespace kavrino {
+
+class TGraph;
+struct TWorkSpaceHooks;
+
+/// Runs the layout chosen in the Layout menu, GraphLayouts[Settings.CurrentLayoutIndex], on
+/// the graph. Mode 0 lays out the whole graph; 1 lays out only the listed vertices among
+/// themselves; 2 moves only the listed vertices while all others stay and still act. Passes
+/// Settings.GPUAcceleration and the low byte of Settings.CPUCount. Exceptions of the layout
+/// reach the caller. Nothing when no layout is registered at that index.
+void RunLayout(TGraph& graph, const TIntArray1D& indices, std::uint8_t mode);
+
+/// Fills the workspace hooks that the layouts and the view serve: PlaceOnSpiral over every
+/// vertex slot or a range of slots, RunLayout over the whole graph or moving only listed
+/// vertices (mode 2), and UpdateViewBounds on the workspace's graph.
+void InstallLayoutHooks(TWorkSpaceHooks& hooks);
+
+}  // namespace kavrino

@@ -1,0 +1,110 @@
+#include "view/view_transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "model/common_variables.h"
+#include "model/graph.h"
+#include "model/workspace.h"
+#include "view/view_controls.h"
+
+namespace kavrino {
+
+std::int32_t ViewWidth = 640, ViewHeight = 480;
+std::int32_t ViewClientWidth = 670, ViewClientHeight = 510;
+
+void SetOffset(double x, double y) {
+  if (!CurrentWorkSpace) return;
+  CurrentWorkSpace->OffsetX = float(x);
+  CurrentWorkSpace->OffsetY = float(y);
+}
+
+double GetOffsetX() {
+  return CurrentWorkSpace ? CurrentWorkSpace->OffsetX : 0.0;
+}
+
+double GetOffsetY() {
+  return CurrentWorkSpace ? CurrentWorkSpace->OffsetY : 0.0;
+}
+
+bool SetZoom(double z) {
+  const bool accepted = z >= 0.1;
+  if (CurrentWorkSpace) CurrentWorkSpace->Zoom = accepted ? z : 0.1;
+  return accepted;
+}
+
+double GetZoom() {
+  return CurrentWorkSpace ? CurrentWorkSpace->Zoom : 1.0;
+}
+
+void ResetView() {
+  SetOffset(0, 0);
+  SetZoom(1.0);
+}
+
+void SetViewSize(std::int32_t width, std::int32_t height) {
+  ViewWidth = width - 30;
+  ViewHeight = height - 30;
+  SetViewClientSize(width, height);
+  ResetView();
+}
+
+void SetViewClientSize(std::int32_t width, std::int32_t height) {
+  ViewClientWidth = width;
+  ViewClientHeight = height;
+}
+
+std::pair<float, float> WorldToScreen(double x, double y) {
+  if (!CurrentWorkSpace) return {0.0f, 0.0f};
+  return CurrentWorkSpace->WorldToScene(x, y);
+}
+
+std::pair<float, float> ScaleVector(double x, double y) {
+  if (!CurrentWorkSpace) return {0.0f, 0.0f};
+  const TWorkSpace& ws = *CurrentWorkSpace;
+  return {float(x * ws.ScaleX * ws.Zoom), float(y * ws.ScaleY * ws.Zoom)};
+}
+
+std::pair<double, double> UnscaleVector(double x, double y) {
+  if (!CurrentWorkSpace) return {0.0, 0.0};
+  const TWorkSpace& ws = *CurrentWorkSpace;
+  return {x / (ws.ScaleX * ws.Zoom), y / (ws.ScaleY * ws.Zoom)};
+}
+
+namespace {
+
+// The largest distance from the origin along one axis, as the drawing's single precision
+// holds it, and never below one world unit.
+double Extent(double low, double high) {
+  const float e = float(std::max(std::abs(low), std::abs(high)));
+  return e > 1.0f ? e : 1.0;
+}
+
+}  // namespace
+
+void UpdateViewBounds(TWorkSpace& ws, const TGraph* graph) {
+  if (!graph || graph->VertexCount() == 0) {
+    ws.MinX = ws.MinY = ws.MaxX = ws.MaxY = 1.0;
+  } else {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    ws.MinX = ws.MinY = kMax;
+    ws.MaxX = ws.MaxY = -kMax;
+    for (std::int32_t i = 0; i < graph->VertexCount(); ++i) {
+      const TVertexProperty& p = *graph->GetVertex(i)->Prop;
+      ws.MinX = std::min(ws.MinX, p.X);
+      ws.MaxX = std::max(ws.MaxX, p.X);
+      ws.MinY = std::min(ws.MinY, p.Y);
+      ws.MaxY = std::max(ws.MaxY, p.Y);
+    }
+  }
+  ws.ScaleX = (ViewWidth / 2.0 - 20) / Extent(ws.MinX, ws.MaxX);
+  ws.ScaleY = (ViewHeight / 2.0 - 20) / Extent(ws.MinY, ws.MaxY);
+  if (&ws == CurrentWorkSpace) RefreshViewControls();
+}
+
+void UpdateViewBounds(const TGraph* graph) {
+  if (CurrentWorkSpace) UpdateViewBounds(*CurrentWorkSpace, graph);
+}
+
+}  // namespace kavrino
