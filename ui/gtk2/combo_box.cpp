@@ -25,7 +25,7 @@ class ComboBoxPeer : public Peer {
           GtkWidget* w = editable_ ? gtk_combo_box_entry_new_text() : gtk_combo_box_new_text();
           ReplaceOuter(w, editable_ ? gtk_bin_get_child(GTK_BIN(w)) : nullptr);
           Connect();
-          FillItems();
+          SyncAll();
         }
         break;
       case TChange::Items:

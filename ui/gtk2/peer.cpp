@@ -169,7 +169,6 @@ void Peer::ReplaceOuter(GtkWidget* outer, GtkWidget* focus) {
   g_object_set_data(G_OBJECT(outer_), "kavrino-peer", this);
   g_signal_connect_swapped(outer_, "realize", G_CALLBACK(+[](Peer* p) { p->ApplyCursor(); }), this);
   ConnectFocusAndKeys();
-  SyncAll();
 }
 
 void Peer::SetFocus() {

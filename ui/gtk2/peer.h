@@ -52,7 +52,8 @@ class Peer : public TControlPeer {
  protected:
   /// The part of Changed that the concrete peer handles.
   virtual void ChangedOwn(TChange) {}
-  /// Swaps the outer widget (a widget made anew for a changed style).
+  /// Swaps the outer widget (a widget made anew for a changed style); the caller connects
+  /// the new widget's signals and then calls SyncAll.
   void ReplaceOuter(GtkWidget* outer, GtkWidget* focus);
   /// Applies every property to the current widgets.
   void SyncAll();

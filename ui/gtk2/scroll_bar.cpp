@@ -32,6 +32,7 @@ class ScrollBarPeer : public Peer {
       kind_ = bar_.Kind();
       ReplaceOuter(NewBar(kind_), nullptr);
       Connect();
+      SyncAll();
     }
     if (what != TChange::Range && what != TChange::State) return;
     GtkAdjustment* a = gtk_range_get_adjustment(GTK_RANGE(outer_));

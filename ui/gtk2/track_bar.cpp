@@ -30,6 +30,7 @@ class TrackBarPeer : public Peer {
       vertical_ = bar_.Vertical();
       ReplaceOuter(NewScale(vertical_), nullptr);
       Connect();
+      SyncAll();
     }
     if (what != TChange::Range && what != TChange::State) return;
     Blocker block(outer_, changed_);
