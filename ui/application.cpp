@@ -26,6 +26,11 @@ void TApplication::Initialize(std::unique_ptr<TBackend> backend) {
   uiThread_ = std::this_thread::get_id();
 }
 
+void TApplication::Shutdown() {
+  DestroyComponents();
+  backend_.reset();
+}
+
 TBackend& TApplication::Backend() {
   if (!backend_) backend_ = std::make_unique<THeadlessBackend>();
   return *backend_;

@@ -30,6 +30,9 @@ class TApplication : public TComponent {
   /// headless backend (no display, no peers) is used.
   void Initialize(std::unique_ptr<TBackend> backend);
   TBackend& Backend();
+  /// Frees the windows and the backend. Call it before main returns: a widget set's own
+  /// static objects are gone by the time this object is destroyed.
+  void Shutdown();
   bool HasBackend() const { return backend_ != nullptr; }
 
   /// Shows the main form and handles events until Terminate.

@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
   auto* window = new demo::TDemoWindow(&Application());
   Application().SetMainForm(window);
   Application().Run();
+  Application().Shutdown();
   return 0;
 }

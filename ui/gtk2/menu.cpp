@@ -45,6 +45,8 @@ class MenuPeer : public TPeer {
                                &static_cast<TPopupMenu&>(menu));
   }
   ~MenuPeer() override {
+    g_signal_handlers_disconnect_matched(shell_, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
+                                         &menu_);
     gtk_widget_destroy(shell_);
     g_object_unref(shell_);
   }

@@ -58,7 +58,26 @@ Peer::Peer(TControl& control, GtkWidget* outer, GtkWidget* container, GtkWidget*
   ConnectFocusAndKeys();
 }
 
+namespace {
+// Drops the handlers that lead back to this peer or its control, in the widget and all it
+// holds: destroying widgets emits focus and selection signals.
+void Disconnect(GtkWidget* widget, gpointer peer, gpointer control) {
+  for (gpointer data : {peer, control})
+    g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, data);
+  if (!GTK_IS_CONTAINER(widget)) return;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  for (GList* c = children; c; c = c->next)
+    Disconnect(GTK_WIDGET(c->data), peer, control);
+  g_list_free(children);
+}
+}  // namespace
+
 Peer::~Peer() {
+  DestroyOuter();
+}
+
+void Peer::DestroyOuter() {
+  Disconnect(outer_, this, &control_);
   g_object_set_data(G_OBJECT(outer_), "kavrino-peer", nullptr);
   gtk_widget_destroy(outer_);
   g_object_unref(outer_);
@@ -160,9 +179,7 @@ void Peer::SyncAll() {
 }
 
 void Peer::ReplaceOuter(GtkWidget* outer, GtkWidget* focus) {
-  g_object_set_data(G_OBJECT(outer_), "kavrino-peer", nullptr);
-  gtk_widget_destroy(outer_);
-  g_object_unref(outer_);
+  DestroyOuter();
   outer_ = outer;
   focus_ = focus ? focus : outer;
   g_object_ref_sink(outer_);

@@ -66,6 +66,7 @@ class Peer : public TControlPeer {
   GtkWidget* focus_;
 
  private:
+  void DestroyOuter();
   void ConnectFocusAndKeys();
   void Place();
   void ApplyCursor();

@@ -49,6 +49,8 @@ class TreeViewPeer : public Peer, public TTreeViewPeer {
   }
 
   ~TreeViewPeer() override {
+    g_signal_handlers_disconnect_matched(gtk_tree_view_get_selection(GTK_TREE_VIEW(focus_)),
+                                         G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
     ClearIcons();
     g_object_unref(store_);
   }

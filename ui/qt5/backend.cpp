@@ -19,14 +19,15 @@ namespace kavrino::ui {
 namespace {
 
 // Sends each key to its window's form first, so that menu shortcuts win over the focused
-// control, as they do in the GTK build. A key that travels up to parent widgets is offered
-// once.
+// control, as they do in the GTK build. Only the first delivery counts: a key the widget
+// leaves travels on to its parents.
 class ShortCutFilter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || event == last_ || !watched->isWidgetType())
-      return false;
-    last_ = event;
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    if (watched != target) return false;
     QWidget* window = static_cast<QWidget*>(watched)->window();
     auto* form = static_cast<TForm*>(window->property("kavrino-form").value<void*>());
     if (!form) return false;
@@ -34,9 +35,6 @@ class ShortCutFilter : public QObject {
     TKey k = qt5::KeyFromQt(key->key());
     return k && form->NativeKeyDown(k, qt5::ShiftFromQt(key->modifiers()));
   }
-
- private:
-  QEvent* last_ = nullptr;
 };
 
 class Qt5Backend : public TBackend {

@@ -42,7 +42,10 @@ class MenuPeer : public TPeer {
       shell_ = new QMenuBar();
     }
   }
-  ~MenuPeer() override { delete shell_.data(); }
+  ~MenuPeer() override {
+    if (shell_) QObject::disconnect(shell_, nullptr, nullptr, nullptr);
+    delete shell_.data();
+  }
 
   void Changed(TChange what) override {
     if (what != TChange::Visible || !menu_.IsPopup()) return;
@@ -75,6 +78,7 @@ class MenuItemPeer : public TPeer {
     Sync();
   }
   ~MenuItemPeer() override {
+    QObject::disconnect(action_, nullptr, nullptr, nullptr);
     delete submenu_.data();
     delete group_;
     delete action_;

@@ -34,6 +34,19 @@ Peer::Peer(TControl& control, QWidget* outer, QWidget* container, QWidget* focus
 }
 
 Peer::~Peer() {
+  DeleteOuter();
+}
+
+void Peer::DeleteOuter() {
+  if (!outer_) return;
+  // Deleting widgets sends focus events and signals; none of them may reach the control,
+  // which is going away.
+  QList<QObject*> objects = outer_->findChildren<QObject*>();
+  objects.append(outer_);
+  for (QObject* o : objects) {
+    o->removeEventFilter(this);
+    QObject::disconnect(o, nullptr, nullptr, nullptr);
+  }
   delete outer_.data();
 }
 
@@ -142,7 +155,7 @@ void Peer::SyncAll() {
 }
 
 void Peer::ReplaceOuter(QWidget* outer, QWidget* focus) {
-  delete outer_.data();
+  DeleteOuter();
   outer_ = outer;
   focus_ = focus ? focus : outer;
   outer_->setProperty("kavrino-peer", QVariant::fromValue<void*>(this));

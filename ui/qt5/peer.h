@@ -47,6 +47,7 @@ class Peer : public QObject, public TControlPeer {
   QPointer<QWidget> focus_;
 
  private:
+  void DeleteOuter();
   bool IsForm() const;
   void Place();
   void ShowOrHide();
