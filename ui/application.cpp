@@ -9,7 +9,10 @@
 
 namespace kavrino::ui {
 
-TApplication::TApplication() : TComponent(nullptr), uiThread_(std::this_thread::get_id()) {}
+TApplication::TApplication()
+    : TComponent(nullptr),
+      backend_(std::make_unique<THeadlessBackend>()),
+      uiThread_(std::this_thread::get_id()) {}
 
 TApplication::~TApplication() {
   DestroyComponents();
@@ -28,13 +31,11 @@ void TApplication::Initialize(std::unique_ptr<TBackend> backend) {
 
 void TApplication::Shutdown() {
   DestroyComponents();
-  backend_.reset();
+  // Whatever runs later finds a backend without a display.
+  backend_ = std::make_unique<THeadlessBackend>();
 }
 
-TBackend& TApplication::Backend() {
-  if (!backend_) backend_ = std::make_unique<THeadlessBackend>();
-  return *backend_;
-}
+TBackend& TApplication::Backend() { return *backend_; }
 
 void TApplication::Run() {
   if (mainForm_) mainForm_->Show();
