@@ -35,7 +35,9 @@ void TApplication::Shutdown() {
   backend_ = std::make_unique<THeadlessBackend>();
 }
 
-TBackend& TApplication::Backend() { return *backend_; }
+TBackend& TApplication::Backend() {
+  return *backend_;
+}
 
 void TApplication::Run() {
   if (mainForm_) mainForm_->Show();

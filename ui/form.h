@@ -24,6 +24,10 @@ class TForm : public TWinControl {
   explicit TForm(TComponent* owner);
   ~TForm() override;
 
+  /// Height of the menu bar in every widget set, so that the client area starts at the
+  /// same place in both builds.
+  static constexpr int MenuBarHeight = 25;
+
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
   TBorderStyle BorderStyle() const { return borderStyle_; }

@@ -66,7 +66,7 @@ void TDemoWindow::BuildWork() {
   WorkPanel->SetAlign(TAlign::Client);
   WorkPanel->SetParent(this);
   Tabs = New<TTabControl>(this, "TabGraphWS");
-  Tabs->SetBounds(0, 0, 300, 330);
+  Tabs->SetBounds(0, 0, 300, 250);
   Tabs->SetAlign(TAlign::Top);
   Tabs->SetParent(WorkPanel);
   Tabs->AddTab("Graph 1");
@@ -155,7 +155,7 @@ void TDemoWindow::BuildPages() {
   CheckTypes = New<TCheckGroup>(this, "CheckObjectType");
   CheckTypes->SetCaption("Types");
   CheckTypes->SetColumns(2);
-  CheckTypes->SetBounds(8, 76, 480, 10);
+  CheckTypes->SetBounds(8, 76, 572, 10);
   for (const char* item : {"Protein", "Gene", "Metabolite", "Disease"})
     CheckTypes->Items().Add(item);
   CheckTypes->ItemsChanged();
@@ -174,11 +174,15 @@ void TDemoWindow::BuildPages() {
   Grid->SetColWidth(0, 120);
   Grid->SetColWidth(1, 90);
   Grid->SetColWidth(2, 50);
-  Grid->SetBounds(8, 8, 280, 150);
-  Grid->SetParent(lists);
+  Grid->SetBounds(8, 150, 280, 140);
+  Grid->SetParent(controls);
   Html = New<THtmlView>(this, "HtmlPanel");
-  Html->SetBounds(300, 8, 280, 150);
-  Html->SetParent(lists);
+  Html->SetBounds(300, 150, 280, 140);
+  Html->SetParent(controls);
+  Notes = New<TMemo>(this, "MemoSynonyms");
+  Notes->SetText("p53\ncellular tumor antigen p53");
+  Notes->SetBounds(8, 8, 280, 120);
+  Notes->SetParent(lists);
   Html->SetHtml(
       "<html><body bgcolor=\"#FFFFE0\"><b>Objects:</b><br/>TP53 (Homo sapiens)<br/><br/>"
       "<table border=\"0\" width=\"100%\"><tr valign=top><td><b>Interaction types:</b><br/>"

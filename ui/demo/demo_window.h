@@ -11,6 +11,7 @@
 #include "ui/gl_surface.h"
 #include "ui/html_view.h"
 #include "ui/label.h"
+#include "ui/memo.h"
 #include "ui/menu.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
@@ -54,6 +55,7 @@ class TDemoWindow : public TForm {
   TCheckGroup* CheckTypes;
   TStringGrid* Grid;
   THtmlView* Html;
+  TMemo* Notes;
   TStatusBar* StatusBar;
 
  private:

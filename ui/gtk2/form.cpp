@@ -52,12 +52,7 @@ class FormPeer : public Peer {
   }
 
  private:
-  int MenuHeight() const {
-    if (!menuBar_) return 0;
-    GtkRequisition r;
-    gtk_widget_size_request(menuBar_, &r);
-    return r.height;
-  }
+  int MenuHeight() const { return menuBar_ ? TForm::MenuBarHeight : 0; }
 
   void AttachMenu() {
     if (menuBar_) gtk_container_remove(GTK_CONTAINER(box_), menuBar_);
@@ -65,6 +60,7 @@ class FormPeer : public Peer {
     TMainMenu* menu = form_.Menu();
     if (!menu || !menu->Peer()) return;
     menuBar_ = MenuShell(*menu);
+    gtk_widget_set_size_request(menuBar_, -1, TForm::MenuBarHeight);
     gtk_box_pack_start(GTK_BOX(box_), menuBar_, FALSE, FALSE, 0);
     gtk_widget_show(menuBar_);
     ChangedOwn(TChange::Bounds);

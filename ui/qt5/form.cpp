@@ -78,7 +78,7 @@ class FormPeer : public Peer {
   }
 
  private:
-  int MenuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+  int MenuHeight() const { return menuBar_ ? TForm::MenuBarHeight : 0; }
 
   void LayOut() {
     int menu = MenuHeight();

@@ -72,7 +72,9 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
   void ChangedOwn(TChange what) override {
     if (what == TChange::Font) view_.NativeMetricsChanged();
     if (what != TChange::Items && what != TChange::Bounds) return;
-    canvas_->resize(std::max(view_.Width(), 1), std::max(view_.ContentHeight(), 1));
+    // At least as tall as the view, so that the page's background fills it.
+    canvas_->resize(std::max(view_.Width(), 1),
+                    std::max({view_.ContentHeight(), view_.Height(), 1}));
     canvas_->update();
   }
 
