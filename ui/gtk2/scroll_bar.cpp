@@ -48,7 +48,7 @@ class ScrollBarPeer : public Peer {
                                 G_CALLBACK(OnChanged), this);
   }
   static void OnChanged(GtkAdjustment* a, gpointer self) {
-    static_cast<ScrollBarPeer*>(self)->bar_.NativeScroll(
+    static_cast<ScrollBarPeer*>(self)->bar_.NativePositionChanged(
         int(std::lround(gtk_adjustment_get_value(a))));
   }
   TScrollBar& bar_;

@@ -17,7 +17,7 @@ class HeadlessUser : public TUser {
   void ClickButton(TButton& button) override { button.Click(); }
   void ClickCheckBox(TCheckBox& box) override { box.NativeToggled(!box.Checked()); }
   void StepScrollBar(TScrollBar& bar, bool forward) override {
-    bar.NativeScroll(bar.Position() + (forward ? bar.SmallChange() : -bar.SmallChange()));
+    bar.NativePositionChanged(bar.Position() + (forward ? bar.SmallChange() : -bar.SmallChange()));
   }
   void SelectTab(TCustomTabControl& tabs, int index) override { tabs.NativeSelect(index); }
   void ChooseMenuItem(TPopupMenu& menu, int index, TPoint screen) override {

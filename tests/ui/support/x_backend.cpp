@@ -1,8 +1,11 @@
+// The backend under test on a display, chosen when this file is compiled
+// (KAVRINO_TEST_BACKEND_HEADER and KAVRINO_TEST_BACKEND), with the X user.
+
 #include <gtest/gtest.h>
 
 #include "tests/ui/support/x_user.h"
 #include "ui/application.h"
-#include "ui/qt5/backend.h"
+#include KAVRINO_TEST_BACKEND_HEADER
 
 namespace kavrino::ui::testing {
 
@@ -17,11 +20,11 @@ class ShutdownAfterTheTests : public ::testing::Environment {
 TUser& User() {
   static std::unique_ptr<TUser> user = [] {
     static int argc = 1;
-    static char name[] = "ui_tests_qt5";
+    static char name[] = "ui_tests";
     static char* arguments[] = {name, nullptr};
     char** argv = arguments;
     ::testing::AddGlobalTestEnvironment(new ShutdownAfterTheTests);
-    Application().Initialize(MakeQt5Backend(argc, argv));
+    Application().Initialize(KAVRINO_TEST_BACKEND(argc, argv));
     return MakeXUser();
   }();
   return *user;
