@@ -2,10 +2,16 @@
 
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
+#include "ui/headless_backend.h"
+#include "ui/open_dialog.h"
 
 namespace kavrino::ui::testing {
 
 namespace {
+
+THeadlessBackend& Headless() {
+  return dynamic_cast<THeadlessBackend&>(Application().Backend());
+}
 
 class HeadlessUser : public TUser {
  public:
@@ -36,6 +42,22 @@ class HeadlessUser : public TUser {
     edit.NativeTextChanged(edit.Text() + text);
   }
   void ExpandFirstNode(TTreeView& tree) override { tree.NativeExpand(*tree.Items(0)); }
+  void ClickPage(THtmlView& view, TPoint p) override { view.NativeClick(p); }
+  void AnswerFileDialog(const std::string&, const std::string& name) override {
+    Headless().OnDialog = [name](TCommonDialog& d) {
+      auto& file = static_cast<TOpenDialog&>(d);
+      file.NativeAccept(file.InitialDir() + "/" + name, file.FilterIndex());
+      Headless().OnDialog = nullptr;
+      return true;
+    };
+  }
+  void CancelFileDialog(const std::string&) override { Headless().OnDialog = nullptr; }
+  void AnswerMessageBox(const std::string&, TKey key) override {
+    Headless().OnMessage = [key](const TMessageRequest& r) {
+      Headless().OnMessage = nullptr;
+      return key == vk::Return ? r.Default : TModalResult::Cancel;
+    };
+  }
   void DoubleClick(TGLSurface& s, TPoint p) override {
     s.NativeMouseDown(TMouseButton::Left, ssLeft, p.X, p.Y);
     s.NativeMouseUp(TMouseButton::Left, ssLeft, p.X, p.Y);

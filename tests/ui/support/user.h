@@ -9,6 +9,7 @@
 #include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/gl_surface.h"
+#include "ui/html_view.h"
 #include "ui/menu.h"
 #include "ui/scroll_bar.h"
 #include "ui/tree_view.h"
@@ -37,6 +38,16 @@ class TUser {
   virtual void Type(TEdit& edit, const std::string& text) = 0;
   /// Opens the first node of a tree.
   virtual void ExpandFirstNode(TTreeView& tree) = 0;
+  /// Clicks a point of an HTML view's page.
+  virtual void ClickPage(THtmlView& view, TPoint p) = 0;
+  /// Makes the next file dialog titled title accept the name typed into it (in its folder);
+  /// call it before the dialog runs.
+  virtual void AnswerFileDialog(const std::string& title, const std::string& name) = 0;
+  /// Makes the next file dialog titled title go away with Escape.
+  virtual void CancelFileDialog(const std::string& title) = 0;
+  /// Makes the next message box titled title go away with Return (its default button) or
+  /// Escape.
+  virtual void AnswerMessageBox(const std::string& title, TKey key) = 0;
   /// Mouse on a GL surface; points in the surface's pixels, possibly outside it.
   virtual void DoubleClick(TGLSurface& surface, TPoint p) = 0;
   virtual void Press(TGLSurface& surface, TPoint p) = 0;

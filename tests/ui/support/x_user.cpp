@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ui/application.h"
 
@@ -47,6 +48,18 @@ std::string KeyName(TKey key, TShiftState shift) {
     default:
       return name + char(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key);
   }
+}
+
+// Once the window titled title is on screen, gives it the focus and presses the keys; until
+// then it looks again from the event loop, which keeps running the dialog.
+void WhenShown(const std::string& title, const std::vector<std::string>& commands) {
+  Application().Post([title, commands] {
+    std::string search = "xdotool search --onlyvisible --name '^" + title + "$' >/dev/null 2>&1";
+    if (std::system(search.c_str()) != 0) return WhenShown(title, commands);
+    Xdotool("search --onlyvisible --name '^" + title + "$' windowfocus --sync");
+    for (const std::string& command : commands)
+      Xdotool(command);
+  });
 }
 
 class XUser : public TUser {
@@ -95,6 +108,18 @@ class XUser : public TUser {
   void ExpandFirstNode(TTreeView& tree) override {
     // "+" opens the row with the cursor in both widget sets.
     Xdotool(At(tree, {tree.Width() / 2, 10}) + " click 1 key plus");
+  }
+
+  void ClickPage(THtmlView& view, TPoint p) override { Xdotool(At(view, p) + " click 1"); }
+
+  void AnswerFileDialog(const std::string& title, const std::string& name) override {
+    // "type" takes every argument after it as text, so each step is a command of its own.
+    WhenShown(title, {"key ctrl+a", "type '" + name + "'", "key Return"});
+  }
+  void CancelFileDialog(const std::string& title) override { WhenShown(title, {"key Escape"}); }
+
+  void AnswerMessageBox(const std::string& title, TKey key) override {
+    WhenShown(title, {"key " + KeyName(key, 0)});
   }
 
   void DoubleClick(TGLSurface& s, TPoint p) override {
