@@ -37,16 +37,16 @@ TEST(SaveDialog, TypeChangesAreReportedAndTheDefaultExtensionIsApplied) {
     auto& save = static_cast<TSaveDialog&>(d);
     save.NativeTypeChange(2);
     save.NativeTypeChange(2);
-    save.NativeAccept("/tmp/network", 2);
+    save.NativeAccept("out/network", 2);
     return true;
   };
   ASSERT_TRUE(dialog.Execute());
   Headless().OnDialog = nullptr;
   EXPECT_EQ(changes, std::vector<int>{2});
   EXPECT_EQ(dialog.FilterIndex(), 2);
-  EXPECT_EQ(dialog.FileName(), "/tmp/network.gml");
-  dialog.NativeAccept("/tmp/p.zel", 1);
-  EXPECT_EQ(dialog.FileName(), "/tmp/p.zel");
+  EXPECT_EQ(dialog.FileName(), "out/network.gml");
+  dialog.NativeAccept("out/p.zel", 1);
+  EXPECT_EQ(dialog.FileName(), "out/p.zel");
 }
 
 TEST(MessageBox, AnswersTheDefaultButtonAndIsRecorded) {
