@@ -20,7 +20,13 @@ configure() {  # <build dir> <sanitizers>
 
 configure build/asan "address;undefined"
 cmake --build build/asan -j "$jobs"
-# The gui tests open real windows on a private X server of their own.
+# The gui tests open real windows on a private X server of their own; what the toolkits keep
+# for the user (recent files, runtime files) goes to a private folder, not the home.
+gui_home=$(mktemp -d)
+trap 'rm -rf "$gui_home"' EXIT
+mkdir -p "$gui_home/data" "$gui_home/run"
+chmod 700 "$gui_home/run"
+XDG_DATA_HOME="$gui_home/data" XDG_RUNTIME_DIR="$gui_home/run" \
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" "$@"
 

@@ -42,6 +42,7 @@ class HeadlessUser : public TUser {
     edit.NativeTextChanged(edit.Text() + text);
   }
   void ExpandFirstNode(TTreeView& tree) override { tree.NativeExpand(*tree.Items(0)); }
+  void DragSplitter(TSplitter& splitter, int pixels) override { splitter.NativeMoveBy(pixels); }
   void ClickPage(THtmlView& view, TPoint p) override { view.NativeClick(p); }
   void AnswerFileDialog(const std::string&, const std::string& name) override {
     Headless().OnDialog = [name](TCommonDialog& d) {

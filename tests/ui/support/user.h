@@ -12,6 +12,7 @@
 #include "ui/html_view.h"
 #include "ui/menu.h"
 #include "ui/scroll_bar.h"
+#include "ui/splitter.h"
 #include "ui/tree_view.h"
 
 namespace kavrino::ui::testing {
@@ -38,6 +39,8 @@ class TUser {
   virtual void Type(TEdit& edit, const std::string& text) = 0;
   /// Opens the first node of a tree.
   virtual void ExpandFirstNode(TTreeView& tree) = 0;
+  /// Drags a splitter by pixels (right or down positive).
+  virtual void DragSplitter(TSplitter& splitter, int pixels) = 0;
   /// Clicks a point of an HTML view's page.
   virtual void ClickPage(THtmlView& view, TPoint p) = 0;
   /// Makes the next file dialog titled title accept the name typed into it (in its folder);

@@ -110,6 +110,14 @@ class XUser : public TUser {
     Xdotool(At(tree, {tree.Width() / 2, 10}) + " click 1 key plus");
   }
 
+  void DragSplitter(TSplitter& s, int pixels) override {
+    TPoint from = Middle(s);
+    TPoint to = s.Horizontal() ? TPoint{from.X, from.Y + pixels} : TPoint{from.X + pixels, from.Y};
+    Xdotool(At(s, from) + " mousedown 1");
+    Xdotool(At(s, {(from.X + to.X) / 2, (from.Y + to.Y) / 2}));
+    Xdotool(At(s, to) + " mouseup 1");
+  }
+
   void ClickPage(THtmlView& view, TPoint p) override { Xdotool(At(view, p) + " click 1"); }
 
   void AnswerFileDialog(const std::string& title, const std::string& name) override {
