@@ -25,26 +25,21 @@ class SplitterPeer : public Peer {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != outer_) return Peer::eventFilter(watched, event);
+    QEvent::Type type = event->type();
+    bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                 type == QEvent::MouseButtonRelease;
+    if (watched != outer_ || !mouse) return Peer::eventFilter(watched, event);
     auto* e = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-        dragging_ = e->button() == Qt::LeftButton;
-        last_ = Coordinate(e->globalPos());
-        return dragging_;
-      case QEvent::MouseMove: {
-        if (!dragging_) return false;
-        int now = Coordinate(e->globalPos());
-        splitter_.NativeMoveBy(now - last_);
-        last_ = now;
-        return true;
-      }
-      case QEvent::MouseButtonRelease:
-        dragging_ = false;
-        return true;
-      default:
-        return Peer::eventFilter(watched, event);
+    int now = Coordinate(e->globalPos());
+    if (type == QEvent::MouseButtonPress) {
+      dragging_ = e->button() == Qt::LeftButton;
+    } else if (type == QEvent::MouseMove && dragging_) {
+      splitter_.NativeMoveBy(now - last_);
+    } else if (type == QEvent::MouseButtonRelease) {
+      dragging_ = false;
     }
+    last_ = now;
+    return true;
   }
 
  private:
