@@ -11,6 +11,8 @@ jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+# GTK, GLib, fontconfig, Mesa and Qt keep some memory until the process ends, by design.
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 
 configure() {  # <build dir> <sanitizers>
   cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Debug -DKAVRINO_SANITIZE="$2" >/dev/null
@@ -27,7 +29,15 @@ source "$kbserver/env"
 
 configure build/asan "address;undefined"
 cmake --build build/asan -j "$jobs"
-ctest --test-dir build/asan --output-on-failure -j "$jobs" "$@"
+# The gui tests open real windows on a private X server of their own; what the toolkits keep
+# for the user (recent files, runtime files) goes to a private folder, not the home.
+gui_home=$(mktemp -d)
+trap 'rm -rf "$gui_home"' EXIT
+mkdir -p "$gui_home/data" "$gui_home/run"
+chmod 700 "$gui_home/run"
+XDG_DATA_HOME="$gui_home/data" XDG_RUNTIME_DIR="$gui_home/run" \
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" "$@"
 
 configure build/tsan thread
 cmake --build build/tsan -j "$jobs" --target threaded_tests

@@ -1,0 +1,73 @@
+#include "ui/application.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "tests/ui/support/ui_test.h"
+#include "ui/timer.h"
+
+namespace kavrino::ui::testing {
+namespace {
+
+using ApplicationTest = UiTest;
+
+TEST_F(ApplicationTest, PostFromAnotherThreadRunsOnTheUIThreadInOrder) {
+  constexpr int kCalls = 200;
+  std::vector<int> order;
+  std::vector<std::thread::id> threads;
+  std::thread worker([&] {
+    for (int i = 0; i < kCalls; ++i)
+      Application().Post([&, i] {
+        order.push_back(i);
+        threads.push_back(std::this_thread::get_id());
+      });
+  });
+  worker.join();
+  ASSERT_TRUE(WaitUntil([&] { return int(order.size()) == kCalls; }));
+  for (int i = 0; i < kCalls; ++i)
+    EXPECT_EQ(order[std::size_t(i)], i);
+  for (std::thread::id id : threads)
+    EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+TEST_F(ApplicationTest, PostWakesAWaitingLoop) {
+  std::atomic<bool> ran = false;
+  std::thread worker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Application().Post([&] { ran = true; });
+  });
+  while (!ran)
+    Application().HandleMessage();
+  worker.join();
+}
+
+TEST_F(ApplicationTest, APostedCallNeverRunsBeforePostReturns) {
+  int runs = 0;
+  Application().Post([&] {
+    ++runs;
+    // Queued from inside a queued call: runs in a later round.
+    Application().Post([&] { ++runs; });
+  });
+  EXPECT_EQ(runs, 0);
+  ASSERT_TRUE(WaitUntil([&] { return runs == 2; }));
+}
+
+TEST_F(ApplicationTest, ATimerFiresUntilItIsSwitchedOff) {
+  TTimer timer(nullptr);
+  timer.SetInterval(10);
+  int ticks = 0, starts = 0;
+  timer.OnStartTimer = [&](TComponent&) { ++starts; };
+  timer.OnTimer = [&](TComponent&) {
+    if (++ticks == 3) timer.SetEnabled(false);
+  };
+  ASSERT_TRUE(WaitUntil([&] { return ticks == 3; }));
+  Settle();
+  EXPECT_EQ(ticks, 3);
+  timer.SetEnabled(true);
+  EXPECT_EQ(starts, 1);
+  ASSERT_TRUE(WaitUntil([&] { return ticks == 4; }));
+}
+
+}  // namespace
+}  // namespace kavrino::ui::testing

@@ -1,0 +1,119 @@
+#include "ui/form.h"
+
+#include "tests/ui/support/ui_test.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/edit.h"
+#include "ui/menu.h"
+#include "ui/panel.h"
+
+namespace kavrino::ui::testing {
+namespace {
+
+using FormTest = UiTest;
+
+TEST_F(FormTest, AModalDialogReturnsTheResultOfItsButton) {
+  auto dialog = NewForm(240, 120);
+  auto* ok = New<TButton>(dialog.get(), "ButtonOK");
+  ok->SetCaption("OK");
+  ok->SetModalResult(TModalResult::OK);
+  ok->SetBounds(80, 40, 80, 30);
+  ok->SetParent(dialog.get());
+  int clicks = 0;
+  ok->OnClick = [&](TComponent&) { ++clicks; };
+  bool shownModal = false;
+  dialog->OnShow = [&](TComponent&) {
+    shownModal = dialog->Modal();
+    // The user acts once the dialog is up, from inside its loop.
+    Application().Post([&] {
+      user().Show(*dialog);
+      user().ClickButton(*ok);
+    });
+  };
+  EXPECT_EQ(dialog->ShowModal(), TModalResult::OK);
+  EXPECT_TRUE(shownModal);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(dialog->Visible());
+  EXPECT_FALSE(dialog->Modal());
+}
+
+TEST_F(FormTest, ClosingAModalDialogAnswersCancel) {
+  auto dialog = NewForm();
+  dialog->OnShow = [&](TComponent&) { Application().Post([&] { dialog->NativeClose(); }); };
+  EXPECT_EQ(dialog->ShowModal(), TModalResult::Cancel);
+}
+
+TEST_F(FormTest, OnCloseQueryCanKeepTheFormOpen) {
+  auto form = NewForm();
+  bool allow = false;
+  form->OnCloseQuery = [&](TComponent&, bool& canClose) { canClose = allow; };
+  form->Show();
+  form->Close();
+  EXPECT_TRUE(form->Visible());
+  allow = true;
+  form->Close();
+  EXPECT_FALSE(form->Visible());
+}
+
+class ShortCutTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    form = NewForm();
+    auto* menu = New<TMainMenu>(form.get(), "MainMenu");
+    auto* file = New<TMenuItem>(form.get(), "MenuFile");
+    file->SetCaption("File");
+    menu->Items()->Add(file);
+    open = New<TMenuItem>(form.get(), "MenuOpenXML");
+    open->SetCaption("Open ...");
+    open->SetShortCut({'O', ssCtrl});
+    open->OnClick = [this](TComponent&) { ++opens; };
+    file->Add(open);
+    form->SetMenu(menu);
+    edit = New<TEdit>(form.get(), "EditSearch");
+    edit->SetBounds(10, 10, 200, 26);
+    edit->SetParent(form.get());
+  }
+  std::unique_ptr<TForm> form;
+  TMenuItem* open = nullptr;
+  TEdit* edit = nullptr;
+  int opens = 0;
+};
+
+TEST_F(ShortCutTest, AShortcutChoosesItsMenuItem) {
+  user().Show(*form);
+  edit->SetFocus();
+  user().PressKey(*form, 'O', ssCtrl);
+  ASSERT_TRUE(WaitUntil([&] { return opens == 1; }));
+  user().PressKey(*form, 'O', 0);
+  Settle();
+  EXPECT_EQ(opens, 1);
+}
+
+TEST_F(ShortCutTest, ADisabledItemIgnoresItsShortcut) {
+  open->SetEnabled(false);
+  int keys = 0;
+  edit->OnKeyDown = [&](TComponent&, TKey& key, TShiftState) {
+    if (key == 'O') ++keys;
+  };
+  user().Show(*form);
+  edit->SetFocus();
+  user().PressKey(*form, 'O', ssCtrl);
+  ASSERT_TRUE(WaitUntil([&] { return keys == 1; }));
+  EXPECT_EQ(opens, 0);
+}
+
+TEST_F(FormTest, ComponentsAreFoundByName) {
+  auto form = NewForm();
+  auto* panel = New<TPanel>(form.get(), "TreePanel");
+  New<TButton>(form.get(), "SBQueryWizard");
+  EXPECT_EQ(form->FindComponent("treepanel"), panel);
+  EXPECT_EQ(form->Find<TPanel>("SBQueryWizard"), nullptr);
+  EXPECT_NE(form->Find<TButton>("SBQueryWizard"), nullptr);
+  EXPECT_EQ(form->FindComponent("Missing"), nullptr);
+  delete panel;
+  EXPECT_EQ(form->FindComponent("TreePanel"), nullptr);
+}
+
+}  // namespace
+}  // namespace kavrino::ui::testing

@@ -1,0 +1,108 @@
+#include "ui/gl_surface.h"
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "tests/ui/support/ui_test.h"
+
+namespace kavrino::ui::testing {
+namespace {
+
+struct Press {
+  TMouseButton Button;
+  TShiftState Shift;
+};
+
+class GLSurfaceTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    form = NewForm(400, 300);
+    surface = New<TGLSurface>(form.get(), "OpenGLControl");
+    surface->SetBounds(0, 0, 200, 200);
+    surface->SetParent(form.get());
+    surface->OnMouseDown = [this](TComponent&, TMouseButton b, TShiftState s, int, int) {
+      downs.push_back({b, s});
+    };
+    surface->OnMouseUp = [this](TComponent&, TMouseButton, TShiftState, int, int) { ++ups; };
+    surface->OnMouseLeave = [this](TComponent&) { ++leaves; };
+    surface->OnDblClick = [this](TComponent&) { ++doubleClicks; };
+  }
+  std::unique_ptr<TForm> form;
+  TGLSurface* surface = nullptr;
+  std::vector<Press> downs;
+  int ups = 0, leaves = 0, doubleClicks = 0;
+};
+
+TEST_F(GLSurfaceTest, ADoubleClickArrivesAsOnePressWithTheDoubleFlag) {
+  user().Show(*form);
+  user().DoubleClick(*surface, {100, 100});
+  ASSERT_TRUE(WaitUntil([&] { return ups == 2; }));
+  Settle();
+  ASSERT_EQ(downs.size(), 2u);
+  EXPECT_EQ(downs[0].Button, TMouseButton::Left);
+  EXPECT_FALSE(downs[0].Shift & ssDouble);
+  EXPECT_TRUE(downs[1].Shift & ssDouble);
+  EXPECT_EQ(doubleClicks, 1);
+}
+
+TEST_F(GLSurfaceTest, LeavingDuringADragIsReportedOnce) {
+  user().Show(*form);
+  user().MoveTo(*surface, {100, 100});
+  user().Press(*surface, {100, 100});
+  user().MoveTo(*surface, {150, 120});
+  user().MoveTo(*surface, {300, 120});
+  ASSERT_TRUE(WaitUntil([&] { return leaves == 1; }));
+  user().MoveTo(*surface, {320, 140});
+  user().Release(*surface, {320, 140});
+  ASSERT_TRUE(WaitUntil([&] { return ups == 1; }));
+  Settle();
+  EXPECT_EQ(leaves, 1);
+  EXPECT_EQ(downs.size(), 1u);
+}
+
+// The pixel of the screen at a point, as ImageMagick reads it from the X server.
+std::string ScreenPixel(TPoint p) {
+  std::string command = "import -window root -crop 1x1+" + std::to_string(p.X) + "+" +
+                        std::to_string(p.Y) + " -depth 8 txt:- 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    std::array<char, 256> buffer;
+    while (fgets(buffer.data(), int(buffer.size()), pipe))
+      out += buffer.data();
+    pclose(pipe);
+  }
+  // A header line, then "0,0: (r,g,b)  #RRGGBB  name".
+  std::size_t hash = out.find('#', out.find('\n'));
+  return hash == std::string::npos ? out : out.substr(hash, 7);
+}
+
+TEST_F(GLSurfaceTest, AClearedFrameShowsTheClearColour) {
+  if (!user().Real()) {
+    EXPECT_FALSE(surface->MakeCurrent());
+    GTEST_SKIP() << "no GL without a display";
+  }
+  std::array<unsigned char, 4> read{};
+  int paints = 0;
+  surface->OnPaint = [&](TComponent&) {
+    ASSERT_TRUE(surface->MakeCurrent());
+    glViewport(0, 0, surface->Width(), surface->Height());
+    glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glReadPixels(100, 100, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+    surface->SwapBuffers();
+    glFinish();
+    ++paints;
+  };
+  user().Show(*form);
+  ASSERT_TRUE(WaitUntil([&] { return paints > 0; }));
+  EXPECT_EQ(read, (std::array<unsigned char, 4>{255, 0, 255, 255}));
+  Settle();
+  EXPECT_EQ(ScreenPixel(surface->ClientToScreen({100, 100})), "#FF00FF");
+}
+
+}  // namespace
+}  // namespace kavrino::ui::testing

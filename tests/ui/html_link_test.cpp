@@ -1,0 +1,34 @@
+#include "tests/ui/support/ui_test.h"
+#include "ui/html_view.h"
+
+namespace kavrino::ui::testing {
+namespace {
+
+using HtmlLinkTest = UiTest;
+
+TEST_F(HtmlLinkTest, AClickOnALinkCallsBackWithItsTarget) {
+  auto form = NewForm();
+  auto* view = New<THtmlView>(form.get(), "SentenceHtml");
+  view->SetBounds(10, 10, 300, 120);
+  view->SetParent(form.get());
+  view->SetHtml(
+      "<html><body>TP53 binds MDM2<a style=\"text-decoration:none\" "
+      "href=\"http://pubmed/42\"> &gt;&gt;&gt;</a><br/><br/></body></html>");
+  std::vector<std::string> targets;
+  view->OnHotClick = [&](TComponent&, const std::string& target) { targets.push_back(target); };
+  user().Show(*form);
+  const THtmlLayout& layout = view->Layout();
+  ASSERT_EQ(layout.Links, std::vector<std::string>{"http://pubmed/42"});
+  const THtmlBox& link = layout.Boxes.back();
+  ASSERT_EQ(link.Link, 0);
+  user().ClickPage(*view,
+                   {link.Rect.Left + link.Rect.Width / 2, link.Rect.Top + link.Rect.Height / 2});
+  ASSERT_TRUE(WaitUntil([&] { return !targets.empty(); }));
+  user().ClickPage(*view, {5, 100});
+  Settle();
+  EXPECT_EQ(targets, std::vector<std::string>{"http://pubmed/42"});
+  EXPECT_GT(view->ContentHeight(), 2 * THtmlView::Margin);
+}
+
+}  // namespace
+}  // namespace kavrino::ui::testing

@@ -1,0 +1,147 @@
+#include "tests/ui/support/x_user.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/application.h"
+
+namespace kavrino::ui::testing {
+
+namespace {
+
+void Xdotool(const std::string& arguments) {
+  // Events that our own requests still wait in the toolkit's buffer for go out first.
+  Application().ProcessMessages();
+  std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
+}
+
+std::string At(TControl& control, TPoint p) {
+  TPoint s = control.ClientToScreen(p);
+  // No --sync: a move to where the pointer already is would wait for a motion that never
+  // comes. The server handles the move before what follows it on the same connection.
+  return "mousemove " + std::to_string(s.X) + " " + std::to_string(s.Y);
+}
+
+TPoint Middle(const TControl& c) {
+  return {c.Width() / 2, c.Height() / 2};
+}
+
+std::string KeyName(TKey key, TShiftState shift) {
+  std::string name;
+  if (shift & ssCtrl) name += "ctrl+";
+  if (shift & ssAlt) name += "alt+";
+  if (shift & ssShift) name += "shift+";
+  switch (key) {
+    case vk::Return:
+      return name + "Return";
+    case vk::Escape:
+      return name + "Escape";
+    case vk::Delete:
+      return name + "Delete";
+    case vk::Insert:
+      return name + "Insert";
+    case vk::Down:
+      return name + "Down";
+    default:
+      return name + char(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key);
+  }
+}
+
+// Once the window titled title is on screen, gives it the focus and presses the keys; until
+// then it looks again from the event loop, which keeps running the dialog.
+void WhenShown(const std::string& title, const std::vector<std::string>& commands) {
+  Application().Post([title, commands] {
+    std::string search = "xdotool search --onlyvisible --name '^" + title + "$' >/dev/null 2>&1";
+    if (std::system(search.c_str()) != 0) return WhenShown(title, commands);
+    Xdotool("search --onlyvisible --name '^" + title + "$' windowfocus --sync");
+    for (const std::string& command : commands)
+      Xdotool(command);
+  });
+}
+
+class XUser : public TUser {
+ public:
+  bool Real() const override { return true; }
+
+  void Show(TForm& form) override {
+    form.Show();
+    Xdotool("search --sync --onlyvisible --name '^" + form.Caption() + "$' windowfocus --sync");
+    Settle();
+  }
+
+  void ClickButton(TButton& b) override { Xdotool(At(b, Middle(b)) + " click 1"); }
+  void ClickCheckBox(TCheckBox& b) override { Xdotool(At(b, {8, b.Height() / 2}) + " click 1"); }
+
+  void StepScrollBar(TScrollBar& bar, bool forward) override {
+    bool horizontal = bar.Kind() == TScrollBarKind::Horizontal;
+    int across = (horizontal ? bar.Height() : bar.Width()) / 2;
+    int along = forward ? (horizontal ? bar.Width() : bar.Height()) - 4 : 4;
+    Xdotool(At(bar, horizontal ? TPoint{along, across} : TPoint{across, along}) + " click 1");
+  }
+
+  void SelectTab(TCustomTabControl& tabs, int index) override {
+    TRect r = tabs.TabRect(index);
+    Xdotool(At(tabs, {r.Left + r.Width / 2, r.Top + r.Height / 2}) + " click 1");
+  }
+
+  void ChooseMenuItem(TPopupMenu& menu, int index, TPoint screen) override {
+    menu.Popup(screen.X, screen.Y);
+    Settle();
+    std::string keys;
+    for (int i = 0; i <= index; ++i)
+      keys += " Down";
+    Xdotool("key --delay 40" + keys + " Return");
+  }
+
+  void PressKey(TForm&, TKey key, TShiftState shift) override {
+    Xdotool("key " + KeyName(key, shift));
+  }
+
+  void Type(TEdit& edit, const std::string& text) override {
+    Xdotool(At(edit, {edit.Width() - 4, edit.Height() / 2}) + " click 1 key End type '" + text +
+            "'");
+  }
+
+  void ExpandFirstNode(TTreeView& tree) override {
+    // "+" opens the row with the cursor in both widget sets.
+    Xdotool(At(tree, {tree.Width() / 2, 10}) + " click 1 key plus");
+  }
+
+  void DragSplitter(TSplitter& s, int pixels) override {
+    TPoint from = Middle(s);
+    TPoint to = s.Horizontal() ? TPoint{from.X, from.Y + pixels} : TPoint{from.X + pixels, from.Y};
+    Xdotool(At(s, from) + " mousedown 1");
+    Xdotool(At(s, {(from.X + to.X) / 2, (from.Y + to.Y) / 2}));
+    Xdotool(At(s, to) + " mouseup 1");
+  }
+
+  void ClickPage(THtmlView& view, TPoint p) override { Xdotool(At(view, p) + " click 1"); }
+
+  void AnswerFileDialog(const std::string& title, const std::string& name) override {
+    // "type" takes every argument after it as text, so each step is a command of its own.
+    WhenShown(title, {"key ctrl+a", "type '" + name + "'", "key Return"});
+  }
+  void CancelFileDialog(const std::string& title) override { WhenShown(title, {"key Escape"}); }
+
+  void AnswerMessageBox(const std::string& title, TKey key) override {
+    WhenShown(title, {"key " + KeyName(key, 0)});
+  }
+
+  void DoubleClick(TGLSurface& s, TPoint p) override {
+    Xdotool(At(s, p) + " click --repeat 2 --delay 60 1");
+  }
+  void Press(TGLSurface& s, TPoint p) override { Xdotool(At(s, p) + " mousedown 1"); }
+  void MoveTo(TGLSurface& s, TPoint p) override { Xdotool(At(s, p)); }
+  void Release(TGLSurface& s, TPoint p) override { Xdotool(At(s, p) + " mouseup 1"); }
+};
+
+}  // namespace
+
+std::unique_ptr<TUser> MakeXUser() {
+  return std::make_unique<XUser>();
+}
+
+}  // namespace kavrino::ui::testing

@@ -1,0 +1,121 @@
+#include "ui/form.h"
+
+#include "ui/application.h"
+#include "ui/backend.h"
+#include "ui/menu.h"
+
+namespace kavrino::ui {
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+  InitVisible(false);
+  AttachPeer(Application().Backend().MakePeer(*this));
+}
+
+TForm::~TForm() {
+  DestroyComponents();
+  if (Application().MainForm() == this) Application().SetMainForm(nullptr);
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+  borderStyle_ = style;
+  Changed(TChange::Style);
+}
+
+void TForm::SetStayOnTop(bool on) {
+  stayOnTop_ = on;
+  Changed(TChange::Style);
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+  menu_ = menu;
+  Changed(TChange::Items);
+}
+
+TModalResult TForm::ShowModal() {
+  modalResult_ = TModalResult::None;
+  modal_ = true;
+  Changed(TChange::Style);
+  Show();
+  while (modalResult_ == TModalResult::None && !Application().Terminated())
+    Application().HandleMessage();
+  modal_ = false;
+  Hide();
+  Changed(TChange::Style);
+  return modalResult_;
+}
+
+void TForm::Close() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(*this, canClose);
+  if (!canClose) return;
+  TCloseAction action = TCloseAction::Hide;
+  if (OnClose) OnClose(*this, action);
+  if (action == TCloseAction::None) return;
+  if (modal_) {
+    if (modalResult_ == TModalResult::None) modalResult_ = TModalResult::Cancel;
+    return;
+  }
+  Hide();
+  if (Application().MainForm() == this) Application().Terminate();
+  if (action == TCloseAction::Free) Release();
+}
+
+void TForm::Release() {
+  Application().ReleaseComponent(this);
+}
+
+void TForm::BringToFront() {
+  if (Peer()) Peer()->SetFocus();
+}
+
+void TForm::PlaceOnFirstShow() {
+  if (placed_) return;
+  placed_ = true;
+  TRect area{0, 0, 0, 0};
+  if (position_ == TPosition::ScreenCenter) {
+    TSize screen = Application().Backend().ScreenSize();
+    area = {0, 0, screen.Width, screen.Height};
+  } else if (position_ == TPosition::MainFormCenter) {
+    TForm* main = Application().MainForm();
+    if (main && main != this) area = main->BoundsRect();
+  }
+  if (area.Width > 0)
+    SetBounds(area.Left + (area.Width - Width()) / 2, area.Top + (area.Height - Height()) / 2,
+              Width(), Height());
+}
+
+void TForm::VisibleChanged() {
+  if (Visible()) {
+    if (!Application().MainForm()) Application().SetMainForm(this);
+    PlaceOnFirstShow();
+    if (OnShow) OnShow(*this);
+  } else if (OnHide) {
+    OnHide(*this);
+  }
+}
+
+void TForm::NativeResized(int clientWidth, int clientHeight) {
+  StoreBounds({Left(), Top(), clientWidth, clientHeight});
+}
+
+void TForm::NativeMoved(int left, int top) {
+  StoreBounds({left, top, Width(), Height()});
+}
+
+bool TForm::NativeKeyDown(TKey key, TShiftState shift) {
+  if (menu_ && IsEnabled()) {
+    if (TMenuItem* item = menu_->FindShortCut({key, shift})) {
+      item->Click();
+      return true;
+    }
+  }
+  return TWinControl::NativeKeyDown(key, shift);
+}
+
+TForm* GetParentForm(const TControl* control) {
+  while (control && control->Parent())
+    control = control->Parent();
+  return dynamic_cast<TForm*>(const_cast<TControl*>(control));
+}
+
+}  // namespace kavrino::ui

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/win_control.h"
+
+namespace kavrino::ui {
+
+class TMainMenu;
+
+enum class TPosition { Designed, ScreenCenter, MainFormCenter };
+enum class TBorderStyle { Sizeable, Dialog, None, ToolWindow };
+enum class TCloseAction { None, Hide, Free };
+
+using TCloseEvent = std::function<void(TComponent& sender, TCloseAction& action)>;
+using TCloseQueryEvent = std::function<void(TComponent& sender, bool& canClose)>;
+
+/// A top-level window. Left and Top are its screen position; Width and Height its client
+/// area, below the menu bar. Forms start hidden. Shown modally, the form runs the event loop
+/// until its ModalResult is set (a button with a modal result does that) or it is closed
+/// (which answers Cancel). Closing the main form ends the application's loop.
+class TForm : public TWinControl {
+ public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  /// Height of the menu bar in every widget set, so that the client area starts at the
+  /// same place in both builds.
+  static constexpr int MenuBarHeight = 25;
+
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle style);
+  bool StayOnTop() const { return stayOnTop_; }
+  void SetStayOnTop(bool on);
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
+
+  /// Shows the form modally and answers how it was closed.
+  TModalResult ShowModal();
+  bool Modal() const { return modal_; }
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult result) { modalResult_ = result; }
+  /// Asks OnCloseQuery, then OnClose, then hides, frees or keeps the form as it says.
+  void Close();
+  /// Frees the form after the current event.
+  void Release();
+  /// Brings the window to the front and gives it the keyboard focus.
+  void BringToFront();
+
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+
+  /// Entries of native events: the close box, a new client size or position, and keys,
+  /// which meet the menu's shortcuts first.
+  void NativeClose() { Close(); }
+  void NativeResized(int clientWidth, int clientHeight);
+  void NativeMoved(int left, int top);
+  bool NativeKeyDown(TKey key, TShiftState shift) override;
+
+ protected:
+  void VisibleChanged() override;
+
+ private:
+  void PlaceOnFirstShow();
+
+  TPosition position_ = TPosition::Designed;
+  TBorderStyle borderStyle_ = TBorderStyle::Sizeable;
+  bool stayOnTop_ = false;
+  TMainMenu* menu_ = nullptr;
+  bool modal_ = false;
+  bool placed_ = false;
+  TModalResult modalResult_ = TModalResult::None;
+};
+
+/// The form a control sits in, or nullptr.
+TForm* GetParentForm(const TControl* control);
+
+}  // namespace kavrino::ui

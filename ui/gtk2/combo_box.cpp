@@ -1,0 +1,93 @@
+#include "ui/combo_box.h"
+
+#include "ui/gtk2/peer.h"
+#include "ui/gtk2/peers.h"
+
+namespace kavrino::ui::gtk2 {
+
+namespace {
+
+// A text combo box; an editable one has an entry, which is made anew when Editable changes.
+class ComboBoxPeer : public Peer {
+ public:
+  explicit ComboBoxPeer(TComboBox& combo)
+      : Peer(combo, gtk_combo_box_new_text(), nullptr, nullptr), combo_(combo) {
+    Connect();
+    SyncAll();
+  }
+
+ protected:
+  void ChangedOwn(TChange what) override {
+    switch (what) {
+      case TChange::Style:
+        if (editable_ != combo_.Editable()) {
+          editable_ = combo_.Editable();
+          GtkWidget* w = editable_ ? gtk_combo_box_entry_new_text() : gtk_combo_box_new_text();
+          ReplaceOuter(w, editable_ ? gtk_bin_get_child(GTK_BIN(w)) : nullptr);
+          Connect();
+          SyncAll();
+        }
+        break;
+      case TChange::Items:
+        FillItems();
+        break;
+      case TChange::State:
+      case TChange::Text:
+        ShowSelection();
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  void Connect() {
+    changed_ = g_signal_connect(outer_, "changed", G_CALLBACK(OnChanged), this);
+    g_signal_connect(outer_, "notify::popup-shown", G_CALLBACK(OnPopup), this);
+    entryChanged_ = 0;
+    if (editable_)
+      entryChanged_ = g_signal_connect(focus_, "changed", G_CALLBACK(OnEntryChanged), this);
+  }
+
+  void FillItems() {
+    Blocker block(outer_, changed_);
+    GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(outer_));
+    gtk_list_store_clear(GTK_LIST_STORE(model));
+    for (const auto& item : combo_.Items().Items())
+      gtk_combo_box_append_text(GTK_COMBO_BOX(outer_), item.String.c_str());
+    ShowSelection();
+  }
+
+  void ShowSelection() {
+    Blocker block(outer_, changed_);
+    Blocker blockEntry(focus_, entryChanged_);
+    gtk_combo_box_set_active(GTK_COMBO_BOX(outer_), combo_.ItemIndex());
+    if (editable_) gtk_entry_set_text(GTK_ENTRY(focus_), combo_.Text().c_str());
+  }
+
+  static void OnChanged(GtkComboBox* box, gpointer self) {
+    int index = gtk_combo_box_get_active(box);
+    if (index >= 0) static_cast<ComboBoxPeer*>(self)->combo_.NativeSelect(index);
+  }
+  static void OnEntryChanged(GtkEntry* entry, gpointer self) {
+    static_cast<ComboBoxPeer*>(self)->combo_.NativeTextChanged(gtk_entry_get_text(entry));
+  }
+  static void OnPopup(GObject* box, GParamSpec*, gpointer self) {
+    gboolean shown = FALSE;
+    g_object_get(box, "popup-shown", &shown, nullptr);
+    if (shown) static_cast<ComboBoxPeer*>(self)->combo_.NativeDropDown();
+  }
+
+  TComboBox& combo_;
+  bool editable_ = false;
+  gulong changed_ = 0;
+  gulong entryChanged_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<TControlPeer> MakeComboBoxPeer(TComboBox& combo) {
+  return std::make_unique<ComboBoxPeer>(combo);
+}
+
+}  // namespace kavrino::ui::gtk2

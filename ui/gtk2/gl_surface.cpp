@@ -1,0 +1,139 @@
+#include "ui/gl_surface.h"
+
+#include <string>
+
+#include "model/log.h"
+#include "ui/gtk2/peer.h"
+#include "ui/gtk2/peers.h"
+#include "view/glx_context.h"
+
+// The two GDK functions that hand out X handles live in gdkx.h, which would bring in Xlib;
+// only view/glx* may include that, so they are declared here as GDK 2 exports them.
+extern "C" {
+struct _XDisplay;
+_XDisplay* gdk_x11_display_get_xdisplay(GdkDisplay* display);
+unsigned long gdk_x11_drawable_get_xid(GdkDrawable* drawable);
+}
+
+namespace kavrino::ui::gtk2 {
+
+namespace {
+
+TMouseButton ButtonOf(guint button) {
+  return button == 3   ? TMouseButton::Right
+         : button == 2 ? TMouseButton::Middle
+                       : TMouseButton::Left;
+}
+
+// A realised drawing area without GTK's double buffering; the GLX context on its X window
+// is made at the first MakeCurrent.
+class GLSurfacePeer : public Peer, public TGLSurfacePeer {
+ public:
+  explicit GLSurfacePeer(TGLSurface& surface)
+      : Peer(surface, gtk_drawing_area_new(), nullptr, nullptr), surface_(surface) {
+    gtk_widget_set_double_buffered(outer_, FALSE);
+    gtk_widget_set_can_focus(outer_, TRUE);
+    gtk_widget_add_events(outer_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                      GDK_POINTER_MOTION_MASK | GDK_ENTER_NOTIFY_MASK |
+                                      GDK_LEAVE_NOTIFY_MASK | GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK);
+    g_signal_connect(outer_, "expose-event", G_CALLBACK(OnExpose), this);
+    g_signal_connect(outer_, "button-press-event", G_CALLBACK(OnPress), this);
+    g_signal_connect(outer_, "button-release-event", G_CALLBACK(OnRelease), this);
+    g_signal_connect(outer_, "motion-notify-event", G_CALLBACK(OnMotion), this);
+    g_signal_connect(outer_, "enter-notify-event", G_CALLBACK(OnEnter), this);
+    g_signal_connect(outer_, "leave-notify-event", G_CALLBACK(OnLeave), this);
+    g_signal_connect(outer_, "scroll-event", G_CALLBACK(OnScroll), this);
+    g_signal_connect_swapped(outer_, "unrealize",
+                             G_CALLBACK(+[](GLSurfacePeer* p) { p->context_.reset(); }), this);
+    SyncAll();
+  }
+
+  ~GLSurfacePeer() override { context_.reset(); }
+
+  bool MakeCurrent() override {
+    if (!context_) {
+      gtk_widget_realize(outer_);
+      if (!gtk_widget_get_realized(outer_)) return false;
+      std::string error;
+      void* display = gdk_x11_display_get_xdisplay(gtk_widget_get_display(outer_));
+      context_ = TGlxContext::Create(display, gdk_x11_drawable_get_xid(outer_->window), error);
+      if (!context_) {
+        Log("OGL ERROR: ", error);
+        return false;
+      }
+    }
+    return context_->MakeCurrent();
+  }
+
+  void SwapBuffers() override {
+    if (context_) context_->SwapBuffers();
+  }
+
+ private:
+  static gboolean OnExpose(GtkWidget*, GdkEventExpose*, gpointer self) {
+    static_cast<GLSurfacePeer*>(self)->surface_.NativePaint();
+    return TRUE;
+  }
+
+  static gboolean OnPress(GtkWidget* w, GdkEventButton* e, gpointer self) {
+    auto& surface = static_cast<GLSurfacePeer*>(self)->surface_;
+    TShiftState shift = ShiftFromGdk(e->state);
+    if (e->type == GDK_BUTTON_PRESS) {
+      // GDK queues the double-click event right behind the second press: that press is
+      // reported once, as the double click.
+      GdkEvent* next = gdk_event_peek();
+      bool doubleFollows = next && next->type == GDK_2BUTTON_PRESS;
+      if (next) gdk_event_free(next);
+      if (doubleFollows) return TRUE;
+      gtk_widget_grab_focus(w);
+    } else if (e->type == GDK_2BUTTON_PRESS) {
+      shift |= ssDouble;
+    } else {
+      return TRUE;
+    }
+    surface.NativeMouseDown(ButtonOf(e->button), shift, int(e->x), int(e->y));
+    return TRUE;
+  }
+
+  static gboolean OnRelease(GtkWidget*, GdkEventButton* e, gpointer self) {
+    static_cast<GLSurfacePeer*>(self)->surface_.NativeMouseUp(
+        ButtonOf(e->button), ShiftFromGdk(e->state), int(e->x), int(e->y));
+    return TRUE;
+  }
+
+  static gboolean OnMotion(GtkWidget*, GdkEventMotion* e, gpointer self) {
+    static_cast<GLSurfacePeer*>(self)->surface_.NativeMouseMove(ShiftFromGdk(e->state), int(e->x),
+                                                                int(e->y));
+    return TRUE;
+  }
+
+  static gboolean OnEnter(GtkWidget*, GdkEventCrossing*, gpointer self) {
+    static_cast<GLSurfacePeer*>(self)->surface_.NativeMouseEnter();
+    return FALSE;
+  }
+
+  static gboolean OnLeave(GtkWidget*, GdkEventCrossing* e, gpointer self) {
+    // Crossings caused by a grab starting or ending are no move of the pointer.
+    if (e->mode == GDK_CROSSING_NORMAL || e->mode == GDK_CROSSING_UNGRAB)
+      static_cast<GLSurfacePeer*>(self)->surface_.NativeMouseLeave();
+    return FALSE;
+  }
+
+  static gboolean OnScroll(GtkWidget*, GdkEventScroll* e, gpointer self) {
+    if (e->direction != GDK_SCROLL_UP && e->direction != GDK_SCROLL_DOWN) return FALSE;
+    static_cast<GLSurfacePeer*>(self)->surface_.NativeWheel(
+        e->direction == GDK_SCROLL_UP, ShiftFromGdk(e->state), int(e->x), int(e->y));
+    return TRUE;
+  }
+
+  TGLSurface& surface_;
+  std::unique_ptr<TGlxContext> context_;
+};
+
+}  // namespace
+
+std::unique_ptr<TControlPeer> MakeGLSurfacePeer(TGLSurface& surface) {
+  return std::make_unique<GLSurfacePeer>(surface);
+}
+
+}  // namespace kavrino::ui::gtk2

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/html_document.h"
+#include "ui/html_layout.h"
+#include "ui/win_control.h"
+
+namespace kavrino::ui {
+
+/// Shows a simple HTML page (see ParseHtml), scrolled vertically when it is taller than the
+/// view. A click on a link calls OnHotClick with the link's target. The native side gives
+/// the text measures; without one a fixed-width face of 7 by 16 pixels is assumed.
+class THtmlView : public TWinControl {
+ public:
+  explicit THtmlView(TComponent* owner);
+  /// Replaces the page.
+  void SetHtml(std::string_view html);
+  const THtmlNode& Document() const { return document_; }
+  /// The page laid out in the view's width.
+  const THtmlLayout& Layout() const { return layout_; }
+  /// Height of the laid-out content in pixels, margins included.
+  int ContentHeight() const { return layout_.Height; }
+  static constexpr int Margin = 3;
+
+  std::function<void(TComponent& sender, const std::string& target)> OnHotClick;
+
+  /// Entries of native events: a click at a point of the page; the measures changed.
+  void NativeClick(TPoint p);
+  void NativeMetricsChanged() { Relayout(); }
+
+ protected:
+  void Resized() override;
+
+ private:
+  void Relayout();
+  THtmlNode document_;
+  THtmlLayout layout_;
+};
+
+}  // namespace kavrino::ui

@@ -1,0 +1,148 @@
+// Message and input boxes and the standard dialogs.
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <filesystem>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/color_dialog.h"
+#include "ui/font_dialog.h"
+#include "ui/form.h"
+#include "ui/message_box.h"
+#include "ui/open_dialog.h"
+#include "ui/qt5/peer.h"
+#include "ui/qt5/peers.h"
+#include "ui/select_directory_dialog.h"
+
+namespace kavrino::ui::qt5 {
+
+namespace {
+
+QMessageBox::Icon IconOf(TMsgDlgType type) {
+  switch (type) {
+    case TMsgDlgType::Warning:
+      return QMessageBox::Warning;
+    case TMsgDlgType::Error:
+      return QMessageBox::Critical;
+    case TMsgDlgType::Confirmation:
+      return QMessageBox::Question;
+    default:
+      return QMessageBox::Information;
+  }
+}
+
+QString FilterText(const TFileFilter& f) {
+  QString patterns;
+  for (const std::string& p : f.Patterns)
+    patterns += (patterns.isEmpty() ? "" : " ") + Text(p);
+  return Text(f.Name) + " (" + patterns + ")";
+}
+
+}  // namespace
+
+QWidget* DialogParent() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  TForm* main = Application().MainForm();
+  return main && PeerOf(main) ? PeerOf(main)->Outer() : nullptr;
+}
+
+TModalResult ShowMessageBox(const TMessageRequest& r) {
+  QMessageBox box(IconOf(r.Type), Text(r.Caption), Text(r.Text), QMessageBox::NoButton,
+                  DialogParent());
+  static constexpr std::pair<TMsgDlgButtons, TModalResult> kButtons[] = {
+      {mbYes, TModalResult::Yes},
+      {mbNo, TModalResult::No},
+      {mbOK, TModalResult::OK},
+      {mbCancel, TModalResult::Cancel}};
+  std::vector<std::pair<QAbstractButton*, TModalResult>> buttons;
+  for (auto [flag, result] : kButtons) {
+    if (!(r.Buttons & flag)) continue;
+    QMessageBox::StandardButton standard = result == TModalResult::Yes  ? QMessageBox::Yes
+                                           : result == TModalResult::No ? QMessageBox::No
+                                           : result == TModalResult::OK ? QMessageBox::Ok
+                                                                        : QMessageBox::Cancel;
+    QPushButton* button = box.addButton(standard);
+    if (result == r.Default) box.setDefaultButton(button);
+    buttons.emplace_back(button, result);
+  }
+  box.exec();
+  for (auto [button, result] : buttons)
+    if (box.clickedButton() == button) return result;
+  return TModalResult::Cancel;
+}
+
+bool InputQuery(TInputRequest& r) {
+  bool ok = false;
+  QString text = QInputDialog::getText(DialogParent(), Text(r.Caption), Text(r.Prompt),
+                                       QLineEdit::Normal, Text(r.Value), &ok);
+  if (ok) r.Value = Utf8(text);
+  return ok;
+}
+
+bool ExecuteFileDialog(TOpenDialog& d) {
+  QFileDialog dialog(DialogParent(), Text(d.Title()));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  std::vector<TFileFilter> filters = d.Filters();
+  QStringList names;
+  for (const TFileFilter& f : filters)
+    names << FilterText(f);
+  dialog.setNameFilters(names);
+  auto indexOf = [&names](const QString& filter) { return int(names.indexOf(filter)) + 1; };
+  if (d.FilterIndex() >= 1 && d.FilterIndex() <= names.size())
+    dialog.selectNameFilter(names[d.FilterIndex() - 1]);
+  std::filesystem::path name(d.FileName());
+  std::string folder = name.has_parent_path() ? name.parent_path().string() : d.InitialDir();
+  if (!folder.empty()) dialog.setDirectory(Text(folder));
+  if (d.IsSave()) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                     !static_cast<TSaveDialog&>(d).OverwritePrompt());
+    dialog.selectFile(Text(name.filename().string()));
+  } else {
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  QObject::connect(&dialog, &QFileDialog::filterSelected,
+                   [&](const QString& filter) { d.NativeTypeChange(indexOf(filter)); });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  d.NativeAccept(Utf8(dialog.selectedFiles().front()), indexOf(dialog.selectedNameFilter()));
+  return true;
+}
+
+bool ExecuteColorDialog(TColorDialog& d) {
+  QColor color = QColorDialog::getColor(QColorOf(d.Color()), DialogParent(), Text(d.Title()),
+                                        QColorDialog::DontUseNativeDialog);
+  if (!color.isValid()) return false;
+  d.SetColor(ColorOf(color));
+  return true;
+}
+
+bool ExecuteFontDialog(TFontDialog& d) {
+  bool ok = false;
+  QFont chosen = QFontDialog::getFont(&ok, QFontOf(d.Font()), DialogParent(), Text(d.Title()),
+                                      QFontDialog::DontUseNativeDialog);
+  if (!ok) return false;
+  TFont font = d.Font();
+  font.Name = Utf8(chosen.family());
+  font.Size = chosen.pointSize();
+  font.Style = (chosen.bold() ? fsBold : 0) | (chosen.italic() ? fsItalic : 0) |
+               (chosen.underline() ? fsUnderline : 0) | (chosen.strikeOut() ? fsStrikeOut : 0);
+  d.SetFont(font);
+  return true;
+}
+
+bool ExecuteFolderDialog(TSelectDirectoryDialog& d) {
+  QString folder = QFileDialog::getExistingDirectory(
+      DialogParent(), Text(d.Title()), Text(d.InitialDir()),
+      QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  if (folder.isEmpty()) return false;
+  d.SetFileName(Utf8(folder));
+  return true;
+}
+
+}  // namespace kavrino::ui::qt5
