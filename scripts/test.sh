@@ -21,7 +21,12 @@ configure() {  # <build dir> <sanitizers>
 # The db tests use a private MariaDB server with the fixture and demo knowledge bases; its global
 # sql_mode is the hostile one the program's sessions must override.
 kbserver=$(mktemp -d "${TMPDIR:-/tmp}/kavrino-kb.XXXXXX")
-trap 'scripts/kb-server.sh stop "$kbserver"; rm -rf "$kbserver"' EXIT
+gui_home=$(mktemp -d)
+cleanup() {
+  scripts/kb-server.sh stop "$kbserver"
+  rm -rf "$kbserver" "$gui_home"
+}
+trap cleanup EXIT
 scripts/kb-server.sh start "$kbserver" --sql-mode=NO_BACKSLASH_ESCAPES,ONLY_FULL_GROUP_BY \
   --character-set-server=latin1 tests/data/kb-fixture.sql data/demo-kb.sql
 # shellcheck source=/dev/null
@@ -31,8 +36,6 @@ configure build/asan "address;undefined"
 cmake --build build/asan -j "$jobs"
 # The gui tests open real windows on a private X server of their own; what the toolkits keep
 # for the user (recent files, runtime files) goes to a private folder, not the home.
-gui_home=$(mktemp -d)
-trap 'rm -rf "$gui_home"' EXIT
 mkdir -p "$gui_home/data" "$gui_home/run"
 chmod 700 "$gui_home/run"
 XDG_DATA_HOME="$gui_home/data" XDG_RUNTIME_DIR="$gui_home/run" \
