@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/backend.h"
+
+namespace kavrino {
+
+/// Makes the widget set's backend from the command line (which it may shorten by the options
+/// it takes itself); throws std::runtime_error when there is no display.
+using TBackendFactory = std::unique_ptr<ui::TBackend> (*)(int& argc, char**& argv);
+
+/// The program from start to end: the process-wide state, the splash, the main window and
+/// the further windows in their fixed order, the file named by a single argument, the event
+/// loop; then the windows go (the main window cancels running work and waits for it first)
+/// and the process-wide state is released, the log last. SIGTERM, SIGINT and SIGHUP close
+/// the main window as its close box does. Answers the exit code: 1 without a display.
+int RunProgram(int argc, char** argv, TBackendFactory makeBackend);
+
+}  // namespace kavrino
