@@ -48,7 +48,8 @@ std::vector<std::uint8_t> WriteMessage(std::string_view operation,
 }
 
 std::string ReadMessage(std::span<const std::uint8_t> message,
-                        const std::function<void(TWsReader&, const THeader&)>& node) {
+                        const std::function<void(TWsReader&, const THeader&)>& node,
+                        std::string_view expected) {
   TWsReader r(message);
   const THeader root = r.Header();
   if (root.Name != "ROOT") r.Fail("the message does not start with ROOT");
@@ -65,6 +66,9 @@ std::string ReadMessage(std::span<const std::uint8_t> message,
         if (operation || o.Type != TWsType::Object) return r.Skip(o.Type);
         operation = true;
         name = o.Name;
+        if (!expected.empty() && name != expected)
+          throw TWsFormatError("The service answered " + name + " instead of " +
+                               std::string(expected));
         ReadChildren(r, o, [&](const THeader& n, std::int32_t) { node(r, n); });
       });
     });

@@ -147,10 +147,12 @@ std::vector<std::uint8_t> WriteMessage(std::string_view operation,
                                        const std::function<void(TWsWriter&)>& body);
 
 /// Reads a whole message: hands each node of the operation object to node (which reads or
-/// skips its value) and returns the operation's name. Throws TWsFault for a fault message and
+/// skips its value) and returns the operation's name. With an expected operation, a message
+/// for another one fails before its nodes are read. Throws TWsFault for a fault message and
 /// TWsFormatError for anything malformed.
 std::string ReadMessage(std::span<const std::uint8_t> message,
-                        const std::function<void(TWsReader&, const TWsReader::THeader&)>& node);
+                        const std::function<void(TWsReader&, const TWsReader::THeader&)>& node,
+                        std::string_view expected = {});
 
 /// An argument of a request: its wire name and value.
 template <class T>
@@ -172,15 +174,15 @@ std::vector<std::uint8_t> EncodeRequest(std::string_view operation, const TWsArg
 template <class T>
 T DecodeAnswer(std::span<const std::uint8_t> message, std::string_view operation) {
   T result{};
-  const std::string answered = ReadMessage(message, [&](TWsReader& r, const TWsReader::THeader& h) {
-    if (h.Name == "result")
-      ReadValue(r, h, result);
-    else
-      r.Skip(h.Type);
-  });
-  if (answered != operation)
-    throw TWsFormatError("The service answered " + answered + " instead of " +
-                         std::string(operation));
+  ReadMessage(
+      message,
+      [&](TWsReader& r, const TWsReader::THeader& h) {
+        if (h.Name == "result")
+          ReadValue(r, h, result);
+        else
+          r.Skip(h.Type);
+      },
+      operation);
   return result;
 }
 
