@@ -201,6 +201,13 @@ TEST_F(WebServiceSourceTest, TheLoadSettingsChooseTheDetailsTheServiceSends) {
   EXPECT_EQ(Find(g, 1001, 9)->Prop->Sentences.Texts->Count(), 0);
 }
 
+TEST_F(WebServiceSourceTest, SlowAnswersWithinTheLimitsAreWaitedFor) {
+  service.Misbehave("SendQuery", TMisbehaviour::Slow);
+  service.Misbehave("GetQuery", TMisbehaviour::Slow);
+  LoadFixture("depth 1");
+  EXPECT_EQ(ws.Graph->VertexCount(), 6);
+}
+
 TEST_F(WebServiceSourceTest, AResultWithoutObjectsLeavesTheNetworkAsItWas) {
   LoadFixture("depth 1");
   const TGraph* before = ws.Graph.get();

@@ -394,11 +394,6 @@ void TTestService::Misbehave(const std::string& operation, TMisbehaviour how, in
     misbehaviour_[operation].push_back(how);
 }
 
-void TTestService::SetSlowDelay(std::chrono::milliseconds delay) {
-  std::lock_guard lock(mutex_);
-  slowDelay_ = delay;
-}
-
 void TTestService::ReleaseStalls() {
   {
     std::lock_guard lock(mutex_);
@@ -539,9 +534,8 @@ bool TTestService::Misbehaved(TMisbehaviour how, const std::string& operation,
       return send(Result(operation, graph));
     }
     case TMisbehaviour::Slow: {
-      const auto delay = slowDelay_;
       lock.unlock();
-      std::this_thread::sleep_for(delay);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1200));
       lock.lock();
       return false;
     }

@@ -37,7 +37,7 @@ enum class TMisbehaviour {
   WrongOperation,    ///< a well-formed answer to another operation
   Refused,           ///< the string "ERROR" as the result
   BadEdge,           ///< GetQuery: one more edge, to a vertex the answer lacks
-  Slow,              ///< the right answer after SlowDelay
+  Slow,              ///< the right answer after 1.2 s
   Stall,             ///< the right answer once ReleaseStalls is called or the service stops
 };
 
@@ -68,7 +68,6 @@ class TTestService {
   void SetPendingPolls(int polls);
   /// The next `times` calls of operation misbehave so.
   void Misbehave(const std::string& operation, TMisbehaviour how, int times = 1);
-  void SetSlowDelay(std::chrono::milliseconds delay);
   /// Lets every stalled answer go.
   void ReleaseStalls();
 
@@ -112,7 +111,6 @@ class TTestService {
   bool refuseLogins_ = false;
   bool requireProxyAuthorization_ = false;
   int pendingPolls_ = 2;
-  std::chrono::milliseconds slowDelay_{1200};
   std::set<std::string> sessions_;
   int nextId_ = 0;
   std::map<std::string, TQuery> queries_;
