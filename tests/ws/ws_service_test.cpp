@@ -218,7 +218,7 @@ TEST_F(WebServiceSourceTest, AResultWithoutObjectsLeavesTheNetworkAsItWas) {
   EXPECT_EQ(ws.Graph->VertexCount(), 6);
 }
 
-// R5.3, R5.4: whatever goes wrong with the answer, the user reads why and the previous
+// Whatever goes wrong with the answer, the user reads why and the previous
 // network stays.
 TEST_F(WebServiceSourceTest, AFailedLoadIsReportedAndLoadsNothing) {
   const std::string failed = "HTTP Request to " + service.Address() + " failed.";
