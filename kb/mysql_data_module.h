@@ -14,22 +14,6 @@
 
 namespace kavrino {
 
-/// One object that a synonym search found.
-struct TComponentMatch {
-  std::int32_t ComponentId = 0;
-  std::int32_t ComponentType = 0;
-  std::string Name;
-  std::string EntityName;
-  std::int32_t SpeciesId = -1;  ///< -1 when the object has no species
-  std::string ScientificName;
-};
-
-/// One organism that an organism search found.
-struct TOrganismMatch {
-  std::int32_t ComponentId = 0;
-  std::string Name;
-};
-
 /// The database data module: the one MySQL connection of the program, which owns the
 /// temporary tables of the network queries, and the statements the program sends over it.
 /// Used by one thread at a time (the user-interface thread, or a worker while it waits).
@@ -75,9 +59,9 @@ class TMySQL final : public TKnowledgeSource {
   /// type, of the given type unless anyType, at most limit of them. Throws TDbError.
   std::vector<TComponentMatch> FindComponentsBySynonym(std::string_view mask, bool anyType,
                                                        std::int32_t componentType,
-                                                       std::int32_t limit);
+                                                       std::int32_t limit) override;
   /// The organisms with a synonym LIKE mask. Throws TDbError.
-  std::vector<TOrganismMatch> FindOrganismsBySynonym(std::string_view mask);
+  std::vector<TOrganismMatch> FindOrganismsBySynonym(std::string_view mask) override;
 
   /// The connection itself, for the readers and tests.
   TDbConnection& Connection() { return db_; }

@@ -35,6 +35,11 @@ class TFakeSource final : public TKnowledgeSource {
     ++Calls;
     return Merge(g, m);
   }
+  std::vector<TComponentMatch> FindComponentsBySynonym(std::string_view, bool, std::int32_t,
+                                                       std::int32_t) override {
+    return {};
+  }
+  std::vector<TOrganismMatch> FindOrganismsBySynonym(std::string_view) override { return {}; }
 };
 
 pTVertexProperty Object(std::int32_t id) {
