@@ -8,6 +8,7 @@
 
 #include "kb/expand_merge.h"
 #include "kb/network_query.h"
+#include "kb/path_query.h"
 #include "kb/query_outcome.h"
 #include "model/graph.h"
 #include "model/knowledge_base.h"
@@ -48,6 +49,9 @@ class TKnowledgeSource : public TKnowledgeBase {
   virtual bool ReadInitInfo() = 0;
   /// Runs a network query; its result waits with the source under the outcome's QueryId.
   virtual TQueryOutcome RunNetworkQuery(const TNetworkQuery& query) = 0;
+  /// Runs a pathway query on a template that PathQueryProblem accepts; its result waits with
+  /// the source under the outcome's QueryId, for LoadResult.
+  virtual TQueryOutcome RunPathQuery(const TPathQuery& query) = 0;
   /// Builds the result of a succeeded query, with the details the settings ask for, into the
   /// empty graph. Loaded, NothingFound or Cancelled; throws (TDbError and the like) on failure.
   virtual TLoadStatus LoadResult(const TQueryOutcome& query, TGraph& graph) = 0;

@@ -10,6 +10,7 @@
 #include "kb/db_connection.h"
 #include "kb/init_data.h"
 #include "kb/knowledge_source.h"
+#include "kb/network_query_script.h"
 #include "model/string_list.h"
 
 namespace kavrino {
@@ -36,6 +37,9 @@ class TMySQL final : public TKnowledgeSource {
   /// failure part way. True when the whole read worked.
   bool ReadInitInfo() override;
   TQueryOutcome RunNetworkQuery(const TNetworkQuery& query) override;
+  /// Writes the pathway script (PathQueryScript) and runs it; Failed, with PathQueryProblem's
+  /// text and nothing run, for a template that cannot be searched.
+  TQueryOutcome RunPathQuery(const TPathQuery& query) override;
   TLoadStatus LoadResult(const TQueryOutcome& query, TGraph& graph) override;
   TLoadStatus MergeResult(const TQueryOutcome& query, TGraph& graph, TExpandMerge& merge) override;
   /// ReadLinks when Load is set, else marks the links not loaded. False when the statement
@@ -68,6 +72,9 @@ class TMySQL final : public TKnowledgeSource {
 
  private:
   std::string NewQueryId();
+  /// Takes a new query id and runs script; Cancelled (without an id) when NetworkQueryCancelled
+  /// is set at the end, Failed with the server's message when a statement fails.
+  TQueryOutcome RunQueryScript(const TScriptLines& script);
 
   TDbConnection db_;
 };

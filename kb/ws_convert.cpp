@@ -97,6 +97,28 @@ TWSQueryStructure ToWsQuery(const TNetworkQuery& query) {
   return s;
 }
 
+TWSPathQueryStructure ToWsPathQuery(const TPathQuery& query) {
+  TWSPathQueryStructure s;
+  for (const TPathObjectSlot& slot : query.Objects) {
+    TWSPathObject object;
+    for (const TPathComponent& c : slot.Components) {
+      object.ComponentList.push_back(
+          {std::to_string(c.ComponentId), std::to_string(c.ComponentType)});
+    }
+    for (const TPathDatabaseId& id : slot.ComponentsByDatabaseId) {
+      object.ComponentByDatabaseID.push_back({std::to_string(id.DbId), id.Id});
+    }
+    object.TypeList = CommaList(slot.TypeFilter);
+    object.SpeciesList = CommaList(slot.SpeciesFilter);
+    s.ObjectList.push_back(std::move(object));
+  }
+  for (const TPathInteractionSlot& slot : query.Interactions) {
+    s.InteractionList.push_back({CommaList(slot.InteractionTypeFilter),
+                                 CommaList(slot.DatabaseFilter), std::int32_t(slot.Direction)});
+  }
+  return s;
+}
+
 TInitData FromWsInitData(const TWSInitData& data) {
   TInitData d;
   for (const TWSIdName& e : data.C_Entity)

@@ -5,6 +5,7 @@
 #include "kb/expand_merge.h"
 #include "kb/init_data.h"
 #include "kb/network_query.h"
+#include "kb/path_query.h"
 #include "kb/query_outcome.h"
 #include "kb/ws_messages.h"
 #include "model/graph.h"
@@ -15,6 +16,10 @@ namespace kavrino {
 
 /// The query structure the service expects: ids as decimal texts, filters as comma lists.
 TWSQueryStructure ToWsQuery(const TNetworkQuery& query);
+
+/// The pathway structure the service expects: ids as decimal texts, filters as comma lists,
+/// the direction as -1, 0 or 1.
+TWSPathQueryStructure ToWsPathQuery(const TPathQuery& query);
 
 /// The dictionaries of a GetInitialData answer.
 TInitData FromWsInitData(const TWSInitData& data);

@@ -146,6 +146,13 @@ TQueryOutcome TWebServiceSource::RunNetworkQuery(const TNetworkQuery& query) {
   });
 }
 
+TQueryOutcome TWebServiceSource::RunPathQuery(const TPathQuery& query) {
+  const TWSPathQueryStructure structure = ToWsPathQuery(query);
+  return SendAndWait([this, &structure](const std::string& session) {
+    return proxy_->SendPathQuery(structure, session, &NetworkQueryCancelled);
+  });
+}
+
 TWSGraph TWebServiceSource::FetchResult(const TQueryOutcome& query) {
   if (!proxy_) throw TWsNoSession("No web service session");
   try {

@@ -29,6 +29,8 @@ class TWebServiceSource final : public TKnowledgeSource {
   bool ReadInitInfo() override;
   /// Sends the query and waits for it (SendAndWait).
   TQueryOutcome RunNetworkQuery(const TNetworkQuery& query) override;
+  /// Sends the pathway query with SendPathQuery and waits for it (SendAndWait).
+  TQueryOutcome RunPathQuery(const TPathQuery& query) override;
   /// Fetches the result with GetQuery (cancelled by GraphLoadCancelled) and builds it into
   /// the graph. Throws TWsError, logged, when the call fails.
   TLoadStatus LoadResult(const TQueryOutcome& query, TGraph& graph) override;

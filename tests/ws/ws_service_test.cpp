@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "kb/query_steps.h"
 #include "kb/ws_convert.h"
 #include "kb/ws_errors.h"
 #include "model/graph_test_support.h"
@@ -391,14 +392,16 @@ TEST_F(WebServiceSourceTest, SynonymAndOrganismSearchesAskTheService) {
 }
 
 TEST_F(WebServiceSourceTest, APathwayQueryTravelsWithItsSlots) {
+  TPathQuery query;
+  query.Objects.push_back({{{101, 1}}, {}, {1}, {}});
+  query.Objects.push_back({{}, {{0, "UP-P1"}}, {1, 2}, {501}});
+  query.Interactions.push_back({{1, 2}, {1}, TPathDirection::RightToLeft});
+  const TQueryOutcome outcome = RunPathQuery(query);
+  EXPECT_EQ(outcome.Status, TQueryStatus::Done);
   TWSPathQueryStructure path;
   path.ObjectList.push_back({{{"101", "1"}}, {}, "1", ""});
   path.ObjectList.push_back({{}, {{"0", "UP-P1"}}, "1,2", "501"});
   path.InteractionList.push_back({"1,2", "1", -1});
-  const TQueryOutcome outcome = Source().SendAndWait([&](const std::string& session) {
-    return Source().Proxy()->SendPathQuery(path, session, &NetworkQueryCancelled);
-  });
-  EXPECT_EQ(outcome.Status, TQueryStatus::Done);
   EXPECT_EQ(service.LastPathQuery(), path);
   EXPECT_EQ(Source().Proxy()->GetSynonyms(SessionId, 101, 1), (TWSStrings{"P1", "p1alias"}));
 }
