@@ -9,9 +9,9 @@ using THeader = TWsReader::THeader;
 // Reads the children of the object node h, handing each to child, which reads or skips it.
 template <class Child>
 void ReadChildren(TWsReader& r, const THeader& h, Child child) {
-  if (h.Type != TWsType::Object) r.Fail("\"" + std::string(h.Name) + "\" is not an object");
+  if (h.Type != TWsType::Object) FailField(r, h, "is not an object");
   const auto children = r.BeginObject();
-  if (!children) r.Fail("\"" + std::string(h.Name) + "\" is nil");
+  if (!children) FailField(r, h, "is nil");
   for (std::int32_t i = 0; i < *children; ++i)
     child(r.Header(), i);
   r.EndObject();

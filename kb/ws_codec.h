@@ -87,16 +87,24 @@ void WriteValue(TWsWriter& w, std::string_view name, const R& record) {
 
 // --- reading ---
 
+/// Fails the message with "<field name>" followed by what is wrong with it.
+[[noreturn]] inline void FailField(const TWsReader& r, const TWsReader::THeader& h,
+                                   std::string_view problem) {
+  std::string message(1, '"');
+  message.append(h.Name).append("\" ").append(problem);
+  r.Fail(message);
+}
+
 /// Reads the value of the node whose header was just read into out.
 template <std::integral T>
 void ReadValue(TWsReader& r, const TWsReader::THeader& h, T& out) {
   if constexpr (std::same_as<T, bool>) {
-    if (h.Type != TWsType::Boolean) r.Fail("\"" + std::string(h.Name) + "\" is not a Boolean");
+    if (h.Type != TWsType::Boolean) FailField(r, h, "is not a Boolean");
     out = r.Boolean();
   } else {
     const std::int64_t value = r.Integer(h.Type);
     if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
-      r.Fail("\"" + std::string(h.Name) + "\" is out of range");
+      FailField(r, h, "is out of range");
     out = T(value);
   }
 }
@@ -104,7 +112,7 @@ inline void ReadValue(TWsReader& r, const TWsReader::THeader& h, double& out) {
   out = r.Real(h.Type);
 }
 inline void ReadValue(TWsReader& r, const TWsReader::THeader& h, std::string& out) {
-  if (h.Type != TWsType::String) r.Fail("\"" + std::string(h.Name) + "\" is not a string");
+  if (h.Type != TWsType::String) FailField(r, h, "is not a string");
   out = r.String();
 }
 
@@ -113,7 +121,7 @@ void ReadValue(TWsReader& r, const TWsReader::THeader& h, R& out);
 
 template <WsArray A>
 void ReadValue(TWsReader& r, const TWsReader::THeader& h, A& out) {
-  if (h.Type != TWsType::Array) r.Fail("\"" + std::string(h.Name) + "\" is not an array");
+  if (h.Type != TWsType::Array) FailField(r, h, "is not an array");
   out.clear();
   const std::int32_t items = r.BeginArray();
   for (std::int32_t i = 0; i < items; ++i)
@@ -123,7 +131,7 @@ void ReadValue(TWsReader& r, const TWsReader::THeader& h, A& out) {
 
 template <WsRecord R>
 void ReadValue(TWsReader& r, const TWsReader::THeader& h, R& out) {
-  if (h.Type != TWsType::Object) r.Fail("\"" + std::string(h.Name) + "\" is not an object");
+  if (h.Type != TWsType::Object) FailField(r, h, "is not an object");
   out = R{};
   const auto children = r.BeginObject();
   if (!children) return;
