@@ -37,6 +37,10 @@ CREATE TABLE index_interaction_concern (Id INT AUTO_INCREMENT PRIMARY KEY, Compo
   KEY (ComponentId1, ComponentType1), KEY (ComponentId1, ComponentType1, ComponentId2, ComponentType2));
 CREATE TABLE index_interaction_concern_interaction (Id INT, InteractionId INT, KEY (Id));
 CREATE TABLE index_interaction_link (InteractionId INT, DatabaseId INT, KEY (InteractionId));
+CREATE TABLE index_path_interaction_concern (Id INT AUTO_INCREMENT PRIMARY KEY, ComponentId1 INT,
+  ComponentType1 INT, ComponentId2 INT, ComponentType2 INT,
+  KEY (ComponentId1, ComponentType1), KEY (ComponentId2, ComponentType2));
+CREATE TABLE index_path_interaction_concern_interaction (Id INT, InteractionId INT, KEY (Id));
 
 INSERT INTO entity VALUES (1,'Protein',1),(2,'Gene',1),(3,'Small molecule',1),(4,'Disease',1),
   (5,'Species',1),(6,'Interaction',1),(7,'Cell process',1);
@@ -1275,3 +1279,19 @@ INSERT INTO index_interaction_concern_interaction
   JOIN interaction_concern b ON b.InteractionId = a.InteractionId
     AND b.ComponentId = i.ComponentId2 AND b.ComponentType = i.ComponentType2;
 
+-- The directed pairs that pathway queries walk along or against: from the participant whose
+-- edge points away from the interaction (direction 1) to the one it points at (-1).
+INSERT INTO index_path_interaction_concern (ComponentId1, ComponentType1, ComponentId2, ComponentType2)
+  SELECT DISTINCT a.ComponentId, a.ComponentType, b.ComponentId, b.ComponentType
+  FROM interaction_concern a
+  JOIN interaction_concern_direction da ON da.Id = a.DirectionId AND da.Direction > 0
+  JOIN interaction_concern b ON b.InteractionId = a.InteractionId
+  JOIN interaction_concern_direction db ON db.Id = b.DirectionId AND db.Direction < 0;
+INSERT INTO index_path_interaction_concern_interaction
+  SELECT DISTINCT i.Id, a.InteractionId
+  FROM index_path_interaction_concern i
+  JOIN interaction_concern a ON a.ComponentId = i.ComponentId1 AND a.ComponentType = i.ComponentType1
+  JOIN interaction_concern_direction da ON da.Id = a.DirectionId AND da.Direction > 0
+  JOIN interaction_concern b ON b.InteractionId = a.InteractionId
+    AND b.ComponentId = i.ComponentId2 AND b.ComponentType = i.ComponentType2
+  JOIN interaction_concern_direction db ON db.Id = b.DirectionId AND db.Direction < 0;

@@ -17,13 +17,14 @@ TDbResult QueryEdges(TDbConnection& db, std::int32_t interactionEntityId) {
       {{"IntId", std::int64_t{interactionEntityId}}});
 }
 
-pTVertexProperty VertexProperty(const TDbResult& rows) {
+pTVertexProperty VertexProperty(const TDbResult& rows, std::int32_t interactionEntityId) {
   auto* p = new TVertexProperty;
   p->ComponentId = rows.Integer(0);
   p->ComponentType = rows.Integer(1);
   p->Name = rows.Text(2);
   p->Level = rows.Integer(3);
-  p->Marked = p->Level == 0;
+  // The interactions of a pathway's first interaction slot have step 0 too.
+  p->Marked = p->Level == 0 && p->ComponentType != interactionEntityId;
   return p;
 }
 

@@ -22,8 +22,8 @@ inline constexpr std::string_view kVertexQuery =
 TDbResult QueryEdges(TDbConnection& db, std::int32_t interactionEntityId);
 
 /// A new property from the current vertex row: identity, name (empty when null), Level from
-/// the step, Marked for a start object (step 0).
-pTVertexProperty VertexProperty(const TDbResult& rows);
+/// the step, Marked for a start object (an object, not an interaction, with step 0).
+pTVertexProperty VertexProperty(const TDbResult& rows, std::int32_t interactionEntityId);
 
 /// The current edge row: its property and the keys of its ends, in edge direction (from the
 /// participant to the interaction when Direction is above 0, else the other way round).

@@ -56,6 +56,21 @@ TKnowledgeSource* ActiveSource() {
   return Settings.UseWebservice ? webService.get() : mysql.get();
 }
 
+bool LinksNeedNoRead(TVertexProperty& p, bool Load) {
+  if (!Load) p.Links.IsLoaded = false;
+  return !Load;
+}
+
+bool SentencesNeedNoRead(TVertexProperty& p, bool Load) {
+  if (p.ComponentType != Dictionaries().InteractionEntityId)
+    p.Sentences.IsLoaded = true;
+  else if (!Load)
+    p.Sentences.IsLoaded = false;
+  else
+    return false;
+  return true;
+}
+
 bool Connect() {
   TKnowledgeSource* source = ActiveSource();
   return source && source->OpenConnection() && source->ReadInitInfo();

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "kb/expand_merge.h"
 #include "kb/network_query.h"
+#include "kb/path_query.h"
 #include "kb/query_outcome.h"
 #include "model/graph.h"
 #include "model/knowledge_base.h"
@@ -11,6 +16,24 @@
 namespace kavrino {
 
 class TMySQL;
+
+/// One object that a synonym search found.
+struct TComponentMatch {
+  std::int32_t ComponentId = 0;
+  std::int32_t ComponentType = 0;
+  std::string Name;
+  std::string EntityName;
+  std::int32_t SpeciesId = -1;  ///< -1 when the object has no species
+  std::string ScientificName;
+  /// The web service's hits carry their synonyms; over MySQL, TMySQL::GetSynonyms reads them.
+  std::vector<std::string> Synonyms;
+};
+
+/// One organism that an organism search found.
+struct TOrganismMatch {
+  std::int32_t ComponentId = 0;
+  std::string Name;
+};
 
 /// One road to the knowledge base: the MySQL data module, or the web service. The settings'
 /// UseWebservice chooses the road at every call; the loading steps and the dictionary store
@@ -26,6 +49,9 @@ class TKnowledgeSource : public TKnowledgeBase {
   virtual bool ReadInitInfo() = 0;
   /// Runs a network query; its result waits with the source under the outcome's QueryId.
   virtual TQueryOutcome RunNetworkQuery(const TNetworkQuery& query) = 0;
+  /// Runs a pathway query on a template that PathQueryProblem accepts; its result waits with
+  /// the source under the outcome's QueryId, for LoadResult.
+  virtual TQueryOutcome RunPathQuery(const TPathQuery& query) = 0;
   /// Builds the result of a succeeded query, with the details the settings ask for, into the
   /// empty graph. Loaded, NothingFound or Cancelled; throws (TDbError and the like) on failure.
   virtual TLoadStatus LoadResult(const TQueryOutcome& query, TGraph& graph) = 0;
@@ -34,6 +60,13 @@ class TKnowledgeSource : public TKnowledgeBase {
   /// Cancelled; throws on failure.
   virtual TLoadStatus MergeResult(const TQueryOutcome& query, TGraph& graph,
                                   TExpandMerge& merge) = 0;
+  /// The objects with a synonym like mask (the user's text, % and _ as wildcards) of an
+  /// active type, of componentType unless anyType, at most limit of them. Throws on failure.
+  virtual std::vector<TComponentMatch> FindComponentsBySynonym(std::string_view mask, bool anyType,
+                                                               std::int32_t componentType,
+                                                               std::int32_t limit) = 0;
+  /// The organisms with a synonym like mask. Throws on failure.
+  virtual std::vector<TOrganismMatch> FindOrganismsBySynonym(std::string_view mask) = 0;
 };
 
 /// Creates the MySQL data module (choosing the client library, trying no login) and installs
@@ -45,11 +78,18 @@ void FinalizeKnowledgeBaseAccess();
 /// The MySQL data module; valid between InitKnowledgeBaseAccess and
 /// FinalizeKnowledgeBaseAccess.
 TMySQL& MySQL();
-/// Installs the web-service road (null removes it).
+/// Installs the web-service road, a TWebServiceSource (null removes it).
 void SetWebServiceSource(std::unique_ptr<TKnowledgeSource> source);
 /// The road the settings choose now; null with UseWebservice while no web-service road is
 /// installed. The knowledge base counts as usable only outside stand-alone mode.
 TKnowledgeSource* ActiveSource();
+
+/// Settles a request for p's links that needs no read: with Load false they are marked not
+/// loaded. True when settled; otherwise the road reads them.
+bool LinksNeedNoRead(TVertexProperty& p, bool Load);
+/// Settles a request for p's sentences that needs no read: an object has none (they are
+/// marked loaded), and with Load false they are marked not loaded. True when settled.
+bool SentencesNeedNoRead(TVertexProperty& p, bool Load);
 
 /// Opens the active road and reads the dictionaries; true only when both worked. Runs on the
 /// user-interface thread while nothing else uses the knowledge base.

@@ -15,6 +15,16 @@ TQueryOutcome RunNetworkQuery(const TNetworkQuery& query) {
   return source->RunNetworkQuery(query);
 }
 
+TQueryOutcome RunPathQuery(const TPathQuery& query) {
+  if (const std::string problem = PathQueryProblem(query); !problem.empty()) {
+    Log("ERROR: Pathway query refused: ", problem);
+    return {TQueryStatus::Failed, {}, problem};
+  }
+  TKnowledgeSource* source = ActiveSource();
+  if (!source) return {};
+  return source->RunPathQuery(query);
+}
+
 void SetInteractionEdgeWeights(TGraph& graph) {
   for (std::int32_t i = 0; i < graph.VertexCount(); ++i) {
     const TVertex v = graph.GetVertex(i);

@@ -5,7 +5,6 @@
 
 #include "kb/db_detail_readers.h"
 #include "kb/sql_script_runner.h"
-#include "model/common_variables.h"
 #include "model/log.h"
 
 namespace kavrino {
@@ -108,10 +107,13 @@ std::vector<TComponentMatch> TMySQL::FindComponentsBySynonym(std::string_view ma
             species = rows.FieldIndex("SpeciesId"), scientific = rows.FieldIndex("ScientificName");
   std::vector<TComponentMatch> matches;
   while (rows.Next()) {
-    matches.push_back({rows.Integer(id), rows.Integer(type), std::string(rows.Text(name)),
+    matches.push_back({rows.Integer(id),
+                       rows.Integer(type),
+                       std::string(rows.Text(name)),
                        std::string(rows.Text(entity)),
                        rows.IsNull(species) ? -1 : rows.Integer(species),
-                       std::string(rows.Text(scientific))});
+                       std::string(rows.Text(scientific)),
+                       {}});
   }
   return matches;
 }
@@ -140,23 +142,11 @@ bool Guarded(Read read) {
 }  // namespace
 
 bool TMySQL::LoadLinks(TVertexProperty& p, bool Load) {
-  if (!Load) {
-    p.Links.IsLoaded = false;
-    return true;
-  }
-  return Guarded([&] { ReadLinks(db_, p); });
+  return LinksNeedNoRead(p, Load) || Guarded([&] { ReadLinks(db_, p); });
 }
 
 bool TMySQL::LoadSentences(TVertexProperty& p, bool Load) {
-  if (p.ComponentType != Dictionaries().InteractionEntityId) {
-    p.Sentences.IsLoaded = true;
-    return true;
-  }
-  if (!Load) {
-    p.Sentences.IsLoaded = false;
-    return true;
-  }
-  return Guarded([&] { ReadSentences(db_, p); });
+  return SentencesNeedNoRead(p, Load) || Guarded([&] { ReadSentences(db_, p); });
 }
 
 }  // namespace kavrino

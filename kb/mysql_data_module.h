@@ -10,25 +10,10 @@
 #include "kb/db_connection.h"
 #include "kb/init_data.h"
 #include "kb/knowledge_source.h"
+#include "kb/network_query_script.h"
 #include "model/string_list.h"
 
 namespace kavrino {
-
-/// One object that a synonym search found.
-struct TComponentMatch {
-  std::int32_t ComponentId = 0;
-  std::int32_t ComponentType = 0;
-  std::string Name;
-  std::string EntityName;
-  std::int32_t SpeciesId = -1;  ///< -1 when the object has no species
-  std::string ScientificName;
-};
-
-/// One organism that an organism search found.
-struct TOrganismMatch {
-  std::int32_t ComponentId = 0;
-  std::string Name;
-};
 
 /// The database data module: the one MySQL connection of the program, which owns the
 /// temporary tables of the network queries, and the statements the program sends over it.
@@ -52,6 +37,9 @@ class TMySQL final : public TKnowledgeSource {
   /// failure part way. True when the whole read worked.
   bool ReadInitInfo() override;
   TQueryOutcome RunNetworkQuery(const TNetworkQuery& query) override;
+  /// Writes the pathway script (PathQueryScript) and runs it; Failed, with PathQueryProblem's
+  /// text and nothing run, for a template that cannot be searched.
+  TQueryOutcome RunPathQuery(const TPathQuery& query) override;
   TLoadStatus LoadResult(const TQueryOutcome& query, TGraph& graph) override;
   TLoadStatus MergeResult(const TQueryOutcome& query, TGraph& graph, TExpandMerge& merge) override;
   /// ReadLinks when Load is set, else marks the links not loaded. False when the statement
@@ -75,15 +63,18 @@ class TMySQL final : public TKnowledgeSource {
   /// type, of the given type unless anyType, at most limit of them. Throws TDbError.
   std::vector<TComponentMatch> FindComponentsBySynonym(std::string_view mask, bool anyType,
                                                        std::int32_t componentType,
-                                                       std::int32_t limit);
+                                                       std::int32_t limit) override;
   /// The organisms with a synonym LIKE mask. Throws TDbError.
-  std::vector<TOrganismMatch> FindOrganismsBySynonym(std::string_view mask);
+  std::vector<TOrganismMatch> FindOrganismsBySynonym(std::string_view mask) override;
 
   /// The connection itself, for the readers and tests.
   TDbConnection& Connection() { return db_; }
 
  private:
   std::string NewQueryId();
+  /// Takes a new query id and runs script; Cancelled (without an id) when NetworkQueryCancelled
+  /// is set at the end, Failed with the server's message when a statement fails.
+  TQueryOutcome RunQueryScript(const TScriptLines& script);
 
   TDbConnection db_;
 };

@@ -1,17 +1,18 @@
+#include <stdexcept>
+
 #include "kb/mysql_data_module.h"
-#include "kb/network_query_script.h"
+#include "kb/path_query_script.h"
 #include "kb/sql_script_runner.h"
 #include "model/common_variables.h"
 #include "model/log.h"
 
 namespace kavrino {
 
-TQueryOutcome TMySQL::RunNetworkQuery(const TNetworkQuery& query) {
+TQueryOutcome TMySQL::RunQueryScript(const TScriptLines& script) {
   TQueryOutcome outcome;
-  NetworkQueryCancelled = false;
   try {
     outcome.QueryId = NewQueryId();
-    RunSQLScript(db_, NetworkQueryScript(query));
+    RunSQLScript(db_, script);
     outcome.Status = TQueryStatus::Done;
   } catch (const TDbError& e) {
     // The result tables may hold part of a result; the loading step must not read them.
@@ -25,6 +26,26 @@ TQueryOutcome TMySQL::RunNetworkQuery(const TNetworkQuery& query) {
     outcome.Status = TQueryStatus::Cancelled;
     outcome.QueryId.clear();
   }
+  return outcome;
+}
+
+TQueryOutcome TMySQL::RunNetworkQuery(const TNetworkQuery& query) {
+  NetworkQueryCancelled = false;
+  return RunQueryScript(NetworkQueryScript(query));
+}
+
+TQueryOutcome TMySQL::RunPathQuery(const TPathQuery& query) {
+  NetworkQueryCancelled = false;
+  TScriptLines script;
+  try {
+    script = PathQueryScript(query, Dictionaries().InteractionEntityId);
+  } catch (const std::invalid_argument& e) {
+    Log("ERROR: Pathway query refused: ", e.what());
+    return {TQueryStatus::Failed, {}, e.what()};
+  }
+  Log("PrepareQueryStructure DONE");
+  TQueryOutcome outcome = RunQueryScript(script);
+  Log("CommonPathQuery(QS) DONE");
   return outcome;
 }
 

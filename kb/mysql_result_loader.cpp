@@ -32,7 +32,7 @@ TLoadStatus TMySQL::LoadResult(const TQueryOutcome& /*query*/, TGraph& graph) {
   graph.AddVertices(std::int32_t(count));
   for (std::int32_t i = 0; vertices.Next(); ++i) {
     const TVertex v = graph.GetVertex(i);
-    v->Prop = VertexProperty(vertices);
+    v->Prop = VertexProperty(vertices, choice.InteractionEntityId);
     keys[{v->Prop->ComponentId, v->Prop->ComponentType}] = v;
     if (GraphLoadCancelled) return TLoadStatus::Cancelled;
   }
@@ -69,7 +69,7 @@ TLoadStatus TMySQL::MergeResult(const TQueryOutcome& /*query*/, TGraph& graph,
   TKeyedMerger merger(graph, merge);
   for (std::int64_t row = 1; vertices.Next(); ++row) {
     merger.Take({vertices.Integer(0), vertices.Integer(1)},
-                [&vertices] { return VertexProperty(vertices); });
+                [&] { return VertexProperty(vertices, choice.InteractionEntityId); });
     if (row == 3000) LogRowTime(row, Clock::now() - start);
     if (GraphLoadCancelled) return TLoadStatus::Cancelled;
   }

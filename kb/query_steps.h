@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "kb/network_query.h"
+#include "kb/path_query.h"
 #include "kb/query_outcome.h"
 #include "model/workspace.h"
 
@@ -15,6 +16,10 @@ namespace kavrino {
 
 /// Runs the query on the active road. NotConnected when there is none.
 TQueryOutcome RunNetworkQuery(const TNetworkQuery& query);
+
+/// Runs the pathway query on the active road. Failed, with PathQueryProblem's text and no
+/// road asked, for a template that cannot be searched; NotConnected when there is no road.
+TQueryOutcome RunPathQuery(const TPathQuery& query);
 
 /// Replaces the workspace's network by the result of query: builds it apart, with a property
 /// record for every element and the details the settings ask for, weights the interaction

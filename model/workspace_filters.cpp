@@ -7,6 +7,7 @@
 #include "model/common_variables.h"
 #include "model/cycle_membership.h"
 #include "model/graph_algorithms.h"
+#include "model/interaction_walk.h"
 #include "model/knowledge_base.h"
 #include "model/log.h"
 #include "model/workspace.h"
@@ -146,33 +147,17 @@ std::unique_ptr<TGraph> TWorkSpace::BuildObjectGraph() {
     objectOf[std::size_t(i)] = og->AddVertex();
     objectOf[std::size_t(i)]->Prop = v->Prop;
   }
-  // Each start object reaches through chains of interactions, entering each interaction
-  // once per start, and is joined to every object it reaches.
-  std::vector<TVertex> stack, entered;
+  // Each start object is joined to every object it reaches through chains of interactions.
+  std::vector<std::int32_t> enteredBy(std::size_t(Graph->VertexCount()), 0);
   for (std::int32_t i = 0; i < Graph->VertexCount(); ++i) {
     const TVertex start = Graph->GetVertex(i);
     const TVertex from = objectOf[std::size_t(i)];
     if (!from) continue;
-    stack.assign(1, start);
-    while (!stack.empty()) {
-      const TVertex c = stack.back();
-      stack.pop_back();
-      for (const TIncident& entry : c->Incidents) {
-        const TVertex n = entry.Vertex;
-        if (IsInteraction(n)) {
-          if (n->Prop->WorkMark != 0) continue;
-          n->Prop->WorkMark = 1;
-          entered.push_back(n);
-          stack.push_back(n);
-        } else if (n != start) {
-          const TVertex to = objectOf[std::size_t(n->Index)];
-          if (!og->EdgeBetween(from, to)) og->AddEdge(to, from);
-        }
-      }
-    }
-    for (TVertex n : entered)
-      n->Prop->WorkMark = 0;
-    entered.clear();
+    WalkThroughInteractions(start, enteredBy, i + 1, [&](TVertex n) {
+      if (n == start) return;
+      const TVertex to = objectOf[std::size_t(n->Index)];
+      if (!og->EdgeBetween(from, to)) og->AddEdge(to, from);
+    });
   }
   return og;
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "model/graph.h"
+#include "model/interaction_walk.h"
 #include "model/register.h"
 #include "model/workspace.h"
-#include "view/interaction_walk.h"
 #include "view/layout_indices.h"
 #include "view/layout_random.h"
 #include "view/placement.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "model/graph.h"
+#include "model/interaction_walk.h"
 #include "model/register.h"
 #include "model/workspace.h"
 #include "view/force/bodies.h"
 #include "view/force/force_run.h"
-#include "view/interaction_walk.h"
 #include "view/layout_indices.h"
 #include "view/placement.h"
 

@@ -7,6 +7,13 @@
 --   I4 P1,P2,P4 binding DBB    I5 P2-P4 binding DBA      I6 P4-G1 binding DBA
 --   I7 has no row in interaction and no participant.
 -- Species: P1, P2, P3 human; P4 none; G1 mouse.
+--
+-- Two more corners for the pathway queries, joined to nothing above:
+--   regulations in DBB, all directed: J1 Q1->Q2, J2 Q2->Q3, J3 Q3->Q4, J4 Q4->Q1, J5 Q1->G2,
+--   J6 G2->Q3, J7 Q1->Q5, J8 Q5->Q3, J9 Q3->Q6, J10 Q6->Q7 (Q* proteins, G2 a gene; Q4 has
+--   no species, Q5 is mouse, the others human);
+--   bindings in DBA: K1 R1-R2, K2 R2-R3-R4, K3 R3-R5, K4 R4-R5 (R* human proteins).
+-- The directed pair index index_path_interaction_concern holds I3 and J1..J10.
 CREATE DATABASE kb CHARACTER SET latin1;
 USE kb;
 CREATE TABLE entity (Id INT PRIMARY KEY, Name VARCHAR(64), Active TINYINT);
@@ -38,6 +45,10 @@ CREATE TABLE index_interaction_concern (Id INT PRIMARY KEY, ComponentId1 INT, Co
   ComponentId2 INT, ComponentType2 INT, KEY (ComponentId1, ComponentType1));
 CREATE TABLE index_interaction_concern_interaction (Id INT, InteractionId INT, KEY (Id));
 CREATE TABLE index_interaction_link (InteractionId INT, DatabaseId INT, KEY (InteractionId));
+CREATE TABLE index_path_interaction_concern (Id INT PRIMARY KEY, ComponentId1 INT,
+  ComponentType1 INT, ComponentId2 INT, ComponentType2 INT, KEY (ComponentId1, ComponentType1),
+  KEY (ComponentId2, ComponentType2));
+CREATE TABLE index_path_interaction_concern_interaction (Id INT, InteractionId INT, KEY (Id));
 
 INSERT INTO entity VALUES (1,'Protein',1),(2,'Gene',1),(3,'Species',1),(4,'Obsolete',0),
   (9,'Interaction',1);
@@ -81,6 +92,47 @@ INSERT INTO index_interaction_concern VALUES (1,101,1,102,1),(2,102,1,101,1),(3,
 INSERT INTO index_interaction_concern_interaction VALUES (1,1001),(1,1004),(2,1001),(2,1004),
   (3,1002),(4,1002),(5,1003),(6,1003),(7,1004),(8,1004),(9,1004),(9,1005),(10,1004),(10,1005),
   (11,1006),(12,1006);
+
+INSERT INTO component VALUES (301,1,'Q1'),(302,1,'Q2'),(303,1,'Q3'),(304,1,'Q4'),(305,1,'Q5'),
+  (306,1,'Q6'),(307,1,'Q7'),(202,2,'G2'),(311,1,'R1'),(312,1,'R2'),(313,1,'R3'),(314,1,'R4'),
+  (315,1,'R5'),
+  (1011,9,'J1'),(1012,9,'J2'),(1013,9,'J3'),(1014,9,'J4'),(1015,9,'J5'),(1016,9,'J6'),
+  (1017,9,'J7'),(1018,9,'J8'),(1019,9,'J9'),(1020,9,'J10'),
+  (1021,9,'K1'),(1022,9,'K2'),(1023,9,'K3'),(1024,9,'K4');
+INSERT INTO component_species_all VALUES (301,1,501),(302,1,501),(303,1,501),(304,1,NULL),
+  (305,1,502),(306,1,501),(307,1,501),(202,2,501),
+  (311,1,501),(312,1,501),(313,1,501),(314,1,501),(315,1,501);
+INSERT INTO interaction VALUES (1011,2,9,2),(1012,2,9,2),(1013,2,9,2),(1014,2,9,2),(1015,2,9,2),
+  (1016,2,9,2),(1017,2,9,2),(1018,2,9,2),(1019,2,9,2),(1020,2,9,2),
+  (1021,1,9,2),(1022,1,9,3),(1023,1,9,2),(1024,1,9,2);
+INSERT INTO index_interaction_link VALUES (1011,2),(1012,2),(1013,2),(1014,2),(1015,2),(1016,2),
+  (1017,2),(1018,2),(1019,2),(1020,2),(1021,1),(1022,1),(1023,1),(1024,1);
+INSERT INTO interaction_concern VALUES (1011,301,1,2,2),(1011,302,1,3,3),
+  (1012,302,1,2,2),(1012,303,1,3,3),(1013,303,1,2,2),(1013,304,1,3,3),
+  (1014,304,1,2,2),(1014,301,1,3,3),(1015,301,1,2,2),(1015,202,2,3,3),
+  (1016,202,2,2,2),(1016,303,1,3,3),(1017,301,1,2,2),(1017,305,1,3,3),
+  (1018,305,1,2,2),(1018,303,1,3,3),(1019,303,1,2,2),(1019,306,1,3,3),
+  (1020,306,1,2,2),(1020,307,1,3,3),
+  (1021,311,1,1,1),(1021,312,1,1,1),(1022,312,1,1,1),(1022,313,1,1,1),(1022,314,1,1,1),
+  (1023,313,1,1,1),(1023,315,1,1,1),(1024,314,1,1,1),(1024,315,1,1,1);
+INSERT INTO index_interaction_concern VALUES (13,301,1,302,1),(14,302,1,301,1),
+  (15,302,1,303,1),(16,303,1,302,1),(17,303,1,304,1),(18,304,1,303,1),(19,304,1,301,1),
+  (20,301,1,304,1),(21,301,1,202,2),(22,202,2,301,1),(23,202,2,303,1),(24,303,1,202,2),
+  (25,301,1,305,1),(26,305,1,301,1),(27,305,1,303,1),(28,303,1,305,1),(29,303,1,306,1),
+  (30,306,1,303,1),(31,306,1,307,1),(32,307,1,306,1),
+  (33,311,1,312,1),(34,312,1,311,1),(35,312,1,313,1),(36,312,1,314,1),(37,313,1,312,1),
+  (38,313,1,314,1),(39,314,1,312,1),(40,314,1,313,1),(41,313,1,315,1),(42,315,1,313,1),
+  (43,314,1,315,1),(44,315,1,314,1);
+INSERT INTO index_interaction_concern_interaction VALUES (13,1011),(14,1011),(15,1012),
+  (16,1012),(17,1013),(18,1013),(19,1014),(20,1014),(21,1015),(22,1015),(23,1016),(24,1016),
+  (25,1017),(26,1017),(27,1018),(28,1018),(29,1019),(30,1019),(31,1020),(32,1020),
+  (33,1021),(34,1021),(35,1022),(36,1022),(37,1022),(38,1022),(39,1022),(40,1022),
+  (41,1023),(42,1023),(43,1024),(44,1024);
+INSERT INTO index_path_interaction_concern VALUES (1,103,1,104,1),(2,301,1,302,1),
+  (3,302,1,303,1),(4,303,1,304,1),(5,304,1,301,1),(6,301,1,202,2),(7,202,2,303,1),
+  (8,301,1,305,1),(9,305,1,303,1),(10,303,1,306,1),(11,306,1,307,1);
+INSERT INTO index_path_interaction_concern_interaction VALUES (1,1003),(2,1011),(3,1012),
+  (4,1013),(5,1014),(6,1015),(7,1016),(8,1017),(9,1018),(10,1019),(11,1020);
 
 CREATE DATABASE kb2 CHARACTER SET utf8mb4;
 USE kb2;
@@ -130,3 +182,6 @@ CREATE VIEW index_interaction_concern AS SELECT * FROM kb.index_interaction_conc
 CREATE VIEW index_interaction_concern_interaction
   AS SELECT * FROM kb.index_interaction_concern_interaction;
 CREATE VIEW index_interaction_link AS SELECT * FROM kb.index_interaction_link;
+CREATE VIEW index_path_interaction_concern AS SELECT * FROM kb.index_path_interaction_concern;
+CREATE VIEW index_path_interaction_concern_interaction
+  AS SELECT * FROM kb.index_path_interaction_concern_interaction;

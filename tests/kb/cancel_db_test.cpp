@@ -78,6 +78,26 @@ TEST_F(CancelTest, ACancelledQueryGivesNoResultAndTheNetworkStays) {
   EXPECT_EQ(ws.Graph->VertexCount(), 6);
 }
 
+TEST_F(CancelTest, ACancelledPathwayQueryGivesNoResultAndTheNetworkStays) {
+  LoadGated({101, 1, 1}, {1, 2});
+  const TGraph* before = ws.Graph.get();
+  TPathQuery path;
+  path.Objects.resize(3);
+  path.Objects[0].Components = {{101, 1}};
+  path.Objects[2].Components = {{103, 1}};
+  path.Interactions.assign(2, {{1, 2}, {1, 2}, TPathDirection::Any});
+  TQueryOutcome outcome;
+  CancelAtTheGate(NetworkQueryCancelled, [&] { outcome = RunPathQuery(path); });
+  EXPECT_EQ(outcome.Status, TQueryStatus::Cancelled);
+  EXPECT_EQ(outcome.QueryId, "");
+  // The runner stopped at the first object step: nothing reached the result.
+  EXPECT_EQ(Db().Query("SELECT * FROM network_components").RowCount(), 0);
+  NetworkQueryCancelled = false;
+  EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::NoResult);
+  EXPECT_EQ(ws.Graph.get(), before);
+  EXPECT_EQ(ws.Graph->VertexCount(), 6);
+}
+
 TEST_F(CancelTest, ACancelledLoadKeepsThePreviousNetwork) {
   LoadGated({201, 2, 0}, {1, 2});
   const TGraph* before = ws.Graph.get();

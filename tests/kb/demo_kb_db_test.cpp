@@ -65,5 +65,27 @@ TEST_F(DemoKnowledgeBaseTest, TheNeighbourhoodOfP53LoadsWithItsDetails) {
   EXPECT_TRUE(sawSentence);
 }
 
+TEST_F(DemoKnowledgeBaseTest, ADirectedPathwayFromAtmReachesP53) {
+  TPathObjectSlot atm, p53;
+  atm.ComponentsByDatabaseId = {{0, "Q13315"}};
+  p53.Components = {{1001, 1}};
+  TPathInteractionSlot any;
+  any.InteractionTypeFilter = Ids(Dictionaries().InteractionTypeNames);
+  any.DatabaseFilter = Ids(Dictionaries().InteractionDatabases);
+  TPathInteractionSlot along = any;
+  along.Direction = TPathDirection::LeftToRight;
+  TPathObjectSlot middle;
+  TPathQuery q{{atm, middle, p53}, {any, along}};
+  TWorkSpace ws;
+  std::atomic<bool> loading{false};
+  ASSERT_EQ(RunLoadQuery(ws, RunPathQuery(q), loading).Status, TLoadStatus::Loaded);
+  bool sawP53 = false;
+  for (std::int32_t i = 0; i < ws.Graph->VertexCount(); ++i) {
+    const TVertexProperty& p = *ws.Graph->GetVertex(i)->Prop;
+    if (p.ComponentId == 1001 && p.ComponentType == 1) sawP53 = p.Level == 2;
+  }
+  EXPECT_TRUE(sawP53);
+}
+
 }  // namespace
 }  // namespace kavrino

@@ -7,16 +7,10 @@
 #include <string_view>
 
 #include "model/common_variables.h"
+#include "script_text_support.h"
 
 namespace kavrino {
 namespace {
-
-std::string Joined(const TScriptLines& lines) {
-  std::string text;
-  for (const std::string& line : lines)
-    text += line + "\n";
-  return text;
-}
 
 std::string LevelText(const TNetworkQuery& query) {
   TScriptLines script;

@@ -20,12 +20,17 @@ class TFakeSource final : public TKnowledgeSource {
   std::function<TLoadStatus(TGraph&)> Load;
   std::function<TLoadStatus(TGraph&, TExpandMerge&)> Merge;
   int Calls = 0;
+  int PathQueries = 0;
 
   bool CheckConnection() override { return true; }
   bool OpenConnection() override { return true; }
   bool ReadInitInfo() override { return true; }
   TQueryOutcome RunNetworkQuery(const TNetworkQuery&) override {
     return {TQueryStatus::Done, "id", {}};
+  }
+  TQueryOutcome RunPathQuery(const TPathQuery&) override {
+    ++PathQueries;
+    return {TQueryStatus::Done, "path", {}};
   }
   TLoadStatus LoadResult(const TQueryOutcome&, TGraph& g) override {
     ++Calls;
@@ -35,6 +40,11 @@ class TFakeSource final : public TKnowledgeSource {
     ++Calls;
     return Merge(g, m);
   }
+  std::vector<TComponentMatch> FindComponentsBySynonym(std::string_view, bool, std::int32_t,
+                                                       std::int32_t) override {
+    return {};
+  }
+  std::vector<TOrganismMatch> FindOrganismsBySynonym(std::string_view) override { return {}; }
 };
 
 pTVertexProperty Object(std::int32_t id) {
@@ -99,6 +109,24 @@ TEST_F(QueryStepsTest, NoLoadFollowsAQueryThatDidNotSucceed) {
   EXPECT_EQ(source->Calls, 0);
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(ws.Graph->VertexCount(), 3);
+}
+
+TEST_F(QueryStepsTest, APathwayQueryGoesToTheActiveRoadOnlyWhenItCanBeSearched) {
+  TPathQuery q;
+  q.Objects.resize(2);
+  q.Objects[0].Components = {{1, 1}};
+  q.Objects[1].Components = {{2, 1}};
+  q.Interactions = {{{1}, {}, TPathDirection::Any}};
+  const TQueryOutcome refused = RunPathQuery(q);
+  EXPECT_EQ(refused.Status, TQueryStatus::Failed);
+  EXPECT_EQ(refused.Message, "Pathway slot 2 has no database.");
+  EXPECT_EQ(source->PathQueries, 0);
+
+  q.Interactions[0].DatabaseFilter = {1};
+  EXPECT_EQ(RunPathQuery(q).QueryId, "path");
+  EXPECT_EQ(source->PathQueries, 1);
+  SetWebServiceSource(nullptr);
+  EXPECT_EQ(RunPathQuery(q).Status, TQueryStatus::NotConnected);
 }
 
 TEST_F(QueryStepsTest, AnUnsuccessfulLoadKeepsTheNetworkAndClearsLoading) {

@@ -1,0 +1,151 @@
+#include "kb/ws_transport.h"
+
+#include <curl/curl.h>
+
+#include <charconv>
+#include <memory>
+#include <mutex>
+
+#include "kb/ws_errors.h"
+
+namespace kavrino {
+
+namespace {
+
+struct TExchange {
+  std::vector<std::uint8_t> Body;
+  std::size_t MaxBytes = 0;
+  bool TooLarge = false;
+  const std::atomic<bool>* Cancel = nullptr;
+};
+
+std::size_t Receive(char* data, std::size_t size, std::size_t count, void* exchange) {
+  auto& x = *static_cast<TExchange*>(exchange);
+  const std::size_t n = size * count;
+  if (n > x.MaxBytes - x.Body.size()) {
+    x.TooLarge = true;
+    return 0;
+  }
+  x.Body.insert(x.Body.end(), data, data + n);
+  return n;
+}
+
+int Progress(void* exchange, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const std::atomic<bool>* cancel = static_cast<TExchange*>(exchange)->Cancel;
+  return cancel && *cancel ? 1 : 0;
+}
+
+CURL* NewHandle() {
+  static std::once_flag initialised;
+  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  CURL* curl = curl_easy_init();
+  if (!curl) throw TWsError("The HTTP client could not be started");
+  return curl;
+}
+
+using TUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+
+std::string UrlPart(const TUrl& url, CURLUPart part) {
+  char* text = nullptr;
+  if (curl_url_get(url.get(), part, &text, 0) != CURLUE_OK) return {};
+  std::string value = text;
+  curl_free(text);
+  return value;
+}
+
+// The address as it may be shown: an http or https address without user name and password.
+std::string CheckedShownAddress(const std::string& address) {
+  const TUrl url(curl_url(), curl_url_cleanup);
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
+    throw TWsError("The web service address is not a valid address");
+  const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
+  if (scheme != "http" && scheme != "https")
+    throw TWsError("The web service address must begin with http:// or https://");
+  curl_url_set(url.get(), CURLUPART_USER, nullptr, 0);
+  curl_url_set(url.get(), CURLUPART_PASSWORD, nullptr, 0);
+  return UrlPart(url, CURLUPART_URL);
+}
+
+long CheckedProxyPort(const std::string& text) {
+  if (text.empty()) return 0;
+  long port = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (ec != std::errc() || end != text.data() + text.size() || port < 1 || port > 65535)
+    throw TWsError("The proxy port must be a number from 1 to 65535");
+  return port;
+}
+
+}  // namespace
+
+TWsHttpTransport::TWsHttpTransport(TWsTransportParams params)
+    : params_(std::move(params)), shownAddress_(CheckedShownAddress(params_.Address)) {
+  const long proxyPort = params_.Proxy ? CheckedProxyPort(params_.Proxy->Port) : 0;
+  curl_ = NewHandle();
+  Configure(proxyPort);
+}
+
+TWsHttpTransport::~TWsHttpTransport() {
+  curl_easy_cleanup(curl_);
+  curl_slist_free_all(headers_);
+}
+
+void TWsHttpTransport::Configure(long proxyPort) {
+  CURL* curl = curl_;
+  curl_easy_setopt(curl, CURLOPT_URL, params_.Address.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_POST, 1L);
+  headers_ = curl_slist_append(headers_, "Content-Type: binary");
+  headers_ = curl_slist_append(headers_, "Expect:");
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers_);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(params_.Limits.ConnectTimeout.count()));
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(params_.Limits.StallTimeout.count()));
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(params_.Limits.MaxAnswerBytes));
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+  if (!params_.Proxy) {
+    // An empty proxy also keeps the environment's proxy variables out.
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    return;
+  }
+  const TWsProxySettings& proxy = *params_.Proxy;
+  curl_easy_setopt(curl, CURLOPT_PROXY, proxy.Server.c_str());
+  if (proxyPort) curl_easy_setopt(curl, CURLOPT_PROXYPORT, proxyPort);
+  if (!proxy.Username.empty()) {
+    curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxy.Username.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxy.Password.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROXYAUTH, CURLAUTH_ANY);
+  }
+}
+
+void TWsHttpTransport::Fail(std::string detail) const {
+  throw TWsTransportError(shownAddress_, std::move(detail));
+}
+
+TWsHttpTransport::TAnswer TWsHttpTransport::Post(std::span<const std::uint8_t> message,
+                                                 const std::atomic<bool>* cancel) {
+  TExchange exchange;
+  exchange.MaxBytes = params_.Limits.MaxAnswerBytes;
+  exchange.Cancel = cancel;
+  char errors[CURL_ERROR_SIZE] = "";
+  CURL* curl = curl_;
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, message.data());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(message.size()));
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errors);
+  const CURLcode result = curl_easy_perform(curl);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+  if (result == CURLE_ABORTED_BY_CALLBACK && cancel && *cancel) throw TWsCancelled();
+  if (exchange.TooLarge || result == CURLE_FILESIZE_EXCEEDED)
+    Fail("the answer exceeds " + std::to_string(exchange.MaxBytes) + " bytes");
+  if (result != CURLE_OK) Fail(errors[0] ? errors : curl_easy_strerror(result));
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  return {status, std::move(exchange.Body)};
+}
+
+}  // namespace kavrino
