@@ -7,6 +7,7 @@
 #include "files/plugin_loader.h"
 #include "kb/knowledge_source.h"
 #include "kb/mysql_data_module.h"
+#include "kb/ws_knowledge_source.h"
 #include "model/common_variables.h"
 #include "model/knowledge_base.h"
 #include "model/log.h"
@@ -52,6 +53,7 @@ TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
   Log("");
   Log("Start at ", NowText());
   LoadPlugins(options_.ProgramFolder);
+  SetWebServiceSource(std::make_unique<TWebServiceSource>());
   WorkSpaces.push_back(std::make_unique<TWorkSpace>());
   CurrentWorkSpace = WorkSpaces.front().get();
   FillLayoutMenu();

@@ -96,6 +96,7 @@ void TMainForm::BuildMenus() {
   SetMenu(MainMenu);
 
   OpenDialog = New<TOpenDialog>(this, "OpenDialog");
+  OpenDialog->SetTitle("Open file");
   SaveDialog = New<TSaveDialog>(this, "SaveDialog");
   SaveDialog->SetTitle("Save file as");
   SaveDialog->OnTypeChange = Handler(&TMainForm::SaveDialogTypeChange);

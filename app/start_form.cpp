@@ -14,7 +14,7 @@ constexpr int kBarWidth = 380, kBarHeight = 20;
 
 TStartForm::TStartForm(TComponent* owner) : TForm(owner) {
   SetName("StartForm");
-  SetCaption("Kavrino");
+  SetCaption("Kavrino start");
   SetBorderStyle(TBorderStyle::None);
   SetPosition(TPosition::ScreenCenter);
   SetBounds(0, 0, 400, 132);

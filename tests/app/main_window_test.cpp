@@ -114,6 +114,28 @@ TEST_F(MainWindowTest, WithoutAnArgumentItShowsOneEmptyNetwork) {
   EXPECT_EQ(form->ScaleBox->Text(), "100%");
 }
 
+TEST_F(MainWindowTest, TheStatusBarNamesTheWebServiceInUse) {
+  WriteFileBytes(folder.File("Kavrino.cfg"),
+                 "[Database]\nStandAlong=0\n[Webservice]\nUseWebservice=1\n"
+                 "Address=http://127.0.0.1:9/services/ZELService\nPassword=ws-secret\n");
+  Start();
+  EXPECT_EQ(form->StatusBar->PanelText(0), "Disconnected");
+  EXPECT_EQ(form->StatusBar->PanelText(1), "http://127.0.0.1:9/services/ZELService");
+  for (const std::string& line : Log())
+    EXPECT_EQ(line.find("ws-secret"), std::string::npos) << line;
+}
+
+TEST_F(MainWindowTest, TheStatusBarNamesTheDatabaseWhenNoServerAnswers) {
+  WriteFileBytes(folder.File("Kavrino.cfg"),
+                 "[Database]\nStandAlong=0\nHost=127.0.0.1\nPort=9\nDatabase=kb\n"
+                 "Password=db-secret\n");
+  Start();
+  EXPECT_EQ(form->StatusBar->PanelText(0), "Disconnected");
+  EXPECT_EQ(form->StatusBar->PanelText(1), "MySQL | 127.0.0.1/kb");
+  for (const std::string& line : Log())
+    EXPECT_EQ(line.find("db-secret"), std::string::npos) << line;
+}
+
 TEST_F(MainWindowTest, TheLogOfARunBeginsWithStartAndEndsWithStop) {
   Start();
   delete form;

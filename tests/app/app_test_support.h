@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kavrino {
+
+/// An RGB picture read from a screenshot.
+struct TScreenshot {
+  int Width = 0, Height = 0;
+  std::vector<std::uint8_t> Pixels;  ///< rows top down, three bytes a pixel
+  /// The share of pixels of the rectangle whose colour differs from its most common one.
+  double ShareUnlikeBackground(int left, int top, int width, int height) const;
+};
+
+/// Takes a screenshot with ImageMagick's import: of an X window (by id) or of the whole
+/// screen ("root"); false when import fails.
+bool TakeScreenshot(const std::string& window, TScreenshot& shot);
+
+/// Writes a native network file of objects proteins joined in a ring of interactions, with
+/// as many shortcuts, on a spiral: big enough that laying it out takes a while.
+void WriteRingNetwork(const std::string& fileName, int objects);
+
+}  // namespace kavrino
