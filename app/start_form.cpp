@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/application.h"
+#include "ui/backend.h"
 
 namespace kavrino {
 
@@ -27,7 +28,7 @@ TStartForm::TStartForm(TComponent* owner) : TForm(owner) {
   UpperPanel->SetParent(this);
   Picture = New<TPanel>(this, "Picture");
   Picture->SetBevelOuter(TBevel::None);
-  Picture->SetColor(clHighlight);
+  Picture->SetColor(Application().Backend().SystemColor(clHighlight));
   Picture->SetBounds(15, 15, 48, 48);
   Picture->SetParent(UpperPanel);
   LabelName = New<TLabel>(this, "LabelName");
@@ -41,7 +42,7 @@ TStartForm::TStartForm(TComponent* owner) : TForm(owner) {
   ProgressBar->SetParent(LowerPanel);
   progressFill_ = New<TPanel>(this, "ProgressFill");
   progressFill_->SetBevelOuter(TBevel::None);
-  progressFill_->SetColor(clHighlight);
+  progressFill_->SetColor(Application().Backend().SystemColor(clHighlight));
   progressFill_->SetParent(ProgressBar);
   ShowProgress();
 }

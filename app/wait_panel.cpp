@@ -1,6 +1,8 @@
 #include "app/wait_panel.h"
 
 #include "model/common_variables.h"
+#include "ui/application.h"
+#include "ui/backend.h"
 
 namespace kavrino {
 
@@ -15,6 +17,8 @@ TWaitPanel::TWaitPanel(TComponent* owner) : TPanel(owner) {
   SetName("PanelWait");
   SetBounds(0, 0, PanelWidth, PanelHeight);
   SetVisible(false);
+  // Painted in the window's colour also where it lies over the view.
+  SetColor(Application().Backend().SystemColor(clBtnFace));
   LabelWait = New<TLabel>(owner, "LabelWait");
   LabelWait->SetAlignment(TAlignment::Center);
   LabelWait->SetBounds(8, 15, PanelWidth - 16, 22);
@@ -26,11 +30,12 @@ TWaitPanel::TWaitPanel(TComponent* owner) : TPanel(owner) {
   BorderShape->SetParent(this);
   Panel2 = New<TPanel>(owner, "Panel2");
   Panel2->SetBevelOuter(TBevel::None);
+  Panel2->SetColor(Color());
   Panel2->SetBounds(3, 3, kBarWidth, 22);
   Panel2->SetParent(BorderShape);
   ImageBlock = New<TPanel>(owner, "ImageBlock");
   ImageBlock->SetBevelOuter(TBevel::None);
-  ImageBlock->SetColor(clHighlight);
+  ImageBlock->SetColor(Application().Backend().SystemColor(clHighlight));
   ImageBlock->SetBounds(-kBlockWidth, 1, kBlockWidth, 20);
   ImageBlock->SetParent(Panel2);
   ButtonWaitCancel = New<TButton>(owner, "ButtonWaitCancel");

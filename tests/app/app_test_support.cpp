@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -14,13 +15,17 @@
 
 namespace kavrino {
 
-double TScreenshot::ShareUnlikeBackground(int left, int top, int width, int height) const {
+template <class F>
+void TScreenshot::ForEachPixel(const TRect& r, F f) const {
+  for (int y = std::max(r.Top, 0); y < r.Top + r.Height && y < Height; ++y)
+    for (int x = std::max(r.Left, 0); x < r.Left + r.Width && x < Width; ++x)
+      f(&Pixels[std::size_t(y * Width + x) * 3]);
+}
+
+double TScreenshot::ShareUnlikeBackground(const TRect& r) const {
   std::map<std::uint32_t, int> counts;
-  for (int y = top; y < top + height && y < Height; ++y)
-    for (int x = left; x < left + width && x < Width; ++x) {
-      const std::uint8_t* p = &Pixels[std::size_t(y * Width + x) * 3];
-      ++counts[std::uint32_t(p[0]) << 16 | p[1] << 8 | p[2]];
-    }
+  ForEachPixel(
+      r, [&](const std::uint8_t* p) { ++counts[std::uint32_t(p[0]) << 16 | p[1] << 8 | p[2]]; });
   int total = 0, most = 0;
   for (const auto& [colour, n] : counts) {
     total += n;
@@ -29,9 +34,19 @@ double TScreenshot::ShareUnlikeBackground(int left, int top, int width, int heig
   return total ? double(total - most) / total : 0;
 }
 
+double TScreenshot::ShareLightGrey(const TRect& r) const {
+  int total = 0, grey = 0;
+  ForEachPixel(r, [&](const std::uint8_t* p) {
+    ++total;
+    const auto [low, high] = std::minmax({p[0], p[1], p[2]});
+    grey += low >= 150 && high - low <= 30;
+  });
+  return total ? double(grey) / total : 0;
+}
+
 bool TakeScreenshot(const std::string& window, TScreenshot& shot) {
   const std::string file = "/tmp/kavrino-shot-" + std::to_string(::getpid()) + ".ppm";
-  const std::string command = "import -window " + window + " ppm:" + file + " 2>/dev/null";
+  const std::string command = "import -window " + window + " -depth 8 ppm:" + file;
   const bool taken = std::system(command.c_str()) == 0;
   std::ifstream in(file, std::ios::binary);
   std::string magic;

@@ -8,10 +8,19 @@ namespace kavrino {
 
 /// An RGB picture read from a screenshot.
 struct TScreenshot {
+  struct TRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+  };
   int Width = 0, Height = 0;
   std::vector<std::uint8_t> Pixels;  ///< rows top down, three bytes a pixel
-  /// The share of pixels of the rectangle whose colour differs from its most common one.
-  double ShareUnlikeBackground(int left, int top, int width, int height) const;
+  /// The share of the rectangle's pixels whose colour differs from its most common one.
+  double ShareUnlikeBackground(const TRect& r) const;
+  /// The share of the rectangle's pixels in the light greys of window backgrounds.
+  double ShareLightGrey(const TRect& r) const;
+
+ private:
+  template <class F>
+  void ForEachPixel(const TRect& r, F f) const;
 };
 
 /// Takes a screenshot with ImageMagick's import: of an X window (by id) or of the whole
