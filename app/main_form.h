@@ -61,12 +61,8 @@ class TMainForm : public ui::TForm {
   /// Draws the current network now (only clears while it is being replaced or changed);
   /// Mode 1 marks the follow-up redraw of a paint as done. Paint failures are logged.
   void RedrawGraph(int Mode);
-  /// An error box with the text and one OK button.
-  void ShowErrorText(const std::string& text);
   /// The scroll bars and the zoom box show the view transform's values.
   void ApplyViewControls(const TViewControls& c);
-  /// Sets the scroll bars to (-X, Y) and the view offset from them, without drawing.
-  void SetScrollPositions(double X, double Y);
 
   // --- tabs (network_tabs.cpp) ---
 

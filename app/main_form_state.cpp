@@ -1,8 +1,7 @@
-// The main window's state: enable tables, connection state, redraw, error boxes, scroll
-// bars and zoom box, the search box.
+// The main window's state: enable tables, connection state, redraw, scroll bars, zoom box
+// and the search box.
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "app/main_form.h"
@@ -13,7 +12,6 @@
 #include "model/log.h"
 #include "model/workspace.h"
 #include "ui/application.h"
-#include "ui/message_box.h"
 #include "view/view_controls.h"
 #include "view/view_transform.h"
 
@@ -63,10 +61,6 @@ void ApplyEnableTable(const TComponent& owner, const TEnableEntry (&table)[N], b
   }
 }
 
-int Nearest(double v) {
-  return int(std::nearbyint(v));
-}
-
 }  // namespace
 
 void TMainForm::EnableMainControls(bool Enabled) {
@@ -106,10 +100,6 @@ void TMainForm::RedrawGraph(int Mode) {
   if (Mode == 1) RedrawQueued = false;
 }
 
-void TMainForm::ShowErrorText(const std::string& text) {
-  MessageDlg("", text, TMsgDlgType::Error, mbOK);
-}
-
 void TMainForm::ApplyViewControls(const TViewControls& c) {
   HScroll->SetRange(c.HMin, c.HMax);
   HScroll->SetPageSize(c.HPage);
@@ -118,13 +108,6 @@ void TMainForm::ApplyViewControls(const TViewControls& c) {
   VScroll->SetPageSize(c.VPage);
   VScroll->SetPosition(c.VPosition);
   ScaleBox->SetText(c.ZoomText);
-}
-
-void TMainForm::SetScrollPositions(double X, double Y) {
-  HScroll->SetPosition(Nearest(-X));
-  VScroll->SetPosition(Nearest(Y));
-  // Positions set here raise no change event: take the offset from them directly.
-  SetOffset(-HScroll->Position() / GetZoom(), VScroll->Position() / GetZoom());
 }
 
 void TMainForm::OpenGLControlPaint(TComponent&) {

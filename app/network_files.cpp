@@ -1,8 +1,8 @@
 #include "app/network_files.h"
 
-#include "app/loading_scope.h"
 #include "files/graph_binary.h"
 #include "files/stream.h"
+#include "kb/loading_mark.h"
 #include "model/common_variables.h"
 #include "model/log.h"
 #include "model/register.h"
@@ -36,7 +36,7 @@ std::unique_ptr<TWorkSpace> OpenNetworkFile(const std::string& fileName,
                                             std::atomic<bool>& Loading) {
   const int format = OpenFormatIndex(fileName);
   if (format < 0) return nullptr;
-  TLoadingScope loading(Loading);
+  TLoadingMark loading(Loading);
   auto ws = std::make_unique<TWorkSpace>();
   ws->NewGraph();
   if (!GraphOpenFormats[std::size_t(format)].Run(ws.get(), fileName.c_str())) {

@@ -66,7 +66,7 @@ TStartForm* ShowSplash() {
   }
 }
 
-// Makes the windows after the main one, in their fixed order, stepping the splash before each
+// The windows after the main one, in their fixed order, each after a step of the splash
 // (the second query wizard serves "Add objects" and comes without a step).
 void CreateFurtherWindows(const std::function<void()>& step) {
   TComponent* app = &Application();
@@ -102,6 +102,20 @@ void CreateFurtherWindows(const std::function<void()>& step) {
 
 }  // namespace
 
+TMainForm* CreateWindows(TStartForm* splash, TMainFormOptions options) {
+  const auto step = [splash] {
+    if (splash) splash->StepIt();
+  };
+  step();
+  auto* mainForm = new TMainForm(&Application(), std::move(options));
+  Application().SetMainForm(mainForm);
+  CreateFurtherWindows(step);
+  // Around the place of the translation of the texts.
+  step();
+  step();
+  return mainForm;
+}
+
 int RunProgram(int argc, char** argv, TBackendFactory makeBackend) {
   InitializeUnits();
   Application().SetTitle("Kavrino");
@@ -113,15 +127,7 @@ int RunProgram(int argc, char** argv, TBackendFactory makeBackend) {
     return 1;
   }
   TStartForm* splash = ShowSplash();
-  const auto step = [splash] {
-    if (splash) splash->StepIt();
-  };
-  step();
-  auto* mainForm = new TMainForm(&Application(), {ProgramFolder(), {argv + 1, argv + argc}});
-  Application().SetMainForm(mainForm);
-  CreateFurtherWindows(step);
-  step();
-  step();
+  TMainForm* mainForm = CreateWindows(splash, {ProgramFolder(), {argv + 1, argv + argc}});
   if (splash) {
     splash->Hide();
     splash->Release();

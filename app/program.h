@@ -6,9 +6,18 @@
 
 namespace kavrino {
 
+class TMainForm;
+class TStartForm;
+struct TMainFormOptions;
+
 /// Makes the widget set's backend from the command line (which it may shorten by the options
 /// it takes itself); throws std::runtime_error when there is no display.
 using TBackendFactory = std::unique_ptr<ui::TBackend> (*)(int& argc, char**& argv);
+
+/// Makes the main window and then the further windows in their fixed order, owned by the
+/// application, stepping the splash (when there is one) before each as start-up does: 17
+/// steps in all, the last two around the place where the texts are translated.
+TMainForm* CreateWindows(TStartForm* splash, TMainFormOptions options);
 
 /// The program from start to end: the process-wide state, the splash, the main window and
 /// the further windows in their fixed order, the file named by a single argument, the event

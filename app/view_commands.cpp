@@ -1,7 +1,7 @@
 // Layout, view and edit commands of the main window.
 
-#include "app/loading_scope.h"
 #include "app/main_form.h"
+#include "kb/loading_mark.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"
 #include "view/placement.h"
@@ -34,7 +34,7 @@ void TMainForm::RunLayoutStep(bool all) {
   if (!all && indices.empty()) return;
   runner_->RunProcedures({{"Graph layout ...",
                            [this, ws, all, &indices] {
-                             TLoadingScope loading(loading_);
+                             TLoadingMark loading(loading_);
                              RunLayout(*ws->Graph, indices, all ? 0 : 2);
                              if (all) UpdateViewBounds(*ws, ws->Graph.get());
                            }}},

@@ -60,6 +60,14 @@ bool TakeScreenshot(const std::string& window, TScreenshot& shot) {
   return taken && read;
 }
 
+std::vector<std::string> ReadLines(const std::string& fileName) {
+  std::vector<std::string> lines;
+  std::ifstream in(fileName);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
 void WriteRingNetwork(const std::string& fileName, int objects) {
   TWorkSpace ws;
   NetworkBuilder net(ws);

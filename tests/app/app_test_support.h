@@ -27,6 +27,9 @@ struct TScreenshot {
 /// screen ("root"); false when import fails.
 bool TakeScreenshot(const std::string& window, TScreenshot& shot);
 
+/// The lines of a text file (the program log), without their line ends.
+std::vector<std::string> ReadLines(const std::string& fileName);
+
 /// Writes a native network file of objects proteins joined in a ring of interactions, with
 /// as many shortcuts, on a spiral: big enough that laying it out takes a while.
 void WriteRingNetwork(const std::string& fileName, int objects);

@@ -54,13 +54,7 @@ class MainWindowGuiTest : public ::testing::Test {
     return *form;
   }
   std::string Tab(int i) const { return form->TabGraphWS->TabCaption(i); }
-  std::vector<std::string> Log() const {
-    std::vector<std::string> lines;
-    std::istringstream in(ReadFileBytes(folder.File("Kavrino.log")));
-    for (std::string line; std::getline(in, line);)
-      lines.push_back(line);
-    return lines;
-  }
+  std::vector<std::string> Log() const { return ReadLines(folder.File("Kavrino.log")); }
 
   TempFolder folder;
   TMainForm* form = nullptr;

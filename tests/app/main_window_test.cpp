@@ -7,13 +7,16 @@
 #include <thread>
 
 #include "app/main_form.h"
+#include "app/program.h"
 #include "app/program_units.h"
+#include "app/start_form.h"
 #include "dialogs/save_options_form.h"
 #include "files/graph_formats.h"
 #include "files/save_options.h"
 #include "model/common_variables.h"
 #include "model/register.h"
 #include "model/workspace.h"
+#include "tests/app/app_test_support.h"
 #include "tests/files/files_test_support.h"
 #include "tests/model/network_builder.h"
 #include "ui/application.h"
@@ -29,14 +32,6 @@ const std::string kExample = KAVRINO_EXAMPLES_DIR "/signalling-network.zel";
 
 THeadlessBackend& Headless() {
   return dynamic_cast<THeadlessBackend&>(Application().Backend());
-}
-
-std::vector<std::string> ReadLines(const std::string& fileName) {
-  std::vector<std::string> lines;
-  std::istringstream in(ReadFileBytes(fileName));
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -112,6 +107,36 @@ TEST_F(MainWindowTest, WithoutAnArgumentItShowsOneEmptyNetwork) {
   EXPECT_EQ(form->StatusBar->PanelText(0), "Disconnected");
   EXPECT_EQ(form->StatusBar->PanelText(1), "StandAlong");
   EXPECT_EQ(form->ScaleBox->Text(), "100%");
+}
+
+TEST_F(MainWindowTest, StartUpMakesTheWindowsInTheirOrderAndFillsTheSplash) {
+  auto* splash = new TStartForm(&Application());
+  splash->SetMax(17);
+  form = CreateWindows(splash, {folder.Path().string() + "/", {}});
+  EXPECT_EQ(splash->Position(), 17);
+  EXPECT_EQ(Application().MainForm(), form);
+  EXPECT_NE(SaveOptionsForm, nullptr);
+  std::vector<std::string> windows;
+  for (int i = 0; i < Application().ComponentCount(); ++i)
+    windows.push_back(Application().Components(i)->Name());
+  EXPECT_EQ(windows,
+            (std::vector<std::string>{
+                "StartForm", "MainForm", "QueryWizardForm", "QueryWizardForm", "FormLoadQuery",
+                "OptionsForm", "FormEdgeStyle", "SelectQueryObjectsForm", "FormExpand",
+                "FilterForm", "FormAbout", "LayoutOptionsForm", "SaveOptionsForm", "PathWizardForm",
+                "SelectTabsForm", "FormIntelligentFilter"}));
+  // The application frees the windows it owns.
+  form = nullptr;
+  Application().Shutdown();
+  SaveOptionsForm = nullptr;
+}
+
+TEST_F(MainWindowTest, StartUpGoesOnWithoutASplash) {
+  form = CreateWindows(nullptr, {folder.Path().string() + "/", {kExample}});
+  EXPECT_EQ(Tabs()[0], "signalling-network");
+  form = nullptr;
+  Application().Shutdown();
+  SaveOptionsForm = nullptr;
 }
 
 TEST_F(MainWindowTest, TheStatusBarNamesTheWebServiceInUse) {

@@ -86,13 +86,7 @@ class ProgramTest : public ::testing::TestWithParam<const char*> {
     }
     return -1;
   }
-  std::vector<std::string> Log() const {
-    std::vector<std::string> lines;
-    std::istringstream in(ReadFileBytes(folder.File("Kavrino.log")));
-    for (std::string line; std::getline(in, line);)
-      lines.push_back(line);
-    return lines;
-  }
+  std::vector<std::string> Log() const { return ReadLines(folder.File("Kavrino.log")); }
   // The middle of the network view on a screenshot of the window: right of the side panel,
   // below the menu bar, the tool bar and the tabs.
   static TScreenshot::TRect ViewMiddle(const TScreenshot& shot) {
