@@ -137,11 +137,12 @@ TEST_P(ProgramTest, EndingWhileALayoutRunsCancelsItAndExitsCleanly) {
   EXPECT_TRUE(lines[lines.size() - 2].starts_with("Stop at "));
 }
 
+std::string ProgramName(const ::testing::TestParamInfo<const char*>& program) {
+  return program.index == 0 ? "Gtk2" : "Qt5";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPrograms, ProgramTest,
-                         ::testing::Values(KAVRINO_GTK2_PROGRAM, KAVRINO_QT5_PROGRAM),
-                         [](const auto& info) {
-                           return std::string(info.index == 0 ? "Gtk2" : "Qt5");
-                         });
+                         ::testing::Values(KAVRINO_GTK2_PROGRAM, KAVRINO_QT5_PROGRAM), ProgramName);
 
 }  // namespace
 }  // namespace kavrino
