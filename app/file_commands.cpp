@@ -39,25 +39,23 @@ void TMainForm::MenuOpenXMLClick(TComponent&) {
 
 void TMainForm::OpenFile(const std::string& fileName) {
   std::unique_ptr<TWorkSpace> opened;
-  const bool ran = runner_->RunProcedures({{"Opening ...",
-                                            [this, &fileName, &opened] {
-                                              try {
-                                                opened = OpenNetworkFile(fileName, loading_);
-                                              } catch (...) {
-                                                QueueErrorText("Can not open file " + fileName);
-                                                throw;
-                                              }
-                                              if (!opened)
-                                                QueueErrorText("Can not open file " + fileName);
-                                            }}},
-                                          [this, &opened, &fileName] {
-                                            if (!opened) return AfterLayout();
-                                            InstallOpened(std::move(opened));
-                                            TabGraphWS->SetTabCaption(TabGraphWS->TabIndex(),
-                                                                      TabCaptionOf(fileName));
-                                            AfterGraphChanged();
-                                          });
-  if (!ran) Log("Can not open file ", fileName, ": other work is running");
+  const auto open = [this, &fileName, &opened] {
+    try {
+      opened = OpenNetworkFile(fileName, loading_);
+    } catch (...) {
+      QueueErrorText("Can not open file " + fileName);
+      throw;
+    }
+    if (!opened) QueueErrorText("Can not open file " + fileName);
+  };
+  const auto after = [this, &fileName, &opened] {
+    if (!opened) return AfterLayout();
+    InstallOpened(std::move(opened));
+    TabGraphWS->SetTabCaption(TabGraphWS->TabIndex(), TabCaptionOf(fileName));
+    AfterGraphChanged();
+  };
+  if (!runner_->RunProcedures({{"Opening ...", open}}, after))
+    Log("Can not open file ", fileName, ": other work is running");
 }
 
 void TMainForm::InstallOpened(std::unique_ptr<TWorkSpace> ws) {
@@ -90,19 +88,18 @@ bool TMainForm::SaveCurrent(TAfterProc after) {
   const std::string fileName = SaveDialog->FileName();
   TWorkSpace* ws = CurrentWorkSpace;
   bool saved = false;
+  const auto save = [&] {
+    try {
+      run(ws, fileName.c_str());
+    } catch (const std::exception& e) {
+      QueueErrorText(SaveErrorText(fileName, e));
+      throw;
+    }
+    saved = true;
+    if (graphs) Log("Save (Kavrino)");
+  };
   drawDuringRun_ = true;
-  runner_->RunProcedures({{"Saving ...",
-                           [&] {
-                             try {
-                               run(ws, fileName.c_str());
-                             } catch (const std::exception& e) {
-                               QueueErrorText(SaveErrorText(fileName, e));
-                               throw;
-                             }
-                             saved = true;
-                             if (graphs) Log("Save (Kavrino)");
-                           }}},
-                         std::move(after));
+  runner_->RunProcedures({{"Saving ...", save}}, std::move(after));
   drawDuringRun_ = false;
   return saved;
 }

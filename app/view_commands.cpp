@@ -32,13 +32,12 @@ void TMainForm::RunLayoutStep(bool all) {
   for (std::int32_t i = 0; !all && i < ws->SelectedCount(); ++i)
     indices.push_back(ws->SelectedVertices()[std::size_t(i)]->Index);
   if (!all && indices.empty()) return;
-  runner_->RunProcedures({{"Graph layout ...",
-                           [this, ws, all, &indices] {
-                             TLoadingMark loading(loading_);
-                             RunLayout(*ws->Graph, indices, all ? 0 : 2);
-                             if (all) UpdateViewBounds(*ws, ws->Graph.get());
-                           }}},
-                         [this] { AfterLayout(); });
+  const auto layout = [this, ws, all, &indices] {
+    TLoadingMark loading(loading_);
+    RunLayout(*ws->Graph, indices, all ? 0 : 2);
+    if (all) UpdateViewBounds(*ws, ws->Graph.get());
+  };
+  runner_->RunProcedures({{"Graph layout ...", layout}}, [this] { AfterLayout(); });
 }
 
 void TMainForm::MenuItemStraightClick(TComponent&) {
