@@ -1,14 +1,11 @@
 #include "files/graph_binary.h"
 
-#include <cxxabi.h>
-
 #include <bit>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <typeinfo>
 
+#include "files/exception_class.h"
 #include "model/common_variables.h"
 #include "model/log.h"
 #include "model/workspace.h"
@@ -202,14 +199,6 @@ void SkipDictionaries(TBinaryReader& in) {
   in.GetString();
 }
 
-std::string ClassName(const std::exception& e) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-  std::string text = status == 0 && name ? name : typeid(e).name();
-  std::free(name);
-  return text;
-}
-
 }  // namespace
 
 void WriteGraphBinary(TWorkSpace* WorkSpace, TStream& Stream) {
@@ -245,7 +234,7 @@ bool ReadGraphBinary(TWorkSpace* WorkSpace, TStream& Stream) {
     return true;
   } catch (const std::exception& e) {
     Log("Can not read graph from file");
-    Log(ClassName(e));
+    Log(ExceptionClassName(e));
     Log(e.what());
     return false;
   }
