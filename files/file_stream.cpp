@@ -100,4 +100,13 @@ void TFileStream::Close() {
   Flush();
 }
 
+std::string ReadWholeFile(const std::string& fileName) {
+  TFileStream stream = TFileStream::OpenRead(fileName);
+  std::string text;
+  char block[65536];
+  for (std::size_t got; (got = stream.Read(block, sizeof block)) > 0;)
+    text.append(block, got);
+  return text;
+}
+
 }  // namespace kavrino

@@ -41,4 +41,7 @@ class TFileStream : public TStream {
   std::vector<char> pending_;
 };
 
+/// The whole content of a file; throws EFOpenError or EReadError.
+std::string ReadWholeFile(const std::string& fileName);
+
 }  // namespace kavrino

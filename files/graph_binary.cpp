@@ -1,11 +1,11 @@
 #include "files/graph_binary.h"
 
 #include <bit>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "files/exception_class.h"
 #include "model/common_variables.h"
 #include "model/log.h"
 #include "model/workspace.h"

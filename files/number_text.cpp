@@ -57,6 +57,13 @@ std::string FormatG(double value) {
   return out;
 }
 
+void AppendFixed(std::string& out, double value, int decimals) {
+  char buffer[400];
+  out.append(
+      buffer,
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr);
+}
+
 bool ParseDouble(std::string_view text, double& value) {
   double parsed = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);

@@ -18,6 +18,10 @@ namespace kavrino {
 void AppendG(std::string& out, double value);
 std::string FormatG(double value);
 
+/// Appends the value in plain notation with a point and exactly `decimals` digits after it,
+/// correctly rounded (the "%.2f" of the picture exports).
+void AppendFixed(std::string& out, double value, int decimals);
+
 template <std::integral T>
 void AppendInteger(std::string& out, T value) {
   char digits[24];

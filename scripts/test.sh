@@ -35,11 +35,14 @@ source "$kbserver/env"
 configure build/asan "address;undefined"
 cmake --build build/asan -j "$jobs"
 # The gui tests open real windows on a private X server of their own; what the toolkits keep
-# for the user (recent files, runtime files) goes to a private folder, not the home.
+# for the user (recent files, runtime files) goes to a private folder, not the home, and Mesa
+# keeps no shader cache (its cache thread, still running at exit, crashes LeakSanitizer's
+# final scan). The server does not reset when its last client leaves, which would refuse the
+# off-screen drawing tests' next connection.
 mkdir -p "$gui_home/data" "$gui_home/run"
 chmod 700 "$gui_home/run"
-XDG_DATA_HOME="$gui_home/data" XDG_RUNTIME_DIR="$gui_home/run" \
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+XDG_DATA_HOME="$gui_home/data" XDG_RUNTIME_DIR="$gui_home/run" MESA_SHADER_CACHE_DISABLE=true \
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" "$@"
 
 configure build/tsan thread

@@ -62,7 +62,10 @@ std::pair<float, float> WorldToScreen(double x, double y) {
 
 std::pair<float, float> ScaleVector(double x, double y) {
   if (!CurrentWorkSpace) return {0.0f, 0.0f};
-  const TWorkSpace& ws = *CurrentWorkSpace;
+  return ScaleVector(*CurrentWorkSpace, x, y);
+}
+
+std::pair<float, float> ScaleVector(const TWorkSpace& ws, double x, double y) {
   return {float(x * ws.ScaleX * ws.Zoom), float(y * ws.ScaleY * ws.Zoom)};
 }
 

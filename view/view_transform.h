@@ -39,6 +39,8 @@ void SetViewClientSize(std::int32_t width, std::int32_t height);
 std::pair<float, float> WorldToScreen(double x, double y);
 /// A world vector as a scene vector (no offset).
 std::pair<float, float> ScaleVector(double x, double y);
+/// The same under the view of ws.
+std::pair<float, float> ScaleVector(const TWorkSpace& ws, double x, double y);
 /// A scene vector as a world vector.
 std::pair<double, double> UnscaleVector(double x, double y);
 

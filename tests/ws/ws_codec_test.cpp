@@ -125,7 +125,7 @@ TEST(WsCodecTest, EveryMessageTypeRoundTripsFilledAndEmpty) {
                                    {{"1", "", -1}}};
   const TWSInitData init{
       {{1, "Protein"}}, {{3, "activation"}}, {{2, "DBB", ""}}, {{1, "DBA"}}, -1, ""};
-  const TWSComSpec spec{{"P1", "p1alias"}, 101, 1, "P1", "Protein", 501, "Homo sapiens"};
+  const TWSComSpec match{{"P1", "p1alias"}, 101, 1, "P1", "Protein", 501, "Homo sapiens"};
 
   EXPECT_EQ(RoundTrip(query), query);
   EXPECT_EQ(RoundTrip(TWSQueryStructure{}), TWSQueryStructure{});
@@ -141,7 +141,7 @@ TEST(WsCodecTest, EveryMessageTypeRoundTripsFilledAndEmpty) {
   EXPECT_EQ(RoundTrip(TWSLinks{{"a", 1}, {"", 0}}), (TWSLinks{{"a", 1}, {"", 0}}));
   EXPECT_EQ(RoundTrip(TWSSentences{{"x"}, {"1"}, true}), (TWSSentences{{"x"}, {"1"}, true}));
   EXPECT_EQ(RoundTrip(TWSStrings{"", "b"}), (TWSStrings{"", "b"}));
-  EXPECT_EQ(RoundTrip(TWSComSpecS{spec, TWSComSpec{}}), (TWSComSpecS{spec, TWSComSpec{}}));
+  EXPECT_EQ(RoundTrip(TWSComSpecS{match, TWSComSpec{}}), (TWSComSpecS{match, TWSComSpec{}}));
   EXPECT_EQ(RoundTrip(TWSSpecs{{"Homo sapiens", 501}, {}}), (TWSSpecs{{"Homo sapiens", 501}, {}}));
   EXPECT_EQ(RoundTrip(path), path);
   EXPECT_EQ(RoundTrip(TWSPathQueryStructure{}), TWSPathQueryStructure{});

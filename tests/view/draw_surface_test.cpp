@@ -1,0 +1,148 @@
+// The drawing on the GL surface of the backend under test: the same pixels as the off-screen
+// drawing (so both builds draw alike), and picking with the real pointer.
+#include <GL/gl.h>
+
+#include <vector>
+
+#include "files/type_icons.h"
+#include "model/common_variables.h"
+#include "tests/ui/support/ui_test.h"
+#include "tests/view/draw_test_support.h"
+#include "tests/view/gl_driver.h"
+#include "view/draw_graph.h"
+#include "view/font_atlas.h"
+#include "view/screen_to_world.h"
+#include "view/view_transform.h"
+
+namespace kavrino::ui::testing {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 240;
+
+using Frame = std::vector<std::uint8_t>;
+
+Frame ReadFrame() {
+  Frame pixels(std::size_t(kWidth) * kHeight * 4);
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+class DrawSurfaceTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    if (!user().Real()) GTEST_SKIP() << "drawing needs a display";
+    KeepOpenGLDriverLoaded();
+    InitCommonVariables();
+    FillDrawingDictionaries();
+    UseRepositoryIcons();
+    LoadTypeIcons();
+    BuildFontTexture(GLFont);
+    NetworkBuilder net(ws);
+    a = net.Object("Alpha", NetworkBuilder::kProtein, -80, 40);
+    b = net.Object("Beta", NetworkBuilder::kGene, 60, -30);
+    b->Prop->Marked = true;
+    const TVertex i = net.Interaction({a, b});
+    i->Prop->X = -10;
+    i->Prop->Y = 5;
+    TEdgeProperty& p = *i->Incidents[1].Edge->Prop;
+    p.Color = {1, 0.5f, 0};
+    p.Direction = 1;
+    p.Style = 0xFE10;
+    net.Install();
+    ws.SelectVertex(a);
+    CurrentWorkSpace = &ws;
+    SetViewSize(kWidth, kHeight);
+    InstallPickingHooks(WorkSpaceHooks);
+
+    form = NewForm(kWidth + 40, kHeight + 40);
+    surface = New<TGLSurface>(form.get(), "OpenGLControl");
+    surface->SetBounds(0, 0, kWidth, kHeight);
+    surface->SetParent(form.get());
+    surface->OnPaint = [this](TComponent&) {
+      ASSERT_TRUE(surface->MakeCurrent());
+      if (!built) InitGLScene(DrawContext);
+      built = true;
+      RedrawGraph(&ws, kWidth, kHeight);
+      drawn = ReadFrame();
+      surface->SwapBuffers();
+    };
+    surface->OnMouseDown = [this](TComponent&, TMouseButton, TShiftState, int x, int y) {
+      ASSERT_TRUE(surface->MakeCurrent());
+      RedrawGraph(&ws, kWidth, kHeight);
+      picked = ws.VertexAt(x, y);
+      ++presses;
+    };
+  }
+  void TearDown() override {
+    if (built && surface->MakeCurrent()) FreeGLScene(DrawContext);
+    form.reset();
+    CurrentWorkSpace = nullptr;
+    SetViewSize(670, 510);
+    ws.FreeGraph();
+    WorkSpaceHooks = {};
+    Settings = {};
+    FinalizeCommonVariables();
+  }
+
+  // The same network drawn into a framebuffer of an off-screen context.
+  Frame OffscreenFrame() {
+    std::string error;
+    const auto context = TGlxOffscreen::Create(error);
+    EXPECT_TRUE(context) << error;
+    if (!context) return {};
+    TDrawContext dc;
+    InitGLScene(dc);
+    Frame pixels;
+    {
+      const TFramebuffer fb(kWidth, kHeight);
+      DrawGraph(ws, dc, CentredScene(kWidth, kHeight));
+      pixels = ReadFrame();
+    }
+    FreeGLScene(dc);
+    return pixels;
+  }
+
+  TWorkSpace ws;
+  TVertex a = nullptr, b = nullptr;
+  std::unique_ptr<TForm> form;
+  TGLSurface* surface = nullptr;
+  bool built = false;
+  Frame drawn;
+  TVertex picked = nullptr;
+  int presses = 0;
+};
+
+TEST_F(DrawSurfaceTest, TheWindowShowsTheOffscreenPixels) {
+  user().Show(*form);
+  ASSERT_TRUE(WaitUntil([&] { return !drawn.empty(); }));
+  const Frame window = drawn;
+  const Frame offscreen = OffscreenFrame();
+  ASSERT_EQ(window.size(), offscreen.size());
+  std::size_t differing = 0;
+  for (std::size_t k = 0; k < window.size(); k += 4)
+    differing += !std::equal(&window[k], &window[k + 3], &offscreen[k]);
+  EXPECT_EQ(differing, 0u);
+  std::size_t ink = 0;
+  for (std::size_t k = 0; k < window.size(); k += 4)
+    ink += window[k] || window[k + 1] || window[k + 2];
+  EXPECT_GT(ink, 2000u);
+}
+
+TEST_F(DrawSurfaceTest, AClickPicksTheVertexUnderThePointer) {
+  user().Show(*form);
+  ASSERT_TRUE(WaitUntil([&] { return !drawn.empty(); }));
+  // Beta is marked: its 48-pixel icon reaches 20 pixels right of its centre.
+  user().Press(*surface, {kWidth / 2 + 60 + 20, kHeight / 2 + 30});
+  ASSERT_TRUE(WaitUntil([&] { return presses == 1; }));
+  user().Release(*surface, {kWidth / 2 + 60 + 20, kHeight / 2 + 30});
+  EXPECT_EQ(picked, b);
+  user().Press(*surface, {kWidth / 2 + 120, kHeight / 2 + 100});
+  ASSERT_TRUE(WaitUntil([&] { return presses == 2; }));
+  user().Release(*surface, {kWidth / 2 + 120, kHeight / 2 + 100});
+  EXPECT_EQ(picked, nullptr);
+  Settle();
+}
+
+}  // namespace
+}  // namespace kavrino::ui::testing
