@@ -7,6 +7,7 @@
 #include "app/network_files.h"
 #include "dialogs/save_options_form.h"
 #include "files/save_options.h"
+#include "kb/mysql_data_module.h"
 #include "model/common_variables.h"
 #include "model/log.h"
 #include "model/register.h"
@@ -51,6 +52,8 @@ void TMainForm::OpenFile(const std::string& fileName) {
   const auto after = [this, &fileName, &opened] {
     if (!opened) return AfterLayout();
     InstallOpened(std::move(opened));
+    // Without a knowledge base the object types may have come from the file.
+    if (!MySQL().Connection().Connected()) ReloadTypeIcons();
     TabGraphWS->SetTabCaption(TabGraphWS->TabIndex(), TabCaptionOf(fileName));
     AfterGraphChanged();
   };

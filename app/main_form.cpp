@@ -4,6 +4,7 @@
 
 #include "app/file_names.h"
 #include "app/settings.h"
+#include "app/view_paint.h"
 #include "files/plugin_loader.h"
 #include "kb/knowledge_source.h"
 #include "kb/mysql_data_module.h"
@@ -13,6 +14,8 @@
 #include "model/log.h"
 #include "model/workspace.h"
 #include "ui/application.h"
+#include "view/draw_context.h"
+#include "view/font_atlas.h"
 #include "view/view_controls.h"
 #include "view/view_transform.h"
 
@@ -62,6 +65,8 @@ TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
   MySQL().OnDisconnected = [this] { Queue([this] { ShowConnectionState(false); }); };
   if (!Settings.StandAlong) Connect();
   ShowConnectionState(KnowledgeBase().CheckConnection());
+  LoadTypeIconsLogged();
+  BuildFontTexture(GLFont);
 
   TabGraphWS->AddTab("Graph 1");
   TabGraphWS->AddTab("+");
@@ -82,6 +87,7 @@ TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
 TMainForm::~TMainForm() {
   PanelWait->ButtonWaitCancelClick(*PanelWait);
   alive_.reset();
+  if (sceneBuilt_ && OpenGLControl->MakeCurrent()) FreeGLScene(DrawContext);
   ViewControlsHook = nullptr;
   MySQL().OnDisconnected = nullptr;
   CurrentWorkSpace = nullptr;
@@ -89,6 +95,12 @@ TMainForm::~TMainForm() {
   Log("Stop at ", NowText());
   Log("");
   DestroyComponents();
+}
+
+void TMainForm::ReloadTypeIcons() {
+  if (sceneBuilt_ && OpenGLControl->MakeCurrent()) FreeGLScene(DrawContext);
+  sceneBuilt_ = false;
+  LoadTypeIconsLogged();
 }
 
 void TMainForm::Queue(std::function<void()> call) {

@@ -103,6 +103,8 @@ class TMainForm : public ui::TForm {
   void MenuLayoutSelectedClick(ui::TComponent& sender);
   void MenuItemStraightClick(ui::TComponent& sender);
   void MenuOrientedGraphClick(ui::TComponent& sender);
+  void MenuShowNamesClick(ui::TComponent& sender);
+  void MenuShowScoreClick(ui::TComponent& sender);
   void MenuFitOnScreenClick(ui::TComponent& sender);
   void MenuUndoClick(ui::TComponent& sender);
 
@@ -117,7 +119,7 @@ class TMainForm : public ui::TForm {
   ui::TMenuItem *MenuFile, *MenuOpenXML, *MenuSaveXML, *MenuImageSave, *MenuSavePathways,
       *MenuSaveCycles, *MenuCloseTab, *MenuRenameTab, *MenuExit;
   ui::TMenuItem *MenuEdit, *MenuUndo;
-  ui::TMenuItem *MenuView, *MenuFitOnScreen;
+  ui::TMenuItem *MenuView, *MenuShowNames, *MenuShowScore, *MenuFitOnScreen;
   ui::TMenuItem *MenuLayout, *MenuSelectLayout, *MenuLayoutAll, *MenuLayoutSelected,
       *MenuItemStraight;
   ui::TMenuItem *MenuAnalysis, *MenuOrientedGraph;
@@ -176,6 +178,8 @@ class TMainForm : public ui::TForm {
   void SaveFoundPaths(bool paths);
   /// Installs a workspace that an open step read into the current tab.
   void InstallOpened(std::unique_ptr<TWorkSpace> ws);
+  /// After a file brought its own object types: their pictures, and a scene built anew.
+  void ReloadTypeIcons();
   /// Runs the chosen layout over the current network (all) or its selection, as a step.
   void RunLayoutStep(bool all);
   void SetCloseCommandsEnabled();
@@ -185,6 +189,8 @@ class TMainForm : public ui::TForm {
   int TabCounter = 1;
   std::atomic<bool> loading_{false};
   bool RedrawQueued = false;
+  /// The view's context holds the scene's lists and textures.
+  bool sceneBuilt_ = false;
   std::unique_ptr<TStepRunner> runner_;
   /// The network may be drawn while the running steps only read it (saves and exports).
   bool drawDuringRun_ = false;

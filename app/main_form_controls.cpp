@@ -69,6 +69,14 @@ void TMainForm::BuildMenus() {
                      {'Z', ssCtrl});
 
   MenuView = AddItem(this, bar, "MenuView", "View");
+  MenuShowNames = AddItem(this, MenuView, "MenuShowNames", "Show names",
+                          Handler(&TMainForm::MenuShowNamesClick));
+  MenuShowScore = AddItem(this, MenuView, "MenuShowScore", "Show connection score",
+                          Handler(&TMainForm::MenuShowScoreClick));
+  for (TMenuItem* item : {MenuShowNames, MenuShowScore}) {
+    item->SetAutoCheck(true);
+    item->SetChecked(true);
+  }
   MenuFitOnScreen = AddItem(this, MenuView, "MenuFitOnScreen", "Fit on screen",
                             Handler(&TMainForm::MenuFitOnScreenClick));
 

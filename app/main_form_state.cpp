@@ -89,8 +89,8 @@ void TMainForm::RedrawGraph(int Mode) {
       const TWorkSpace* ws = CurrentWorkSpace;
       // A running step may be changing the graph: only saves and exports leave it alone.
       const bool drawable = !loading_ && (!runner_->Running() || drawDuringRun_);
-      PaintGraph(drawable && ws ? ws->Graph.get() : nullptr, OpenGLControl->Width(),
-                 OpenGLControl->Height());
+      PaintGraph(drawable ? ws : nullptr, OpenGLControl->Width(), OpenGLControl->Height(),
+                 sceneBuilt_);
       OpenGLControl->SwapBuffers();
     }
   } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include "kb/loading_mark.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"
+#include "view/draw_graph.h"
 #include "view/placement.h"
 #include "view/run_layout.h"
 #include "view/view_controls.h"
@@ -51,6 +52,16 @@ void TMainForm::MenuItemStraightClick(TComponent&) {
 void TMainForm::MenuOrientedGraphClick(TComponent&) {
   MenuOrientedGraph->SetChecked(!MenuOrientedGraph->Checked());
   if (CurrentWorkSpace) CurrentWorkSpace->SetOriented(MenuOrientedGraph->Checked());
+}
+
+void TMainForm::MenuShowNamesClick(TComponent&) {
+  ShowNames = MenuShowNames->Checked();
+  RedrawGraph(0);
+}
+
+void TMainForm::MenuShowScoreClick(TComponent&) {
+  ShowScore = MenuShowScore->Checked();
+  RedrawGraph(0);
 }
 
 void TMainForm::MenuFitOnScreenClick(TComponent&) {

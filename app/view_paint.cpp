@@ -1,16 +1,28 @@
 #include "app/view_paint.h"
 
-#include <GL/gl.h>
+#include <exception>
 
-#include "model/common_variables.h"
+#include "files/type_icons.h"
+#include "model/log.h"
+#include "view/draw_context.h"
+#include "view/draw_graph.h"
 
 namespace kavrino {
 
-void PaintGraph(const TGraph*, int width, int height) {
-  const TGLColor4& c = Settings.BackgroundColor;
-  glViewport(0, 0, width, height);
-  glClearColor(c.R, c.G, c.B, c.A);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void PaintGraph(const TWorkSpace* ws, int width, int height, bool& sceneBuilt) {
+  if (!sceneBuilt) InitGLScene(DrawContext);
+  sceneBuilt = true;
+  RedrawGraph(ws, width, height);
+}
+
+void LoadTypeIconsLogged() {
+  try {
+    LoadTypeIcons();
+  } catch (const std::exception& e) {
+    Log("Can not load images");
+    Log("EXCEPTION: ", ExceptionClassName(e));
+    Log("ERROR: ", e.what());
+  }
 }
 
 }  // namespace kavrino

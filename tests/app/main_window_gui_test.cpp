@@ -66,6 +66,17 @@ TEST_F(MainWindowGuiTest, ANetworkGivenAtStartShowsInItsTab) {
   ASSERT_TRUE(CurrentWorkSpace->Graph);
   EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
   EXPECT_TRUE(form->SBSaveXML->IsEnabled());
+  // The view shows the network: icons, edges and labels over the background.
+  const TControl& view = *form->OpenGLControl;
+  const TPoint corner = view.ClientToScreen({0, 0});
+  double drawn = 0;
+  WaitUntil([&] {
+    TScreenshot shot;
+    if (TakeScreenshot("root", shot))
+      drawn = shot.ShareUnlikeBackground({corner.X, corner.Y, view.Width(), view.Height()});
+    return drawn > 0.05;
+  });
+  EXPECT_GT(drawn, 0.05);
 }
 
 TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
@@ -91,6 +102,13 @@ TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
   ASSERT_TRUE(OpenZelXml(&saved, folder.File("saved.zel").c_str()));
   EXPECT_EQ(saved.Graph->VertexCount(), 519);
   EXPECT_TRUE(SaveOptionsForm->Choices().SaveLinksFlag);
+
+  // The picture of the network, in the dialog's first image format.
+  User().ClickButton(*form->SBSaveImage);
+  User().AnswerFileDialog("Save file as", "picture");
+  ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(folder.File("picture.bmp")).size() > 54; }));
+  EXPECT_EQ(ReadFileBytes(folder.File("picture.bmp")).substr(0, 2), "BM");
+  EXPECT_EQ(Tab(0), "saved");
 }
 
 TEST_F(MainWindowGuiTest, ClosingTheWindowDuringALayoutEndsCleanly) {

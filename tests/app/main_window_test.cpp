@@ -356,12 +356,35 @@ TEST_F(MainWindowTest, AFailedSaveShowsTheFileNameAndKeepsTheTabName) {
   EXPECT_NE(Log().back(), "Save (Kavrino)");
 }
 
-TEST_F(MainWindowTest, WithoutImageFormatsSaveAsImageDoesNothing) {
+TEST_F(MainWindowTest, AnImageIsSavedInTheChosenFormatAndTheTabKeepsItsName) {
   Start({kExample});
-  bool asked = false;
-  Headless().OnDialog = [&](TCommonDialog&) { return asked = true; };
+  std::string filter;
+  Headless().OnDialog = [&](TCommonDialog& d) {
+    auto& dialog = dynamic_cast<TSaveDialog&>(d);
+    filter = dialog.Filter();
+    EXPECT_EQ(dialog.DefaultExt(), "bmp");
+    dialog.NativeTypeChange(4);
+    dialog.NativeAccept(folder.File("picture"), 4);
+    return true;
+  };
   form->MenuImageSave->Click();
-  EXPECT_EQ(asked, ImageFormats.size() > 0);
+  EXPECT_EQ(filter,
+            "Bitmap (.bmp)|*.bmp|Portable Network Graphics (.png)|*.png|JPEG Image File (.jpg)|"
+            "*.jpg|Vector image (.svg)|*.svg|Compressed vector image (.svgz)|*.svgz");
+  EXPECT_NE(ReadFileBytes(folder.File("picture.svg")).find("<svg"), std::string::npos);
+  EXPECT_EQ(Tabs()[0], "signalling-network");
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(MainWindowTest, AFailedExportShowsTheFileName) {
+  Start({kExample});
+  const std::string target = folder.File("missing/picture.svg");
+  AnswerDialog(target, 4);
+  form->MenuImageSave->Click();
+  Application().ProcessMessages();
+  const auto errors = Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].starts_with("Can not save file " + target)) << errors[0];
 }
 
 // Three paths found between A and C through the interactions i1..i3 with B1..B3.

@@ -87,11 +87,16 @@ class ProgramTest : public ::testing::TestWithParam<const char*> {
     return -1;
   }
   std::vector<std::string> Log() const { return ReadLines(folder.File("Kavrino.log")); }
-  // The middle of the network view on a screenshot of the window: right of the side panel,
-  // below the menu bar, the tool bar and the tabs.
+  // The network view on a screenshot of the window: right of the side panel, below the menu
+  // bar, the tool bar and the tabs, above the scroll bar and the status bar.
+  static TScreenshot::TRect View(const TScreenshot& shot) {
+    const int left = 210, top = 90;
+    return {left, top, shot.Width - left - 20, shot.Height - top - 40};
+  }
+  // Its middle, where the wait panel lies.
   static TScreenshot::TRect ViewMiddle(const TScreenshot& shot) {
-    const int left = 210, top = 90, width = shot.Width - left - 20, height = shot.Height - top - 40;
-    return {left + width / 2 - 150, top + height / 2 - 40, 300, 80};
+    const TScreenshot::TRect view = View(shot);
+    return {view.Left + view.Width / 2 - 150, view.Top + view.Height / 2 - 40, 300, 80};
   }
 
   TempFolder folder;
@@ -103,8 +108,13 @@ TEST_P(ProgramTest, ANetworkOnTheCommandLineOpensAndTheRunIsLogged) {
   Launch(kExample);
   const std::string window = Window();
   ASSERT_FALSE(window.empty()) << ReadFileBytes(folder.File("output.txt"));
-  TScreenshot shot;
-  ASSERT_TRUE(TakeScreenshot(window, shot));
+  // The view shows the network: icons, edges and labels over the background.
+  double drawn = 0;
+  for (const auto deadline = Clock::now() + 10s; drawn <= 0.05 && Clock::now() < deadline;) {
+    TScreenshot shot;
+    if (TakeScreenshot(window, shot)) drawn = shot.ShareUnlikeBackground(View(shot));
+  }
+  EXPECT_GT(drawn, 0.05);
   EXPECT_EQ(EndWith(SIGTERM, 30s), 0) << ReadFileBytes(folder.File("output.txt"));
   const auto lines = Log();
   ASSERT_GE(lines.size(), 5u);
