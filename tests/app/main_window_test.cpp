@@ -21,6 +21,7 @@
 #include "tests/model/network_builder.h"
 #include "ui/application.h"
 #include "ui/headless_backend.h"
+#include "view/draw_graph.h"
 #include "view/force_params.h"
 
 namespace kavrino {
@@ -197,6 +198,18 @@ TEST_F(MainWindowTest, AFileOnTheCommandLineOpensIntoTheFirstTab) {
     EXPECT_TRUE(Enabled(name)) << name;
   EXPECT_FALSE(Enabled("SBUndo"));
   EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(MainWindowTest, TheViewSwitchesFollowTheirItems) {
+  Start({kExample});
+  EXPECT_TRUE(form->MenuShowNames->Checked() && ShowNames);
+  form->MenuShowNames->Click();
+  EXPECT_FALSE(form->MenuShowNames->Checked() || ShowNames);
+  form->MenuShowScore->Click();
+  EXPECT_FALSE(form->MenuShowScore->Checked() || ShowScore);
+  form->MenuShowNames->Click();
+  form->MenuShowScore->Click();
+  EXPECT_TRUE(ShowNames && ShowScore);
 }
 
 TEST_F(MainWindowTest, TwoArgumentsOpenNothing) {
