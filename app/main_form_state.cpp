@@ -6,6 +6,7 @@
 
 #include "app/main_form.h"
 #include "app/view_paint.h"
+#include "files/exception_class.h"
 #include "files/number_text.h"
 #include "kb/mysql_data_module.h"
 #include "model/common_variables.h"

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/ini_file.h"
+#include "files/exception_class.h"
 #include "files/number_text.h"
 #include "kb/db_connection.h"
 #include "model/colors.h"

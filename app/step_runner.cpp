@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/worker_thread.h"
+#include "files/exception_class.h"
 #include "model/common_variables.h"
 #include "model/log.h"
 #include "ui/application.h"

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "files/exception_class.h"
 #include "files/type_icons.h"
 #include "model/log.h"
 #include "view/draw_context.h"

@@ -1,13 +1,9 @@
 #include "model/log.h"
 
-#include <cxxabi.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <streambuf>
-#include <typeinfo>
 
 namespace kavrino {
 
@@ -86,14 +82,6 @@ void LogElapsedTime(std::chrono::nanoseconds span) {
   const auto ms = duration_cast<milliseconds>(span).count() % (24 * 3600 * 1000);
   Log("Time = ", ms / 3600000, "hour ", ms / 60000 % 60, "min ", ms / 1000 % 60, "sec ", ms % 1000,
       "msec");
-}
-
-std::string ExceptionClassName(const std::exception& e) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-  std::string text = status == 0 && name ? name : typeid(e).name();
-  std::free(name);
-  return text;
 }
 
 }  // namespace kavrino

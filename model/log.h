@@ -3,7 +3,6 @@
 #include <charconv>
 #include <chrono>
 #include <concepts>
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -45,9 +44,6 @@ void Log(const Pieces&... pieces) {
   (log_detail::Append(line, pieces), ...);
   LogLine(line);
 }
-
-/// The exception's class name as written in the log's failure lines ("std::runtime_error").
-std::string ExceptionClassName(const std::exception& e);
 
 /// Writes "Time = <h>hour <m>min <s>sec <ms>msec" for the span's time of day (whole days are
 /// dropped), the form in which layouts and loaders report how long a step took.
