@@ -11,9 +11,9 @@ packages=(
   clang-format libqt5x11extras5-dev
   # run time
   libmariadb3 libgl1-mesa-dri
-  # tests
+  # tests (locales: the definitions de_DE.UTF-8 is made from)
   clang libclang-rt-14-dev xvfb xauth xdotool imagemagick mariadb-server libcpp-httplib-dev
-  libxml2-utils w3c-sgml-lib librsvg2-bin python3-networkx python3-igraph
+  libxml2-utils w3c-sgml-lib librsvg2-bin python3-networkx python3-igraph locales
 )
 
 missing=()
@@ -22,17 +22,26 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# A locale with a decimal comma, for the tests that numbers in files ignore the user's locale.
+needs=("${missing[@]}")
+locale -a 2>/dev/null | grep -qix 'de_DE.utf8' || needs+=(de_DE.UTF-8)
+[ ${#needs[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
 elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
-  echo "setup.sh: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  echo "setup.sh: these are missing and neither root nor sudo is available: ${needs[*]}" >&2
   exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -q
+  "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if [ "${needs[-1]}" = de_DE.UTF-8 ]; then
+  echo "Generating the locale de_DE.UTF-8"
+  "${as_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

@@ -1,5 +1,8 @@
 #include "ui/form.h"
 
+#include <cstdio>
+#include <string>
+
 #include "tests/ui/support/ui_test.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -41,6 +44,33 @@ TEST_F(FormTest, ClosingAModalDialogAnswersCancel) {
   auto dialog = NewForm();
   dialog->OnShow = [&](TComponent&) { Application().Post([&] { dialog->NativeClose(); }); };
   EXPECT_EQ(dialog->ShowModal(), TModalResult::Cancel);
+}
+
+// The size of the window on screen, as the X server has it; 0 x 0 when it is not found.
+TSize ScreenSizeOf(const std::string& caption) {
+  const std::string command =
+      "xdotool search --onlyvisible --name '^" + caption + "$' getwindowgeometry --shell";
+  TSize size;
+  if (FILE* out = ::popen(command.c_str(), "r")) {
+    char line[128];
+    while (std::fgets(line, sizeof line, out)) {
+      std::sscanf(line, "WIDTH=%d", &size.Width);
+      std::sscanf(line, "HEIGHT=%d", &size.Height);
+    }
+    ::pclose(out);
+  }
+  return size;
+}
+
+// A window the user cannot resize still shows at the size the form gives it.
+TEST_F(FormTest, FixedSizeWindowsShowAtTheirSize) {
+  if (!user().Real()) GTEST_SKIP() << "needs a display";
+  for (TBorderStyle style : {TBorderStyle::Dialog, TBorderStyle::None}) {
+    auto form = NewForm(240, 120);
+    form->SetBorderStyle(style);
+    user().Show(*form);
+    EXPECT_EQ(ScreenSizeOf(form->Caption()), (TSize{240, 120}));
+  }
 }
 
 TEST_F(FormTest, OnCloseQueryCanKeepTheFormOpen) {

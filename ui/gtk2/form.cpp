@@ -36,6 +36,7 @@ class FormPeer : public Peer {
         gtk_window_move(GTK_WINDOW(outer_), form_.Left(), form_.Top());
         gtk_window_resize(GTK_WINDOW(outer_), std::max(form_.Width(), 1),
                           std::max(form_.Height(), 1) + MenuHeight());
+        RequestClientSize();
         break;
       case TChange::Text:
         gtk_window_set_title(GTK_WINDOW(outer_), form_.Caption().c_str());
@@ -54,6 +55,14 @@ class FormPeer : public Peer {
  private:
   int MenuHeight() const { return menuBar_ ? TForm::MenuBarHeight : 0; }
 
+  // A window the user cannot resize takes the size its contents ask for: the client area
+  // asks for the form's size then, and for almost nothing otherwise.
+  void RequestClientSize() {
+    const bool fixed = !gtk_window_get_resizable(GTK_WINDOW(outer_));
+    gtk_widget_set_size_request(container_, fixed ? std::max(form_.Width(), 1) : 1,
+                                fixed ? std::max(form_.Height(), 1) : 1);
+  }
+
   void AttachMenu() {
     if (menuBar_) gtk_container_remove(GTK_CONTAINER(box_), menuBar_);
     menuBar_ = nullptr;
@@ -71,6 +80,7 @@ class FormPeer : public Peer {
     TBorderStyle style = form_.BorderStyle();
     gtk_window_set_resizable(w,
                              style == TBorderStyle::Sizeable || style == TBorderStyle::ToolWindow);
+    RequestClientSize();
     gtk_window_set_decorated(w, style != TBorderStyle::None);
     gtk_window_set_type_hint(w, style == TBorderStyle::Dialog       ? GDK_WINDOW_TYPE_HINT_DIALOG
                                 : style == TBorderStyle::ToolWindow ? GDK_WINDOW_TYPE_HINT_UTILITY

@@ -1,0 +1,28 @@
+// What the main window does once a run of the step runner has ended.
+
+#include "app/main_form.h"
+#include "model/common_variables.h"
+#include "model/workspace.h"
+
+namespace kavrino {
+
+void TMainForm::AfterGraphChanged() {
+  TWorkSpace* ws = CurrentWorkSpace;
+  if (!ws) return;
+  // Found paths, rings and search hits never survive a change of the network.
+  ws->PathEdges.clear();
+  ws->PathVertices.clear();
+  ws->RingEdges.clear();
+  ws->RingVertices.clear();
+  ws->FoundCount = 0;
+  MenuUndo->SetEnabled(ws->UndoCount > 0);
+  SBUndo->SetEnabled(ws->UndoCount > 0);
+  AfterLayout();
+}
+
+void TMainForm::AfterLayout() {
+  EnableGraphCommands(CurrentWorkSpace && CurrentWorkSpace->Graph);
+  RedrawGraph(0);
+}
+
+}  // namespace kavrino

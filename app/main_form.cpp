@@ -1,0 +1,120 @@
+#include "app/main_form.h"
+
+#include <ctime>
+
+#include "app/file_names.h"
+#include "app/settings.h"
+#include "app/view_paint.h"
+#include "files/plugin_loader.h"
+#include "kb/knowledge_source.h"
+#include "kb/mysql_data_module.h"
+#include "kb/ws_knowledge_source.h"
+#include "model/common_variables.h"
+#include "model/knowledge_base.h"
+#include "model/log.h"
+#include "model/workspace.h"
+#include "ui/application.h"
+#include "view/draw_context.h"
+#include "view/font_atlas.h"
+#include "view/view_controls.h"
+#include "view/view_transform.h"
+
+namespace kavrino {
+
+using namespace ui;
+
+namespace {
+
+// Local date and time as the log's start and stop lines give them.
+std::string NowText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local));
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
+    : TForm(owner), options_(std::move(options)) {
+  SetName("MainForm");
+  SetCaption("Kavrino");
+  SetBounds(40, 40, 1000, 700);
+  OnCloseQuery = [this](TComponent& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
+  BuildMenus();
+  BuildToolBar();
+  BuildSidePanel();
+  BuildWorkPanel();
+  runner_ = std::make_unique<TStepRunner>(*PanelWait);
+  runner_->OnControls = [this](bool on) {
+    EnableMainControls(on);
+    if (!on) EnableGraphCommands(false);
+  };
+
+  OpenLog(false, options_.ProgramFolder + "Kavrino.log");
+  Log("");
+  Log("Start at ", NowText());
+  LoadPlugins(options_.ProgramFolder);
+  SetWebServiceSource(std::make_unique<TWebServiceSource>());
+  WorkSpaces.push_back(std::make_unique<TWorkSpace>());
+  CurrentWorkSpace = WorkSpaces.front().get();
+  FillLayoutMenu();
+
+  LoadSettings(options_.ProgramFolder, MySQL().Params);
+  MySQL().OnDisconnected = [this] { Queue([this] { ShowConnectionState(false); }); };
+  if (!Settings.StandAlong) Connect();
+  ShowConnectionState(KnowledgeBase().CheckConnection());
+  LoadTypeIconsLogged();
+  BuildFontTexture(GLFont);
+
+  TabGraphWS->AddTab("Graph 1");
+  TabGraphWS->AddTab("+");
+  TabGraphWS->SetTabIndex(0);
+  ViewControlsHook = [this](const TViewControls& c) {
+    if (Application().IsUIThread())
+      ApplyViewControls(c);
+    else
+      Queue([this, c] { ApplyViewControls(c); });
+  };
+  SetViewSize(OpenGLControl->Width(), OpenGLControl->Height());
+  EnableGraphCommands(false);
+  SetCloseCommandsEnabled();
+  if (options_.Params.size() == 1) OpenFile(options_.Params.front());
+  RefreshViewControls();
+}
+
+TMainForm::~TMainForm() {
+  PanelWait->ButtonWaitCancelClick(*PanelWait);
+  alive_.reset();
+  if (sceneBuilt_ && OpenGLControl->MakeCurrent()) FreeGLScene(DrawContext);
+  ViewControlsHook = nullptr;
+  MySQL().OnDisconnected = nullptr;
+  CurrentWorkSpace = nullptr;
+  WorkSpaces.clear();
+  Log("Stop at ", NowText());
+  Log("");
+  DestroyComponents();
+}
+
+void TMainForm::ReloadTypeIcons() {
+  if (sceneBuilt_ && OpenGLControl->MakeCurrent()) FreeGLScene(DrawContext);
+  sceneBuilt_ = false;
+  LoadTypeIconsLogged();
+}
+
+void TMainForm::Queue(std::function<void()> call) {
+  Application().Post([alive = std::weak_ptr<bool>(alive_), call = std::move(call)] {
+    if (alive.lock()) call();
+  });
+}
+
+void TMainForm::FormCloseQuery(TComponent&, bool& canClose) {
+  if (!runner_->Running()) return;
+  // The worker may be using the workspaces: stop it and close once it has ended.
+  canClose = false;
+  runner_->OnIdle = [this] { Queue([this] { Close(); }); };
+  runner_->CancelAndStop();
+}
+
+}  // namespace kavrino

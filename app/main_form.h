@@ -1,0 +1,201 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/step_runner.h"
+#include "app/wait_panel.h"
+#include "ui/button.h"
+#include "ui/combo_box.h"
+#include "ui/custom_tab_control.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/gl_surface.h"
+#include "ui/menu.h"
+#include "ui/open_dialog.h"
+#include "ui/panel.h"
+#include "ui/scroll_bar.h"
+#include "ui/splitter.h"
+#include "ui/status_bar.h"
+#include "ui/tree_view.h"
+
+namespace kavrino {
+
+class TWorkSpace;
+struct TViewControls;
+
+/// What the main window is started with.
+struct TMainFormOptions {
+  /// Where the log, the settings and the plug-ins live; ends with '/'.
+  std::string ProgramFolder;
+  /// The program's arguments without the program name; exactly one names a network file to
+  /// open at start.
+  std::vector<std::string> Params;
+};
+
+/// The main window: one network per tab, the OpenGL view with its scroll bars and zoom box,
+/// the side panel, the menus and tool buttons, the wait panel of the step runner and the
+/// status bar with the knowledge-base connection. It owns the workspaces; the current
+/// workspace is always the selected tab's. UI thread only; workers reach it only through
+/// queued calls.
+class TMainForm : public ui::TForm {
+ public:
+  /// Creates the window and everything it owns: opens the log ("Start at "), loads the
+  /// plug-ins and the settings (which may connect to the knowledge base), makes the first
+  /// workspace, fills the Layout menu and opens the file named by a single argument.
+  TMainForm(ui::TComponent* owner, TMainFormOptions options);
+  /// Cancels running work, frees every workspace and logs "Stop at ".
+  ~TMainForm() override;
+
+  // --- window state (main_form_state.cpp) ---
+
+  /// Turns the controls that start work (the File and Options menus, the open button, the
+  /// side tree and with it the tab strips, the view) on or off.
+  void EnableMainControls(bool Enabled);
+  /// Turns the commands that need a network on or off; Undo also needs an undo record.
+  void EnableGraphCommands(bool Enabled);
+  /// The connection state and the knowledge-base source in the status bar.
+  void ShowConnectionState(bool Connected);
+  /// Draws the current network now (only clears while it is being replaced or changed);
+  /// Mode 1 marks the follow-up redraw of a paint as done. Paint failures are logged.
+  void RedrawGraph(int Mode);
+  /// The scroll bars and the zoom box show the view transform's values.
+  void ApplyViewControls(const TViewControls& c);
+
+  // --- tabs (network_tabs.cpp) ---
+
+  /// Opens a new tab through the "+" tab; its empty workspace becomes current.
+  void NewTab();
+  void TabGraphWSChanging(ui::TComponent& sender, bool& allowChange);
+  void TabGraphWSChange(ui::TComponent& sender);
+  void MenuCloseTabClick(ui::TComponent& sender);
+  void MenuRenameTabClick(ui::TComponent& sender);
+
+  // --- file commands (file_commands.cpp) ---
+
+  void MenuOpenXMLClick(ui::TComponent& sender);
+  void MenuSaveXMLClick(ui::TComponent& sender);
+  void MenuImageSaveClick(ui::TComponent& sender);
+  void MenuSavePathwaysClick(ui::TComponent& sender);
+  void MenuSaveCyclesClick(ui::TComponent& sender);
+  void SaveDialogTypeChange(ui::TComponent& sender);
+  /// "Open in separate tab": copies found path (paths true) or ring index into a new tab
+  /// captioned "Path " or "Ring " with a blank and the number from 1.
+  void OpenTabPath(bool paths, int index);
+  /// Opens the file into the current tab through the step runner; the tab takes the file's
+  /// name only when it was read.
+  void OpenFile(const std::string& fileName);
+
+  // --- after-procedures (after_procedures.cpp) ---
+
+  /// After the network changed: found paths, rings and search hits go, Undo follows the undo
+  /// records, the graph commands follow the network, the view is redrawn.
+  void AfterGraphChanged();
+  /// After a layout or a save: the graph commands follow the network, the view is redrawn.
+  void AfterLayout();
+
+  // --- layout, view and edit commands (view_commands.cpp) ---
+
+  void LayoutItemClick(ui::TComponent& sender);
+  void MenuLayoutAllClick(ui::TComponent& sender);
+  void MenuLayoutSelectedClick(ui::TComponent& sender);
+  void MenuItemStraightClick(ui::TComponent& sender);
+  void MenuOrientedGraphClick(ui::TComponent& sender);
+  void MenuShowNamesClick(ui::TComponent& sender);
+  void MenuShowScoreClick(ui::TComponent& sender);
+  void MenuFitOnScreenClick(ui::TComponent& sender);
+  void MenuUndoClick(ui::TComponent& sender);
+
+  /// The workspace of tab i (the "+" tab has none).
+  TWorkSpace* WorkSpaceAt(int i) const { return WorkSpaces.at(std::size_t(i)).get(); }
+  int WorkSpaceCount() const { return int(WorkSpaces.size()); }
+  TStepRunner& Runner() { return *runner_; }
+  /// Set while the current workspace's network is being replaced or laid out.
+  const std::atomic<bool>& Loading() const { return loading_; }
+
+  ui::TMainMenu* MainMenu;
+  ui::TMenuItem *MenuFile, *MenuOpenXML, *MenuSaveXML, *MenuImageSave, *MenuSavePathways,
+      *MenuSaveCycles, *MenuCloseTab, *MenuRenameTab, *MenuExit;
+  ui::TMenuItem *MenuEdit, *MenuUndo;
+  ui::TMenuItem *MenuView, *MenuShowNames, *MenuShowScore, *MenuFitOnScreen;
+  ui::TMenuItem *MenuLayout, *MenuSelectLayout, *MenuLayoutAll, *MenuLayoutSelected,
+      *MenuItemStraight;
+  ui::TMenuItem *MenuAnalysis, *MenuOrientedGraph;
+  ui::TMenuItem *MenuOptions, *MenuSettings;
+  ui::TMenuItem *MenuHelp, *MenuAbout;
+
+  ui::TPanel* ToolPanel;
+  ui::TButton *SBOpenXML, *SBSaveXML, *SBSaveImage, *SBUndo, *SBReLayout, *SBFitOnScreen;
+  ui::TComboBox* ScaleBox;
+  ui::TButton* ButtonCloseTab;
+
+  ui::TPanel* TreePanel;
+  ui::TEdit* EditSearch;
+  ui::TButton* SpeedButtonSearch;
+  ui::TTreeView* VTreeView;
+  ui::TSplitter* Splitter1;
+  ui::TPanel* WorkPanel;
+  ui::TTabControl* TabGraphWS;
+  ui::TPanel* DrawPanel;
+  ui::TGLSurface* OpenGLControl;
+  ui::TScrollBar *HScroll, *VScroll;
+  TWaitPanel* PanelWait;
+  ui::TStatusBar* StatusBar;
+  ui::TOpenDialog* OpenDialog;
+  ui::TSaveDialog* SaveDialog;
+
+ private:
+  // Building the controls (main_form_controls.cpp).
+  /// A handler of this window as an event.
+  ui::TNotifyEvent Handler(void (TMainForm::*handler)(ui::TComponent&));
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildSidePanel();
+  void BuildWorkPanel();
+  void FillLayoutMenu();
+
+  // Handlers of the view and the side panel (main_form_state.cpp).
+  void FormCloseQuery(ui::TComponent& sender, bool& canClose);
+  void OpenGLControlPaint(ui::TComponent& sender);
+  void OpenGLControlResize(ui::TComponent& sender);
+  void DrawPanelResize(ui::TComponent& sender);
+  void HScrollChange(ui::TComponent& sender);
+  void VScrollChange(ui::TComponent& sender);
+  void ScaleBoxEditingDone(ui::TComponent& sender);
+  void EditSearchEnter(ui::TComponent& sender);
+  void EditSearchExit(ui::TComponent& sender);
+  void EditSearchKeyPress(ui::TComponent& sender, char& key);
+
+  /// Runs the call later on the UI thread, unless the window is gone by then. Any thread.
+  void Queue(std::function<void()> call);
+  /// The save dialog prepared for the graph formats (graphs) or the image formats.
+  bool ExecuteSaveDialog(bool graphs, const std::string& fileName);
+  /// Saves the current network in the save dialog's format; true when it was written.
+  bool SaveCurrent(TAfterProc after);
+  /// Saves every found path (paths) or ring into numbered files.
+  void SaveFoundPaths(bool paths);
+  /// Installs a workspace that an open step read into the current tab.
+  void InstallOpened(std::unique_ptr<TWorkSpace> ws);
+  /// After a file brought its own object types: their pictures, and a scene built anew.
+  void ReloadTypeIcons();
+  /// Runs the chosen layout over the current network (all) or its selection, as a step.
+  void RunLayoutStep(bool all);
+  void SetCloseCommandsEnabled();
+
+  TMainFormOptions options_;
+  std::vector<std::unique_ptr<TWorkSpace>> WorkSpaces;
+  int TabCounter = 1;
+  std::atomic<bool> loading_{false};
+  bool RedrawQueued = false;
+  /// The view's context holds the scene's lists and textures.
+  bool sceneBuilt_ = false;
+  std::unique_ptr<TStepRunner> runner_;
+  /// The network may be drawn while the running steps only read it (saves and exports).
+  bool drawDuringRun_ = false;
+  /// Queued calls check it, so none reaches a destroyed window.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace kavrino

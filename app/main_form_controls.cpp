@@ -1,0 +1,244 @@
+// The main window's controls: menus, tool bar, side panel and the network view.
+
+#include "app/main_form.h"
+#include "model/common_variables.h"
+#include "model/register.h"
+
+namespace kavrino {
+
+using namespace ui;
+
+namespace {
+
+TMenuItem* AddItem(TComponent* owner, TMenuItem* parent, std::string_view name,
+                   std::string_view caption, TNotifyEvent onClick = nullptr,
+                   TShortCut shortCut = {}) {
+  auto* item = New<TMenuItem>(owner, name);
+  item->SetCaption(caption);
+  item->SetShortCut(shortCut);
+  item->OnClick = std::move(onClick);
+  parent->Add(item);
+  return item;
+}
+
+void AddSeparator(TComponent* owner, TMenuItem* parent) {
+  AddItem(owner, parent, "", "-");
+}
+
+TButton* AddToolButton(TComponent* owner, TWinControl* parent, std::string_view name,
+                       std::string_view caption, int left, int width, TNotifyEvent onClick) {
+  auto* button = New<TButton>(owner, name);
+  button->SetCaption(caption);
+  button->SetFlat(true);
+  button->SetBounds(left, 3, width, 28);
+  button->SetParent(parent);
+  button->OnClick = std::move(onClick);
+  return button;
+}
+
+}  // namespace
+
+TNotifyEvent TMainForm::Handler(void (TMainForm::*handler)(TComponent&)) {
+  return [this, handler](TComponent& sender) { (this->*handler)(sender); };
+}
+
+void TMainForm::BuildMenus() {
+  MainMenu = New<TMainMenu>(this, "MainMenu");
+  TMenuItem* bar = MainMenu->Items();
+  MenuFile = AddItem(this, bar, "MenuFile", "File");
+  MenuOpenXML = AddItem(this, MenuFile, "MenuOpenXML", "Open ...",
+                        Handler(&TMainForm::MenuOpenXMLClick), {'O', ssCtrl});
+  MenuSaveXML = AddItem(this, MenuFile, "MenuSaveXML", "Save as ...",
+                        Handler(&TMainForm::MenuSaveXMLClick), {'S', ssCtrl});
+  MenuImageSave = AddItem(this, MenuFile, "MenuImageSave", "Save as Image ...",
+                          Handler(&TMainForm::MenuImageSaveClick));
+  MenuSavePathways = AddItem(this, MenuFile, "MenuSavePathways", "Save shortest pathways as ...",
+                             Handler(&TMainForm::MenuSavePathwaysClick));
+  MenuSaveCycles = AddItem(this, MenuFile, "MenuSaveCycles", "Save cycles as ...",
+                           Handler(&TMainForm::MenuSaveCyclesClick));
+  AddSeparator(this, MenuFile);
+  MenuCloseTab =
+      AddItem(this, MenuFile, "MenuCloseTab", "Close tab", Handler(&TMainForm::MenuCloseTabClick));
+  MenuRenameTab = AddItem(this, MenuFile, "MenuRenameTab", "Rename tab ...",
+                          Handler(&TMainForm::MenuRenameTabClick));
+  AddSeparator(this, MenuFile);
+  MenuExit = AddItem(this, MenuFile, "MenuExit", "Exit", [this](TComponent&) { Close(); });
+
+  MenuEdit = AddItem(this, bar, "MenuEdit", "Edit");
+  MenuUndo = AddItem(this, MenuEdit, "MenuUndo", "Undo", Handler(&TMainForm::MenuUndoClick),
+                     {'Z', ssCtrl});
+
+  MenuView = AddItem(this, bar, "MenuView", "View");
+  MenuShowNames = AddItem(this, MenuView, "MenuShowNames", "Show names",
+                          Handler(&TMainForm::MenuShowNamesClick));
+  MenuShowScore = AddItem(this, MenuView, "MenuShowScore", "Show connection score",
+                          Handler(&TMainForm::MenuShowScoreClick));
+  for (TMenuItem* item : {MenuShowNames, MenuShowScore}) {
+    item->SetAutoCheck(true);
+    item->SetChecked(true);
+  }
+  MenuFitOnScreen = AddItem(this, MenuView, "MenuFitOnScreen", "Fit on screen",
+                            Handler(&TMainForm::MenuFitOnScreenClick));
+
+  MenuLayout = AddItem(this, bar, "MenuLayout", "Layout");
+  MenuSelectLayout = AddItem(this, MenuLayout, "MenuSelectLayout", "Select layout type");
+  MenuLayoutAll = AddItem(this, MenuLayout, "MenuLayoutAll", "Relayout graph",
+                          Handler(&TMainForm::MenuLayoutAllClick));
+  MenuLayoutSelected = AddItem(this, MenuLayout, "MenuLayoutSelected", "Layout selected",
+                               Handler(&TMainForm::MenuLayoutSelectedClick));
+  MenuItemStraight = AddItem(this, MenuLayout, "MenuItemStraight", "Straight relations",
+                             Handler(&TMainForm::MenuItemStraightClick), {'D', ssCtrl});
+
+  MenuAnalysis = AddItem(this, bar, "MenuAnalysis", "Analysis");
+  MenuOrientedGraph = AddItem(this, MenuAnalysis, "MenuOrientedGraph", "Oriented graph",
+                              Handler(&TMainForm::MenuOrientedGraphClick));
+  MenuOrientedGraph->SetCheckItem(true);
+
+  // The options and about windows come with their own work; their items stay off until then.
+  MenuOptions = AddItem(this, bar, "MenuOptions", "Options");
+  MenuSettings = AddItem(this, MenuOptions, "MenuSettings", "Settings ...");
+  MenuSettings->SetEnabled(false);
+  MenuHelp = AddItem(this, bar, "MenuHelp", "Help");
+  MenuAbout = AddItem(this, MenuHelp, "MenuAbout", "About");
+  MenuAbout->SetEnabled(false);
+  SetMenu(MainMenu);
+
+  OpenDialog = New<TOpenDialog>(this, "OpenDialog");
+  OpenDialog->SetTitle("Open file");
+  SaveDialog = New<TSaveDialog>(this, "SaveDialog");
+  SaveDialog->SetTitle("Save file as");
+  SaveDialog->OnTypeChange = Handler(&TMainForm::SaveDialogTypeChange);
+}
+
+void TMainForm::FillLayoutMenu() {
+  for (std::size_t i = 0; i < GraphLayouts.size(); ++i) {
+    auto* item = New<TMenuItem>(this, "");
+    item->SetCaption(GraphLayouts[i].Name);
+    item->SetAutoCheck(true);
+    item->SetRadioItem(true);
+    item->SetGroupIndex(2);
+    item->SetTag(std::intptr_t(i));
+    item->SetChecked(i == 0);
+    item->OnClick = Handler(&TMainForm::LayoutItemClick);
+    MenuSelectLayout->Add(item);
+  }
+}
+
+void TMainForm::BuildToolBar() {
+  ToolPanel = New<TPanel>(this, "ToolPanel");
+  ToolPanel->SetBevelOuter(TBevel::None);
+  ToolPanel->SetBounds(0, 0, Width(), 34);
+  ToolPanel->SetAlign(TAlign::Top);
+  ToolPanel->SetParent(this);
+  SBOpenXML = AddToolButton(this, ToolPanel, "SBOpenXML", "Open", 4, 60,
+                            Handler(&TMainForm::MenuOpenXMLClick));
+  SBSaveXML = AddToolButton(this, ToolPanel, "SBSaveXML", "Save", 66, 60,
+                            Handler(&TMainForm::MenuSaveXMLClick));
+  SBSaveImage = AddToolButton(this, ToolPanel, "SBSaveImage", "Image", 128, 60,
+                              Handler(&TMainForm::MenuImageSaveClick));
+  SBUndo =
+      AddToolButton(this, ToolPanel, "SBUndo", "Undo", 196, 60, Handler(&TMainForm::MenuUndoClick));
+  SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", "Layout", 264, 64,
+                             Handler(&TMainForm::MenuLayoutAllClick));
+  SBFitOnScreen = AddToolButton(this, ToolPanel, "SBFitOnScreen", "Fit", 330, 50,
+                                Handler(&TMainForm::MenuFitOnScreenClick));
+  ScaleBox = New<TComboBox>(this, "ScaleBox");
+  ScaleBox->SetEditable(true);
+  for (const char* zoom :
+       {"10%", "25%", "50%", "75%", "100%", "150%", "200%", "400%", "800%", "1600%"})
+    ScaleBox->Items().Add(zoom);
+  ScaleBox->ItemsChanged();
+  ScaleBox->SetText("100%");
+  ScaleBox->SetBounds(390, 4, 90, 26);
+  ScaleBox->SetParent(ToolPanel);
+  ScaleBox->OnEditingDone = Handler(&TMainForm::ScaleBoxEditingDone);
+  ButtonCloseTab = AddToolButton(this, ToolPanel, "ButtonCloseTab", "x", Width() - 32, 28,
+                                 Handler(&TMainForm::MenuCloseTabClick));
+  ButtonCloseTab->SetHint("Close tab");
+  ButtonCloseTab->SetAnchors(akTop | akRight);
+}
+
+void TMainForm::BuildSidePanel() {
+  StatusBar = New<TStatusBar>(this, "StatusBar");
+  StatusBar->SetParent(this);
+  StatusBar->AddPanel(150);
+  StatusBar->AddPanel(120);
+
+  TreePanel = New<TPanel>(this, "TreePanel");
+  TreePanel->SetBevelOuter(TBevel::None);
+  TreePanel->SetBounds(0, 0, 200, 100);
+  TreePanel->SetAlign(TAlign::Left);
+  TreePanel->SetParent(this);
+  auto* searchPanel = New<TPanel>(this, "SearchPanel");
+  searchPanel->SetBevelOuter(TBevel::None);
+  searchPanel->SetBounds(0, 0, 200, 32);
+  searchPanel->SetAlign(TAlign::Top);
+  searchPanel->SetParent(TreePanel);
+  EditSearch = New<TEdit>(this, "EditSearch");
+  EditSearch->SetText("Search ...");
+  EditSearch->SetBounds(2, 3, 160, 26);
+  EditSearch->SetParent(searchPanel);
+  EditSearch->OnEnter = Handler(&TMainForm::EditSearchEnter);
+  EditSearch->OnExit = Handler(&TMainForm::EditSearchExit);
+  EditSearch->OnKeyPress = [this](TComponent& sender, char& key) {
+    EditSearchKeyPress(sender, key);
+  };
+  SpeedButtonSearch = New<TButton>(this, "SpeedButtonSearch");
+  SpeedButtonSearch->SetCaption("Go");
+  SpeedButtonSearch->SetFlat(true);
+  SpeedButtonSearch->SetBounds(164, 3, 34, 26);
+  SpeedButtonSearch->SetParent(searchPanel);
+  VTreeView = New<TTreeView>(this, "VTreeView");
+  VTreeView->SetAlign(TAlign::Client);
+  VTreeView->SetParent(TreePanel);
+
+  Splitter1 = New<TSplitter>(this, "Splitter1");
+  Splitter1->SetBounds(200, 0, 5, 100);
+  Splitter1->SetAlign(TAlign::Left);
+  Splitter1->SetParent(this);
+}
+
+void TMainForm::BuildWorkPanel() {
+  WorkPanel = New<TPanel>(this, "WorkPanel");
+  WorkPanel->SetBevelOuter(TBevel::None);
+  WorkPanel->SetAlign(TAlign::Client);
+  WorkPanel->SetParent(this);
+  TabGraphWS = New<TTabControl>(this, "TabGraphWS");
+  TabGraphWS->SetAlign(TAlign::Client);
+  TabGraphWS->SetParent(WorkPanel);
+  TabGraphWS->OnChanging = [this](TComponent& sender, bool& allow) {
+    TabGraphWSChanging(sender, allow);
+  };
+  TabGraphWS->OnChange = Handler(&TMainForm::TabGraphWSChange);
+  DrawPanel = New<TPanel>(this, "DrawPanel");
+  DrawPanel->SetBevelOuter(TBevel::None);
+  DrawPanel->SetAlign(TAlign::Client);
+  DrawPanel->SetParent(TabGraphWS);
+  DrawPanel->OnResize = Handler(&TMainForm::DrawPanelResize);
+  HScroll = New<TScrollBar>(this, "HScroll");
+  HScroll->SetBounds(0, 0, 100, 17);
+  HScroll->SetAlign(TAlign::Bottom);
+  HScroll->SetParent(DrawPanel);
+  HScroll->OnChange = Handler(&TMainForm::HScrollChange);
+  VScroll = New<TScrollBar>(this, "VScroll");
+  VScroll->SetKind(TScrollBarKind::Vertical);
+  VScroll->SetBounds(0, 0, 17, 100);
+  VScroll->SetAlign(TAlign::Right);
+  VScroll->SetParent(DrawPanel);
+  VScroll->OnChange = Handler(&TMainForm::VScrollChange);
+  for (TScrollBar* bar : {HScroll, VScroll}) {
+    bar->SetSmallChange(10);
+    bar->SetLargeChange(100);
+  }
+  OpenGLControl = New<TGLSurface>(this, "OpenGLControl");
+  OpenGLControl->SetAlign(TAlign::Client);
+  OpenGLControl->SetParent(DrawPanel);
+  OpenGLControl->OnPaint = Handler(&TMainForm::OpenGLControlPaint);
+  OpenGLControl->OnResize = Handler(&TMainForm::OpenGLControlResize);
+  // Made after the view, so that it lies above it.
+  PanelWait = new TWaitPanel(this);
+  PanelWait->SetParent(DrawPanel);
+  PanelWait->Centre();
+}
+
+}  // namespace kavrino

@@ -1,0 +1,166 @@
+// The main window's state: enable tables, connection state, redraw, scroll bars, zoom box
+// and the search box.
+
+#include <algorithm>
+#include <exception>
+
+#include "app/main_form.h"
+#include "app/view_paint.h"
+#include "files/exception_class.h"
+#include "files/number_text.h"
+#include "kb/mysql_data_module.h"
+#include "model/common_variables.h"
+#include "model/log.h"
+#include "model/workspace.h"
+#include "ui/application.h"
+#include "view/view_controls.h"
+#include "view/view_transform.h"
+
+namespace kavrino {
+
+using namespace ui;
+
+namespace {
+
+// What a control of an enable table needs besides the table's argument.
+enum class TNeed { Nothing, UndoRecord };
+
+struct TEnableEntry {
+  const char* Name;
+  TNeed Need;
+};
+
+constexpr TEnableEntry kMainControls[] = {
+    {"VTreeView", TNeed::Nothing}, {"MenuOptions", TNeed::Nothing},   {"MenuFile", TNeed::Nothing},
+    {"SBOpenXML", TNeed::Nothing}, {"OpenGLControl", TNeed::Nothing},
+};
+
+constexpr TEnableEntry kGraphCommands[] = {
+    {"MenuSaveXML", TNeed::Nothing},       {"MenuImageSave", TNeed::Nothing},
+    {"MenuSavePathways", TNeed::Nothing},  {"MenuSaveCycles", TNeed::Nothing},
+    {"MenuEdit", TNeed::Nothing},          {"MenuView", TNeed::Nothing},
+    {"MenuLayout", TNeed::Nothing},        {"MenuAnalysis", TNeed::Nothing},
+    {"SBSaveXML", TNeed::Nothing},         {"SBSaveImage", TNeed::Nothing},
+    {"SBUndo", TNeed::UndoRecord},         {"SBReLayout", TNeed::Nothing},
+    {"SBFitOnScreen", TNeed::Nothing},     {"ScaleBox", TNeed::Nothing},
+    {"SpeedButtonSearch", TNeed::Nothing}, {"EditSearch", TNeed::Nothing},
+    {"OpenGLControl", TNeed::Nothing},
+};
+
+constexpr const char* kSearchPrompt = "Search ...";
+
+template <std::size_t N>
+void ApplyEnableTable(const TComponent& owner, const TEnableEntry (&table)[N], bool enabled) {
+  const bool undo = CurrentWorkSpace && CurrentWorkSpace->UndoCount > 0;
+  for (const TEnableEntry& e : table) {
+    const bool on = enabled && (e.Need != TNeed::UndoRecord || undo);
+    TComponent* c = owner.FindComponent(e.Name);
+    if (auto* control = dynamic_cast<TControl*>(c))
+      control->SetEnabled(on);
+    else if (auto* item = dynamic_cast<TMenuItem*>(c))
+      item->SetEnabled(on);
+  }
+}
+
+}  // namespace
+
+void TMainForm::EnableMainControls(bool Enabled) {
+  ApplyEnableTable(*this, kMainControls, Enabled);
+}
+
+void TMainForm::EnableGraphCommands(bool Enabled) {
+  ApplyEnableTable(*this, kGraphCommands, Enabled);
+}
+
+void TMainForm::ShowConnectionState(bool Connected) {
+  StatusBar->SetPanelText(0, Connected ? "Conected" : "Disconnected");
+  if (Settings.StandAlong) {
+    StatusBar->SetPanelText(1, "StandAlong");
+  } else if (Settings.UseWebservice) {
+    StatusBar->SetPanelText(1, Settings.WebServiceAddress);
+  } else {
+    const TDbParams& db = MySQL().Params;
+    StatusBar->SetPanelText(1, "MySQL | " + db.Host + "/" + db.Database);
+  }
+}
+
+void TMainForm::RedrawGraph(int Mode) {
+  try {
+    if (OpenGLControl->MakeCurrent()) {
+      const TWorkSpace* ws = CurrentWorkSpace;
+      // A running step may be changing the graph: only saves and exports leave it alone.
+      const bool drawable = !loading_ && (!runner_->Running() || drawDuringRun_);
+      PaintGraph(drawable ? ws : nullptr, OpenGLControl->Width(), OpenGLControl->Height(),
+                 sceneBuilt_);
+      OpenGLControl->SwapBuffers();
+    }
+  } catch (const std::exception& e) {
+    Log("OGL ERROR: Can not paint graph");
+    Log(ExceptionClassName(e), ": ", e.what());
+  }
+  if (Mode == 1) RedrawQueued = false;
+}
+
+void TMainForm::ApplyViewControls(const TViewControls& c) {
+  HScroll->SetRange(c.HMin, c.HMax);
+  HScroll->SetPageSize(c.HPage);
+  HScroll->SetPosition(c.HPosition);
+  VScroll->SetRange(c.VMin, c.VMax);
+  VScroll->SetPageSize(c.VPage);
+  VScroll->SetPosition(c.VPosition);
+  ScaleBox->SetText(c.ZoomText);
+}
+
+void TMainForm::OpenGLControlPaint(TComponent&) {
+  RedrawGraph(0);
+  if (RedrawQueued) return;
+  RedrawQueued = true;
+  Queue([this] { RedrawGraph(1); });
+}
+
+void TMainForm::OpenGLControlResize(TComponent&) {
+  HScroll->SetPageSize(OpenGLControl->Width());
+  VScroll->SetPageSize(OpenGLControl->Height());
+  SetViewClientSize(OpenGLControl->Width(), OpenGLControl->Height());
+}
+
+void TMainForm::DrawPanelResize(TComponent&) {
+  PanelWait->Centre();
+}
+
+void TMainForm::HScrollChange(TComponent&) {
+  SetOffset(-HScroll->Position() / GetZoom(), GetOffsetY());
+  RedrawGraph(0);
+}
+
+void TMainForm::VScrollChange(TComponent&) {
+  SetOffset(GetOffsetX(), VScroll->Position() / GetZoom());
+  RedrawGraph(0);
+}
+
+void TMainForm::ScaleBoxEditingDone(TComponent&) {
+  std::string text = ScaleBox->Text();
+  std::replace(text.begin(), text.end(), ',', '.');
+  if (!text.empty() && text.back() == '%') text.pop_back();
+  double percent = 0;
+  const bool read = ParseDouble(text, percent);
+  if (read) SetZoom(percent / 100);
+  RefreshViewControls();
+  if (read) RedrawGraph(0);
+}
+
+void TMainForm::EditSearchEnter(TComponent&) {
+  if (EditSearch->Text() == kSearchPrompt) EditSearch->SetText("");
+}
+
+void TMainForm::EditSearchExit(TComponent&) {
+  if (EditSearch->Text().empty()) EditSearch->SetText(kSearchPrompt);
+}
+
+void TMainForm::EditSearchKeyPress(TComponent&, char& key) {
+  if (key != '\r') return;
+  SpeedButtonSearch->Click();
+  EditSearch->SetText("");
+}
+
+}  // namespace kavrino

@@ -1,0 +1,143 @@
+#include "app/program.h"
+
+#include <csignal>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/program_units.h"
+#include "app/start_form.h"
+#include "dialogs/about_form.h"
+#include "dialogs/edge_style_form.h"
+#include "dialogs/expand_form.h"
+#include "dialogs/filter_form.h"
+#include "dialogs/intelligent_filter_form.h"
+#include "dialogs/layout_options_form.h"
+#include "dialogs/load_query_form.h"
+#include "dialogs/options_form.h"
+#include "dialogs/path_wizard_form.h"
+#include "dialogs/query_wizard_form.h"
+#include "dialogs/save_options_form.h"
+#include "dialogs/select_query_objects_form.h"
+#include "dialogs/select_tabs_form.h"
+#include "model/program_folder.h"
+#include "ui/application.h"
+#include "ui/timer.h"
+
+namespace kavrino {
+
+using namespace ui;
+
+namespace {
+
+constexpr int kSplashSteps = 17;
+
+volatile std::sig_atomic_t closeRequested = 0;
+
+extern "C" void RequestClose(int) {
+  closeRequested = 1;
+}
+
+// A request to end by signal closes the window the way its close box does.
+void CloseOnSignal(TForm& form) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP})
+    std::signal(signal, RequestClose);
+  auto* timer = New<TTimer>(&form, "SignalTimer");
+  timer->SetInterval(100);
+  timer->OnTimer = [&form](TComponent&) {
+    if (closeRequested) {
+      closeRequested = 0;
+      form.Close();
+    }
+  };
+}
+
+TStartForm* ShowSplash() {
+  try {
+    auto* splash = new TStartForm(&Application());
+    splash->SetMax(kSplashSteps);
+    splash->Show();
+    Application().ProcessMessages();
+    return splash;
+  } catch (const std::exception&) {
+    return nullptr;  // the program starts without it
+  }
+}
+
+// The windows after the main one, in their fixed order, each after a step of the splash
+// (the second query wizard serves "Add objects" and comes without a step).
+void CreateFurtherWindows(const std::function<void()>& step) {
+  TComponent* app = &Application();
+  step();
+  new TQueryWizardForm(app);
+  step();
+  new TQueryWizardForm(app);
+  step();
+  new TFormLoadQuery(app);
+  step();
+  new TOptionsForm(app);
+  step();
+  new TFormEdgeStyle(app);
+  step();
+  new TSelectQueryObjectsForm(app);
+  step();
+  new TFormExpand(app);
+  step();
+  new TFilterForm(app);
+  step();
+  new TFormAbout(app);
+  step();
+  new TLayoutOptionsForm(app);
+  step();
+  SaveOptionsForm = new TSaveOptionsForm(app);
+  step();
+  new TPathWizardForm(app);
+  step();
+  new TSelectTabsForm(app);
+  step();
+  new TFormIntelligentFilter(app);
+}
+
+}  // namespace
+
+TMainForm* CreateWindows(TStartForm* splash, TMainFormOptions options) {
+  const auto step = [splash] {
+    if (splash) splash->StepIt();
+  };
+  step();
+  auto* mainForm = new TMainForm(&Application(), std::move(options));
+  Application().SetMainForm(mainForm);
+  CreateFurtherWindows(step);
+  // Around the place of the translation of the texts.
+  step();
+  step();
+  return mainForm;
+}
+
+int RunProgram(int argc, char** argv, TBackendFactory makeBackend) {
+  InitializeUnits();
+  Application().SetTitle("Kavrino");
+  try {
+    Application().Initialize(makeBackend(argc, argv));
+  } catch (const std::exception& e) {
+    std::cerr << "kavrino: " << e.what() << '\n';
+    FinalizeUnits();
+    return 1;
+  }
+  TStartForm* splash = ShowSplash();
+  TMainForm* mainForm = CreateWindows(splash, {ProgramFolder(), {argv + 1, argv + argc}});
+  if (splash) {
+    splash->Hide();
+    splash->Release();
+  }
+  CloseOnSignal(*mainForm);
+  Application().Run();
+  Application().Shutdown();
+  SaveOptionsForm = nullptr;
+  FinalizeUnits();
+  return 0;
+}
+
+}  // namespace kavrino

@@ -1,0 +1,50 @@
+#include "app/program_units.h"
+
+#include "files/graph_formats.h"
+#include "files/picture_export.h"
+#include "files/picture_hooks.h"
+#include "files/plugin_loader.h"
+#include "files/svg_export.h"
+#include "kb/knowledge_source.h"
+#include "model/common_variables.h"
+#include "model/log.h"
+#include "model/register.h"
+#include "model/workspace.h"
+#include "view/draw_graph.h"
+#include "view/font_atlas.h"
+#include "view/path_layout.h"
+#include "view/picture_render.h"
+#include "view/run_layout.h"
+#include "view/screen_to_world.h"
+#include "view/slow_layout.h"
+#include "view/spring_layout.h"
+
+namespace kavrino {
+
+void InitializeUnits() {
+  RegisterSpringLayout();
+  RegisterSlowLayout();
+  InitKnowledgeBaseAccess();
+  RegisterPathLayout();
+  RegisterPictureFormats();
+  RegisterBuiltInGraphFormats();
+  RegisterSvgFormats();
+  // The exports draw as the view does.
+  PictureHooks.Look = [] { return TDrawingLook{ShowNames, ShowScore, GLFontSize, FontLineHeight}; };
+  PictureHooks.Render = RenderPicture;
+  InstallLayoutHooks(WorkSpaceHooks);
+  InstallPickingHooks(WorkSpaceHooks);
+  InitCommonVariables();
+}
+
+void FinalizeUnits() {
+  FinalizeCommonVariables();
+  WorkSpaceHooks = TWorkSpaceHooks{};
+  PictureHooks = TPictureHooks{};
+  UnloadPlugins();
+  FinalizeKnowledgeBaseAccess();
+  FreeRegistries();
+  CloseLog();
+}
+
+}  // namespace kavrino

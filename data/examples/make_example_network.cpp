@@ -1,0 +1,80 @@
+// Writes the example network of data/examples from the demo knowledge base: the neighbourhood
+// of a few well-known genes and proteins, found, loaded, laid out and saved by the program's
+// own query, loading and file code. make-examples.sh serves the base and runs this.
+//
+//   make_example_network <output.zel>
+// with KAVRINO_DB_HOST, KAVRINO_DB_PORT, KAVRINO_DB_USER and KAVRINO_DB_PASSWORD set.
+
+#include <atomic>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/program_units.h"
+#include "files/graph_formats.h"
+#include "files/save_options.h"
+#include "kb/knowledge_source.h"
+#include "kb/mysql_data_module.h"
+#include "kb/query_steps.h"
+#include "model/common_variables.h"
+#include "model/workspace.h"
+
+namespace {
+
+using namespace kavrino;
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::vector<std::int32_t> Ids(const TStringList& names) {
+  std::vector<std::int32_t> ids;
+  for (const auto& item : names.Items())
+    ids.push_back(std::int32_t(item.Object));
+  return ids;
+}
+
+// Start objects: every protein of the base, with the objects one interaction away.
+TNetworkQuery ExampleQuery() {
+  TNetworkQuery q;
+  for (const TComponentMatch& m : MySQL().FindComponentsBySynonym("%", false, 1, 10000))
+    q.Components.push_back({m.ComponentId, m.ComponentType, 1});
+  q.TypeFilter = Ids(Dictionaries().EntityNames);
+  q.InteractionTypeFilter = Ids(Dictionaries().InteractionTypeNames);
+  q.DatabaseFilter = Ids(Dictionaries().InteractionDatabases);
+  return q;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: make_example_network <output.zel>\n";
+    return 2;
+  }
+  InitializeUnits();
+  Settings.StandAlong = false;
+  MySQL().Params = {Env("KAVRINO_DB_HOST"), Env("KAVRINO_DB_PORT"), Env("KAVRINO_DB_USER"),
+                    Env("KAVRINO_DB_PASSWORD"), "kavrino_demo"};
+  int status = 1;
+  if (Connect()) {
+    TWorkSpace ws;
+    std::atomic<bool> loading{false};
+    const TLoadOutcome outcome = RunLoadQuery(ws, RunNetworkQuery(ExampleQuery()), loading);
+    if (outcome.Status == TLoadStatus::Loaded) {
+      SaveOptions = {true, true};
+      SaveZelXml(&ws, argv[1]);
+      std::cout << argv[1] << ": " << ws.Graph->VertexCount() << " vertices, "
+                << ws.Graph->EdgeCount() << " edges\n";
+      status = 0;
+    } else {
+      std::cerr << "make_example_network: the query found nothing: " << outcome.Message << '\n';
+    }
+  } else {
+    std::cerr << "make_example_network: can not connect to the demo knowledge base\n";
+  }
+  FinalizeUnits();
+  return status;
+}

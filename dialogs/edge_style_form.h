@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/form.h"
+
+namespace kavrino {
+
+/// The window that styles the edges of a path or ring. Its controls come with the window's own
+/// work; until then it is an empty window of its class, made at start in its place of the creation
+/// order.
+class TFormEdgeStyle : public ui::TForm {
+ public:
+  explicit TFormEdgeStyle(ui::TComponent* owner) : ui::TForm(owner) {
+    SetName("FormEdgeStyle");
+    SetCaption("Select style");
+  }
+};
+
+}  // namespace kavrino

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/form.h"
+
+namespace kavrino {
+
+/// The window that picks a stored query; no command opens it. Its controls come with the window's
+/// own work; until then it is an empty window of its class, made at start in its place of the
+/// creation order.
+class TFormLoadQuery : public ui::TForm {
+ public:
+  explicit TFormLoadQuery(ui::TComponent* owner) : ui::TForm(owner) {
+    SetName("FormLoadQuery");
+    SetCaption("Load query");
+  }
+};
+
+}  // namespace kavrino

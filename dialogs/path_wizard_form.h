@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/form.h"
+
+namespace kavrino {
+
+/// The window that draws a pathway template and runs its query. Its controls come with the window's
+/// own work; until then it is an empty window of its class, made at start in its place of the
+/// creation order.
+class TPathWizardForm : public ui::TForm {
+ public:
+  explicit TPathWizardForm(ui::TComponent* owner) : ui::TForm(owner) {
+    SetName("PathWizardForm");
+    SetCaption("Pathway wizard");
+  }
+};
+
+}  // namespace kavrino

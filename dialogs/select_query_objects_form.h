@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/form.h"
+
+namespace kavrino {
+
+/// The window that picks objects found by synonym. Its controls come with the window's own work;
+/// until then it is an empty window of its class, made at start in its place of the creation order.
+class TSelectQueryObjectsForm : public ui::TForm {
+ public:
+  explicit TSelectQueryObjectsForm(ui::TComponent* owner) : ui::TForm(owner) {
+    SetName("SelectQueryObjectsForm");
+    SetCaption("Select objects");
+  }
+};
+
+}  // namespace kavrino

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/form.h"
+
+namespace kavrino {
+
+/// The window that picks the tabs to unite or intersect. Its controls come with the window's own
+/// work; until then it is an empty window of its class, made at start in its place of the creation
+/// order.
+class TSelectTabsForm : public ui::TForm {
+ public:
+  explicit TSelectTabsForm(ui::TComponent* owner) : ui::TForm(owner) {
+    SetName("SelectTabsForm");
+    SetCaption("Select tabs");
+  }
+};
+
+}  // namespace kavrino

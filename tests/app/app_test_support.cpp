@@ -1,0 +1,86 @@
+#include "tests/app/app_test_support.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "files/graph_formats.h"
+#include "model/workspace.h"
+#include "tests/model/network_builder.h"
+#include "view/placement.h"
+
+namespace kavrino {
+
+template <class F>
+void TScreenshot::ForEachPixel(const TRect& r, F f) const {
+  for (int y = std::max(r.Top, 0); y < r.Top + r.Height && y < Height; ++y)
+    for (int x = std::max(r.Left, 0); x < r.Left + r.Width && x < Width; ++x)
+      f(&Pixels[std::size_t(y * Width + x) * 3]);
+}
+
+double TScreenshot::ShareUnlikeBackground(const TRect& r) const {
+  std::map<std::uint32_t, int> counts;
+  ForEachPixel(
+      r, [&](const std::uint8_t* p) { ++counts[std::uint32_t(p[0]) << 16 | p[1] << 8 | p[2]]; });
+  int total = 0, most = 0;
+  for (const auto& [colour, n] : counts) {
+    total += n;
+    most = std::max(most, n);
+  }
+  return total ? double(total - most) / total : 0;
+}
+
+double TScreenshot::ShareLightGrey(const TRect& r) const {
+  int total = 0, grey = 0;
+  ForEachPixel(r, [&](const std::uint8_t* p) {
+    ++total;
+    const auto [low, high] = std::minmax({p[0], p[1], p[2]});
+    grey += low >= 150 && high - low <= 30;
+  });
+  return total ? double(grey) / total : 0;
+}
+
+bool TakeScreenshot(const std::string& window, TScreenshot& shot) {
+  const std::string file = "/tmp/kavrino-shot-" + std::to_string(::getpid()) + ".ppm";
+  const std::string command = "import -window " + window + " -depth 8 ppm:" + file;
+  const bool taken = std::system(command.c_str()) == 0;
+  std::ifstream in(file, std::ios::binary);
+  std::string magic;
+  int maxValue = 0;
+  in >> magic >> shot.Width >> shot.Height >> maxValue;
+  in.get();
+  shot.Pixels.resize(std::size_t(shot.Width) * std::size_t(shot.Height) * 3);
+  in.read(reinterpret_cast<char*>(shot.Pixels.data()), std::streamsize(shot.Pixels.size()));
+  const bool read = in && magic == "P6" && maxValue == 255;
+  std::remove(file.c_str());
+  return taken && read;
+}
+
+std::vector<std::string> ReadLines(const std::string& fileName) {
+  std::vector<std::string> lines;
+  std::ifstream in(fileName);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+void WriteRingNetwork(const std::string& fileName, int objects) {
+  TWorkSpace ws;
+  NetworkBuilder net(ws);
+  std::vector<TVertex> proteins;
+  for (int i = 0; i < objects; ++i)
+    proteins.push_back(net.Object(("P" + std::to_string(i)).c_str()));
+  for (int i = 0; i < objects; ++i) {
+    net.Interaction({proteins[std::size_t(i)], proteins[std::size_t((i + 1) % objects)]});
+    net.Interaction({proteins[std::size_t(i)], proteins[std::size_t((i * 7 + 3) % objects)]});
+  }
+  net.Install();
+  PlaceOnSpiral(0, ws.Graph->TotalVertexCount() - 1, ws.Graph.get());
+  SaveZelXml(&ws, fileName.c_str());
+}
+
+}  // namespace kavrino

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kavrino {
+
+/// An RGB picture read from a screenshot.
+struct TScreenshot {
+  struct TRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+  };
+  int Width = 0, Height = 0;
+  std::vector<std::uint8_t> Pixels;  ///< rows top down, three bytes a pixel
+  /// The share of the rectangle's pixels whose colour differs from its most common one.
+  double ShareUnlikeBackground(const TRect& r) const;
+  /// The share of the rectangle's pixels in the light greys of window backgrounds.
+  double ShareLightGrey(const TRect& r) const;
+
+ private:
+  template <class F>
+  void ForEachPixel(const TRect& r, F f) const;
+};
+
+/// Takes a screenshot with ImageMagick's import: of an X window (by id) or of the whole
+/// screen ("root"); false when import fails.
+bool TakeScreenshot(const std::string& window, TScreenshot& shot);
+
+/// The lines of a text file (the program log), without their line ends.
+std::vector<std::string> ReadLines(const std::string& fileName);
+
+/// Writes a native network file of objects proteins joined in a ring of interactions, with
+/// as many shortcuts, on a spiral: big enough that laying it out takes a while.
+void WriteRingNetwork(const std::string& fileName, int objects);
+
+}  // namespace kavrino

@@ -1,0 +1,132 @@
+// The main window on a real widget set: a network given at start in its tab, opening and
+// saving through the commands and the real file dialogs, and closing during a layout.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/main_form.h"
+#include "app/program_units.h"
+#include "dialogs/save_options_form.h"
+#include "files/graph_formats.h"
+#include "model/common_variables.h"
+#include "model/workspace.h"
+#include "tests/app/app_test_support.h"
+#include "tests/files/files_test_support.h"
+#include "tests/ui/support/user.h"
+#include "ui/application.h"
+
+namespace kavrino {
+namespace {
+
+using namespace ui;
+using ui::testing::User;
+using ui::testing::WaitUntil;
+
+const std::string kExample = KAVRINO_EXAMPLES_DIR "/signalling-network.zel";
+
+// Runs action on the UI thread as soon as condition holds, looking again from whichever event
+// loop runs then (a modal dialog's, the step runner's). Until then every processing of
+// messages keeps going: send real input before.
+void When(std::function<bool()> condition, std::function<void()> action) {
+  Application().Post([condition, action] {
+    if (!condition()) return When(condition, action);
+    action();
+  });
+}
+
+class MainWindowGuiTest : public ::testing::Test {
+ protected:
+  MainWindowGuiTest() {
+    User();
+    WriteFileBytes(folder.File("Kavrino.cfg"), "[Database]\nStandAlong=1\n");
+    InitializeUnits();
+  }
+  ~MainWindowGuiTest() override {
+    delete form;
+    SaveOptionsForm = nullptr;
+    FinalizeUnits();
+    Settings = {};
+  }
+  TMainForm& Start(std::vector<std::string> params = {}) {
+    form = new TMainForm(nullptr, {folder.Path().string() + "/", std::move(params)});
+    Application().SetMainForm(form);
+    User().Show(*form);
+    return *form;
+  }
+  std::string Tab(int i) const { return form->TabGraphWS->TabCaption(i); }
+  std::vector<std::string> Log() const { return ReadLines(folder.File("Kavrino.log")); }
+
+  TempFolder folder;
+  TMainForm* form = nullptr;
+};
+
+TEST_F(MainWindowGuiTest, ANetworkGivenAtStartShowsInItsTab) {
+  Start({kExample});
+  EXPECT_EQ(Tab(0), "signalling-network");
+  ASSERT_TRUE(CurrentWorkSpace->Graph);
+  EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
+  EXPECT_TRUE(form->SBSaveXML->IsEnabled());
+  // The view shows the network: icons, edges and labels over the background.
+  const TControl& view = *form->OpenGLControl;
+  const TPoint corner = view.ClientToScreen({0, 0});
+  double drawn = 0;
+  WaitUntil([&] {
+    TScreenshot shot;
+    if (TakeScreenshot("root", shot))
+      drawn = shot.ShareUnlikeBackground({corner.X, corner.Y, view.Width(), view.Height()});
+    return drawn > 0.05;
+  });
+  EXPECT_GT(drawn, 0.05);
+}
+
+TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
+  std::filesystem::copy_file(kExample, folder.File("net.zel"));
+  Start();
+  SaveOptionsForm = new TSaveOptionsForm(form);
+  form->OpenDialog->SetInitialDir(folder.Path().string());
+  User().PressKey(*form, 'O', ssCtrl);
+  User().AnswerFileDialog("Open file", "net.zel");
+  ASSERT_TRUE(WaitUntil([&] { return Tab(0) == "net"; }));
+  ASSERT_TRUE(CurrentWorkSpace->Graph);
+  EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
+
+  form->SaveDialog->SetInitialDir(folder.Path().string());
+  User().Show(*form);  // without a window manager the focus does not come back by itself
+  User().PressKey(*form, 'S', ssCtrl);
+  User().AnswerFileDialog("Save file as", "saved");
+  // The save properties come next; their OK lets the save go on.
+  When([] { return SaveOptionsForm->Visible(); },
+       [] { User().ClickButton(*SaveOptionsForm->ButtonOK); });
+  ASSERT_TRUE(WaitUntil([&] { return Tab(0) == "saved"; }));
+  TWorkSpace saved;
+  ASSERT_TRUE(OpenZelXml(&saved, folder.File("saved.zel").c_str()));
+  EXPECT_EQ(saved.Graph->VertexCount(), 519);
+  EXPECT_TRUE(SaveOptionsForm->Choices().SaveLinksFlag);
+
+  // The picture of the network, in the dialog's first image format.
+  User().ClickButton(*form->SBSaveImage);
+  User().AnswerFileDialog("Save file as", "picture");
+  ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(folder.File("picture.bmp")).size() > 54; }));
+  EXPECT_EQ(ReadFileBytes(folder.File("picture.bmp")).substr(0, 2), "BM");
+  EXPECT_EQ(Tab(0), "saved");
+}
+
+TEST_F(MainWindowGuiTest, ClosingTheWindowDuringALayoutEndsCleanly) {
+  WriteRingNetwork(folder.File("ring.zel"), 1500);
+  Start({folder.File("ring.zel")});
+  ASSERT_TRUE(CurrentWorkSpace->Graph);
+  User().ClickButton(*form->SBReLayout);
+  // As the close box does, once the layout runs.
+  When([&] { return form->Runner().Running(); }, [&] { form->NativeClose(); });
+  ASSERT_TRUE(WaitUntil([&] { return !form->Visible(); }));
+  EXPECT_TRUE(LayoutCancelled);
+  EXPECT_FALSE(form->Runner().Running());
+  delete form;
+  form = nullptr;
+  const auto lines = Log();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_TRUE(lines[lines.size() - 2].starts_with("Stop at "));
+}
+
+}  // namespace
+}  // namespace kavrino

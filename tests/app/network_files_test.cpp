@@ -1,0 +1,155 @@
+// Opening a network file into a new workspace, the dialogs' file names and filters, and the
+// copy of a found path into a workspace of its own.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "app/file_names.h"
+#include "app/network_files.h"
+#include "files/graph_formats.h"
+#include "files/save_options.h"
+#include "model/common_variables.h"
+#include "model/register.h"
+#include "model/workspace.h"
+#include "tests/files/files_test_support.h"
+#include "tests/model/network_builder.h"
+
+namespace kavrino {
+namespace {
+
+TEST(FileNamesTest, ATabIsNamedAfterTheFileWithoutFolderAndExtension) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/home/ann/nets/p53.zel", "p53"}, {"p53.zel", "p53"},
+      {"/data/net.v2.zelz", "net.v2"},   {"/data/README", "README"},
+      {"/dotted.dir/plain", "plain"},    {"", ""},
+  };
+  for (const auto& [file, caption] : cases)
+    EXPECT_EQ(TabCaptionOf(file), caption) << file;
+}
+
+TEST(FileNamesTest, SeriesOfFilesAreNumberedBeforeTheExtension) {
+  EXPECT_EQ(NumberedFileName("/tmp/net.zel", 0), "/tmp/net0.zel");
+  EXPECT_EQ(NumberedFileName("/tmp/net.zel", 12), "/tmp/net12.zel");
+  EXPECT_EQ(NumberedFileName("/tmp.d/net", 1), "/tmp.d/net1");
+}
+
+class RegisteredFormatsTest : public FilesTest {
+ protected:
+  RegisteredFormatsTest() { RegisterBuiltInGraphFormats(); }
+  ~RegisteredFormatsTest() override { FreeRegistries(); }
+};
+
+TEST_F(RegisteredFormatsTest, TheDialogsListTheRegisteredFormatsInOrder) {
+  EXPECT_EQ(OpenDialogFilter(),
+            "All supported formats|*.zel;*.zelz|ZEL XML (.zel)|*.zel|"
+            "ZEL XML Compressed (.zelz)|*.zelz");
+  EXPECT_EQ(SaveDialogFilter(true),
+            "ZEL XML (.zel)|*.zel|ZEL XML Compressed (.zelz)|*.zelz|Hexil (.xml)|*.xml|"
+            "NNP format (.nnp)|*.nnp|GML format (.gml)|*.gml");
+  EXPECT_EQ(SaveFormatExt(true, 2), "zelz");
+  EXPECT_EQ(SaveFormatExt(true, 6), "");
+  EXPECT_EQ(SaveFormatExt(false, 1), "");
+}
+
+TEST_F(RegisteredFormatsTest, TheExtensionChoosesTheOpenFormatCaseSensitively) {
+  EXPECT_EQ(OpenFormatIndex("/a/net.zel"), 0);
+  EXPECT_EQ(OpenFormatIndex("/a/net.zelz"), 1);
+  EXPECT_EQ(OpenFormatIndex("/a/net.ZELZ"), 0);
+  EXPECT_EQ(OpenFormatIndex("/a.zelz/net"), 0);
+  FreeRegistries();
+  EXPECT_EQ(OpenFormatIndex("/a/net.zel"), -1);
+}
+
+TEST_F(RegisteredFormatsTest, AnOpenedNetworkComesReadyToShow) {
+  FillDictionaries();
+  BuildRichNetwork(ws);
+  SaveOptions = {true, true};
+  SaveZelXml(&ws, folder.File("rich.zel").c_str());
+  std::atomic<bool> loading{false};
+  const auto opened = OpenNetworkFile(folder.File("rich.zel"), loading);
+  ASSERT_TRUE(opened);
+  EXPECT_FALSE(loading);
+  EXPECT_TRUE(SameNetwork(*ws.Graph, *opened->Graph));
+  const TDictionaries& d = Dictionaries();
+  EXPECT_EQ(opened->TypeChecks.Count(), d.EntityNames.Count());
+  EXPECT_EQ(opened->InteractionTypeChecks.Count(), d.InteractionTypeNames.Count());
+  EXPECT_EQ(opened->DatabaseChecks.Count(), d.InteractionDatabases.Count());
+  for (const TStringList* checks :
+       {&opened->TypeChecks, &opened->InteractionTypeChecks, &opened->SpeciesChecks})
+    for (int i = 0; i < checks->Count(); ++i)
+      EXPECT_EQ(checks->Strings(i), "1");
+  EXPECT_EQ(opened->SpeciesNames.Count(), 1);
+  EXPECT_EQ(opened->SelectedCount(), 0);
+  EXPECT_NE(opened->MaxX, opened->MinX) << "the view is fitted to the network";
+  EXPECT_EQ(log.Lines().back(), "Success load(Kavrino)!!!");
+}
+
+TEST_F(RegisteredFormatsTest, AFileThatDoesNotReadGivesNoWorkspace) {
+  std::atomic<bool> loading{false};
+  EXPECT_FALSE(OpenNetworkFile(folder.File("missing.zel"), loading));
+  EXPECT_FALSE(loading);
+  EXPECT_EQ(log.Lines().back(), "Failed load!!!");
+}
+
+std::uint8_t ThrowingOpen(TWorkSpace*, const char*) {
+  throw std::runtime_error("broken reader");
+}
+
+TEST_F(RegisteredFormatsTest, LoadingIsClearedWhenTheFormatThrows) {
+  FreeRegistries();
+  RegisterGrOpenFormat({"Broken", "brk", ThrowingOpen});
+  std::atomic<bool> loading{false};
+  EXPECT_THROW(OpenNetworkFile(folder.File("x.brk"), loading), std::runtime_error);
+  EXPECT_FALSE(loading);
+}
+
+// Two objects joined by two interactions in a row: A - i1 - B - i2 - C, and D - i3 - A.
+class PathCopyTest : public WorkSpaceTest {
+ protected:
+  void SetUp() override {
+    WorkSpaceTest::SetUp();
+    a = net.Object("A");
+    b = net.Object("B");
+    c = net.Object("C");
+    d = net.Object("D");
+    i1 = net.Interaction({a, b});
+    i2 = net.Interaction({b, c});
+    i3 = net.Interaction({d, a});
+    net.Install();
+  }
+  TVertex a, b, c, d, i1, i2, i3;
+};
+
+TEST_F(PathCopyTest, OnlyThePathsInteractionsAndParticipantsStayVisible) {
+  ASSERT_TRUE(ShowOnlyPath(ws, {a, i1, b, i2, c}));
+  EXPECT_EQ(ws.Graph->VertexCount(), 5);
+  EXPECT_EQ(ws.UndoCount, 1);
+  ws.Undo();
+  EXPECT_EQ(ws.Graph->VertexCount(), 7);
+}
+
+TEST_F(PathCopyTest, TheCopyHoldsThePathAndTheSourceStaysAsItWas) {
+  ws.SelectVertex(d);
+  ws.HideSelected();
+  ASSERT_EQ(ws.UndoCount, 1);
+  const auto copy = CopyPathToWorkspace(ws, {a, i1, b});
+  ASSERT_TRUE(copy && copy->Graph);
+  EXPECT_EQ(copy->Graph->VertexCount(), 3);
+  EXPECT_EQ(copy->Graph->EdgeCount(), 2);
+  EXPECT_EQ(ws.UndoCount, 1);
+  EXPECT_EQ(ws.Graph->VertexCount(), 5);
+  EXPECT_EQ(ws.SelectedCount(), 0);
+}
+
+// A path that covers the whole network hides nothing: the hide before it must not be undone.
+TEST_F(PathCopyTest, APathOverEverythingKeepsTheEarlierUndoRecord) {
+  ws.SelectVertex(d);
+  ws.HideSelected();
+  const auto copy = CopyPathToWorkspace(ws, {a, i1, b, i2, c});
+  EXPECT_EQ(copy->Graph->VertexCount(), 5);
+  EXPECT_EQ(ws.UndoCount, 1);
+  EXPECT_EQ(ws.Graph->VertexCount(), 5) << "D and its interaction stay hidden";
+}
+
+}  // namespace
+}  // namespace kavrino
