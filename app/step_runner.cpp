@@ -4,7 +4,7 @@
 #include <exception>
 #include <thread>
 
-#include "app/worker_thread.h"
+#include "model/worker_thread.h"
 #include "files/exception_class.h"
 #include "model/common_variables.h"
 #include "model/log.h"

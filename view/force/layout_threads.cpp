@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <system_error>
 #include <utility>
 
 namespace kavrino {
 
 namespace {
 
-constexpr std::size_t kStackSize = 4 * 1024 * 1024;
 constexpr auto kSpin = std::chrono::microseconds(50);
 
 // Polls `ready` for a short while; true as soon as it holds.
@@ -30,23 +28,14 @@ bool SpinUntil(F&& ready) {
 }  // namespace
 
 TLayoutThreads::TLayoutThreads(std::uint16_t count) : count_(std::max<std::uint16_t>(1, count)) {
-  starts_.reserve(count_);
   threads_.reserve(count_);
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, kStackSize);
-  for (std::uint16_t w = 1; w < count_; ++w) {
-    starts_.push_back({this, w});
-    pthread_t thread;
-    const int error = pthread_create(&thread, &attr, &ThreadMain, &starts_.back());
-    if (error != 0) {
-      pthread_attr_destroy(&attr);
-      StopAll();
-      throw std::system_error(error, std::generic_category(), "Cannot start a layout thread");
-    }
-    threads_.push_back(thread);
+  try {
+    for (std::uint16_t w = 1; w < count_; ++w)
+      threads_.push_back(std::make_unique<TWorkerThread>([this, w] { WorkerLoop(w); }));
+  } catch (...) {
+    StopAll();
+    throw;
   }
-  pthread_attr_destroy(&attr);
 }
 
 TLayoutThreads::~TLayoutThreads() {
@@ -59,9 +48,7 @@ void TLayoutThreads::StopAll() {
     stop_ = true;
   }
   go_.notify_all();
-  for (pthread_t thread : threads_)
-    pthread_join(thread, nullptr);
-  threads_.clear();
+  threads_.clear();  // each joins its thread
 }
 
 void TLayoutThreads::Run(const TPhase& phase) {
@@ -89,12 +76,6 @@ void TLayoutThreads::RunOwnPart(std::uint16_t index) {
     std::lock_guard guard(lock_);
     if (!error_) error_ = std::current_exception();
   }
-}
-
-void* TLayoutThreads::ThreadMain(void* start) {
-  const auto* s = static_cast<const TStart*>(start);
-  s->Crew->WorkerLoop(s->Index);
-  return nullptr;
 }
 
 void TLayoutThreads::WorkerLoop(std::uint16_t index) {

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <pthread.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
+
+#include "model/worker_thread.h"
 
 namespace kavrino {
 
@@ -36,11 +37,6 @@ class TLayoutThreads {
   std::uint16_t Count() const { return count_; }
 
  private:
-  struct TStart {
-    TLayoutThreads* Crew;
-    std::uint16_t Index;
-  };
-  static void* ThreadMain(void* start);
   void RunOwnPart(std::uint16_t index);
   void WorkerLoop(std::uint16_t index);
   void StopAll();
@@ -56,8 +52,7 @@ class TLayoutThreads {
   std::atomic<bool> stop_{false};
   std::exception_ptr error_;
   std::uint16_t count_;
-  std::vector<TStart> starts_;
-  std::vector<pthread_t> threads_;
+  std::vector<std::unique_ptr<TWorkerThread>> threads_;
 };
 
 /// The bodies of worker w among n bodies and `workers` workers: a contiguous share, so that

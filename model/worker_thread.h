@@ -7,9 +7,9 @@
 
 namespace kavrino {
 
-/// One procedure run on a pthread of its own with a 4 MiB stack: the step runner's worker and
-/// the dialogs' query thread. The thread starts at construction; Join (or destruction) waits
-/// for it. The procedure must not throw.
+/// One procedure run on a pthread of its own with a 4 MiB stack: the step runner's worker, the
+/// dialogs' query thread and the layout workers. The thread starts at construction; Join (or
+/// destruction) waits for it. The procedure must not throw.
 class TWorkerThread {
  public:
   static constexpr std::size_t StackSize = 4 * 1024 * 1024;
