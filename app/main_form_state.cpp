@@ -6,10 +6,10 @@
 
 #include "app/main_form.h"
 #include "app/view_paint.h"
-#include "files/exception_class.h"
 #include "files/number_text.h"
 #include "kb/mysql_data_module.h"
 #include "model/common_variables.h"
+#include "model/exception_class.h"
 #include "model/log.h"
 #include "model/workspace.h"
 #include "ui/application.h"

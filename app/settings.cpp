@@ -4,11 +4,11 @@
 #include <exception>
 
 #include "app/ini_file.h"
-#include "files/exception_class.h"
 #include "files/number_text.h"
 #include "kb/db_connection.h"
 #include "model/colors.h"
 #include "model/common_variables.h"
+#include "model/exception_class.h"
 #include "model/log.h"
 #include "view/force_params.h"
 

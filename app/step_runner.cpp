@@ -4,10 +4,10 @@
 #include <exception>
 #include <thread>
 
-#include "model/worker_thread.h"
-#include "files/exception_class.h"
 #include "model/common_variables.h"
+#include "model/exception_class.h"
 #include "model/log.h"
+#include "model/worker_thread.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
 

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "files/exception_class.h"
 #include "files/type_icons.h"
+#include "model/exception_class.h"
 #include "model/log.h"
 #include "view/draw_context.h"
 #include "view/draw_graph.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "files/exception_class.h"
 #include "model/common_variables.h"
+#include "model/exception_class.h"
 #include "model/log.h"
 #include "model/workspace.h"
 

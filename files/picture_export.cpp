@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "files/exception_class.h"
 #include "files/file_stream.h"
 #include "files/picture_encoder.h"
 #include "files/picture_hooks.h"
 #include "files/replacing_file.h"
+#include "model/exception_class.h"
 #include "model/log.h"
 #include "model/register.h"
 

@@ -5,6 +5,7 @@
 #include "ui/backend.h"
 #include "ui/form.h"
 #include "ui/headless_backend.h"
+#include "ui/native_call.h"
 #include "ui/timer.h"
 
 namespace kavrino::ui {
@@ -81,7 +82,7 @@ void TApplication::DispatchPosted() {
       call = std::move(posted_.front());
       posted_.pop_front();
     }
-    call();
+    NativeCall(nullptr, call);
   }
   std::lock_guard lock(mutex_);
   if (!posted_.empty() && !dispatchRequested_.exchange(true)) Backend().RequestDispatch();
@@ -120,7 +121,7 @@ void TApplication::FireDueTimers() {
     // A handler before may have freed or stopped it.
     bool alive = std::any_of(timers_.begin(), timers_.end(),
                              [timer](const TimerEntry& e) { return e.Timer == timer; });
-    if (alive && timer->OnTimer) timer->OnTimer(*timer);
+    if (alive && timer->OnTimer) NativeCall(timer, [timer] { timer->OnTimer(*timer); });
   }
 }
 

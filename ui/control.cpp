@@ -1,7 +1,10 @@
 #include "ui/control.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
+#include "ui/application.h"
 #include "ui/win_control.h"
 
 namespace kavrino::ui {
@@ -9,12 +12,58 @@ namespace kavrino::ui {
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {
+  *self_ = nullptr;
   if (parent_) parent_->RemoveChild(this);
   peer_.reset();
 }
 
 void TControl::AttachPeer(std::unique_ptr<TControlPeer> peer) {
   peer_ = std::move(peer);
+}
+
+namespace {
+
+unsigned Bit(TChange what) {
+  return 1u << unsigned(what);
+}
+
+// What a native widget may not be told in the middle of its own signal: rebuilding its
+// items, rows or pages, setting its value or selection, or making it anew for a style.
+constexpr TChange kHeldKinds[] = {TChange::Text, TChange::Style, TChange::Range, TChange::Items,
+                                  TChange::State};
+
+bool Holdable(TChange what) {
+  return std::find(std::begin(kHeldKinds), std::end(kHeldKinds), what) != std::end(kHeldKinds);
+}
+
+}  // namespace
+
+void TControl::Changed(TChange what) {
+  if (!peer_) return;
+  // Once something is held, later changes of those kinds wait too, to keep their order.
+  if (Holdable(what) && (nativeDepth_ > 0 || heldChanges_ != 0)) {
+    heldChanges_ |= Bit(what);
+    return;
+  }
+  peer_->Changed(what);
+}
+
+void TControl::EndNativeEvent() {
+  --nativeDepth_;
+  if (nativeDepth_ > 0 || heldChanges_ == 0 || applyQueued_) return;
+  applyQueued_ = true;
+  // The widget set is still inside its emission when our handler returns: apply later.
+  Application().Post([self = self_] {
+    if (TControl* control = *self) control->ApplyHeldChanges();
+  });
+}
+
+void TControl::ApplyHeldChanges() {
+  applyQueued_ = false;
+  if (nativeDepth_ > 0) return;  // a modal loop inside the event; its end queues again
+  unsigned held = std::exchange(heldChanges_, 0);
+  for (TChange what : kHeldKinds)
+    if ((held & Bit(what)) && peer_) peer_->Changed(what);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -76,11 +76,18 @@ class TControl : public TComponent {
 
   TControlPeer* Peer() const { return peer_.get(); }
 
+  /// Brackets a native event of this control (NativeCall does it): meanwhile, and until
+  /// they are applied after the event, changes of the control's own content reach the peer
+  /// late, in one go.
+  void BeginNativeEvent() { ++nativeDepth_; }
+  void EndNativeEvent();
+  /// Points at the control while it lives and at nullptr afterwards.
+  std::shared_ptr<TControl* const> Handle() const { return self_; }
+
  protected:
   void AttachPeer(std::unique_ptr<TControlPeer> peer);
-  void Changed(TChange what) {
-    if (peer_) peer_->Changed(what);
-  }
+  /// Tells the peer what changed, now or, during the control's own native event, after it.
+  void Changed(TChange what);
   /// Called after the size changed, before OnResize.
   virtual void Resized() {}
   /// Called after Caption changed.
@@ -96,7 +103,14 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
+  void ApplyHeldChanges();
+
   std::unique_ptr<TControlPeer> peer_;
+  int nativeDepth_ = 0;
+  unsigned heldChanges_ = 0;  // bits of TChange
+  bool applyQueued_ = false;
+  /// Points at the control while it lives; a queued apply finds nullptr after it is freed.
+  std::shared_ptr<TControl*> self_ = std::make_shared<TControl*>(this);
   TWinControl* parent_ = nullptr;
   TRect bounds_;
   TAlign align_ = TAlign::None;

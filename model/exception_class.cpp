@@ -1,4 +1,4 @@
-#include "files/exception_class.h"
+#include "model/exception_class.h"
 
 #include <cxxabi.h>
 
