@@ -12,7 +12,8 @@ class ButtonPeer : public Peer {
  public:
   explicit ButtonPeer(TButton& button)
       : Peer(button, gtk_button_new(), nullptr, nullptr), button_(button) {
-    g_signal_connect_swapped(outer_, "clicked", G_CALLBACK(+[](TButton* b) { b->Click(); }),
+    g_signal_connect_swapped(outer_, "clicked",
+                             G_CALLBACK(+[](TButton* b) { NativeCall(b, [b] { b->Click(); }); }),
                              &button);
     SyncAll();
   }

@@ -26,7 +26,8 @@ class CheckBoxPeer : public Peer {
  private:
   static void OnToggled(GtkToggleButton* button, gpointer self) {
     auto* peer = static_cast<CheckBoxPeer*>(self);
-    peer->box_.NativeToggled(gtk_toggle_button_get_active(button));
+    bool checked = gtk_toggle_button_get_active(button);
+    NativeCall(&peer->box_, [&] { peer->box_.NativeToggled(checked); });
   }
   TCheckBox& box_;
   gulong toggled_;

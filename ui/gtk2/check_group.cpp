@@ -75,7 +75,8 @@ class CheckGroupPeer : public Peer {
   static void OnToggled(GtkToggleButton* button, gpointer self) {
     int i = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(button), "kavrino-index"));
     auto* peer = static_cast<CheckGroupPeer*>(self);
-    peer->group_.NativeToggled(i, gtk_toggle_button_get_active(button));
+    bool checked = gtk_toggle_button_get_active(button);
+    NativeCall(&peer->group_, [&] { peer->group_.NativeToggled(i, checked); });
     peer->ShowChecks();
   }
 

@@ -67,15 +67,19 @@ class ComboBoxPeer : public Peer {
 
   static void OnChanged(GtkComboBox* box, gpointer self) {
     int index = gtk_combo_box_get_active(box);
-    if (index >= 0) static_cast<ComboBoxPeer*>(self)->combo_.NativeSelect(index);
+    TComboBox& combo = static_cast<ComboBoxPeer*>(self)->combo_;
+    if (index >= 0) NativeCall(&combo, [&] { combo.NativeSelect(index); });
   }
   static void OnEntryChanged(GtkEntry* entry, gpointer self) {
-    static_cast<ComboBoxPeer*>(self)->combo_.NativeTextChanged(gtk_entry_get_text(entry));
+    TComboBox& combo = static_cast<ComboBoxPeer*>(self)->combo_;
+    std::string text = gtk_entry_get_text(entry);
+    NativeCall(&combo, [&] { combo.NativeTextChanged(text); });
   }
   static void OnPopup(GObject* box, GParamSpec*, gpointer self) {
     gboolean shown = FALSE;
     g_object_get(box, "popup-shown", &shown, nullptr);
-    if (shown) static_cast<ComboBoxPeer*>(self)->combo_.NativeDropDown();
+    TComboBox& combo = static_cast<ComboBoxPeer*>(self)->combo_;
+    if (shown) NativeCall(&combo, [&] { combo.NativeDropDown(); });
   }
 
   TComboBox& combo_;

@@ -78,7 +78,9 @@ class TabControlPeer : public Peer, public TTabStripPeer {
 
   static void OnSwitch(GtkNotebook* nb, gpointer, guint page, gpointer self) {
     auto* peer = static_cast<TabControlPeer*>(self);
-    if (!peer->tabs_.NativeSelect(int(page))) g_signal_stop_emission_by_name(nb, "switch-page");
+    bool selected =
+        NativeAnswer(&peer->tabs_, false, [&] { return peer->tabs_.NativeSelect(int(page)); });
+    if (!selected) g_signal_stop_emission_by_name(nb, "switch-page");
   }
 
   TCustomTabControl& tabs_;

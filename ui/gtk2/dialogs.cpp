@@ -131,9 +131,11 @@ bool ExecuteFileDialog(TOpenDialog& d) {
     TOpenDialog* Dialog;
     std::function<int()> Index;
   } change{&d, currentIndex};
-  g_signal_connect_swapped(
-      dialog, "notify::filter",
-      G_CALLBACK(+[](TypeChange* c) { c->Dialog->NativeTypeChange(c->Index()); }), &change);
+  g_signal_connect_swapped(dialog, "notify::filter", G_CALLBACK(+[](TypeChange* c) {
+                             NativeCall(c->Dialog,
+                                        [c] { c->Dialog->NativeTypeChange(c->Index()); });
+                           }),
+                           &change);
   bool ok = Run(dialog) == GTK_RESPONSE_ACCEPT;
   if (ok) {
     gchar* file = gtk_file_chooser_get_filename(chooser);

@@ -36,7 +36,9 @@ class EditPeer : public Peer {
 
  private:
   static void OnChanged(GtkEditable* e, gpointer self) {
-    static_cast<EditPeer*>(self)->edit_.NativeTextChanged(gtk_entry_get_text(GTK_ENTRY(e)));
+    TEdit& edit = static_cast<EditPeer*>(self)->edit_;
+    std::string text = gtk_entry_get_text(GTK_ENTRY(e));
+    NativeCall(&edit, [&] { edit.NativeTextChanged(text); });
   }
   TEdit& edit_;
   gulong changed_;

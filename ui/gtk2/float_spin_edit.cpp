@@ -28,7 +28,9 @@ class SpinEditPeer : public Peer {
 
  private:
   static void OnChanged(GtkSpinButton* s, gpointer self) {
-    static_cast<SpinEditPeer*>(self)->spin_.NativeValueChanged(gtk_spin_button_get_value(s));
+    TFloatSpinEdit& spin = static_cast<SpinEditPeer*>(self)->spin_;
+    double value = gtk_spin_button_get_value(s);
+    NativeCall(&spin, [&] { spin.NativeValueChanged(value); });
   }
   TFloatSpinEdit& spin_;
   gulong changed_;

@@ -94,21 +94,24 @@ class FormPeer : public Peer {
   }
 
   static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
-    static_cast<FormPeer*>(self)->form_.NativeClose();
+    TForm& form = static_cast<FormPeer*>(self)->form_;
+    NativeCall(&form, [&] { form.NativeClose(); });
     return TRUE;  // the form hides or frees itself
   }
 
   static gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer self) {
     TKey key = KeyFromGdk(event->keyval);
-    return key &&
-           static_cast<FormPeer*>(self)->form_.NativeKeyDown(key, ShiftFromGdk(event->state));
+    TForm& form = static_cast<FormPeer*>(self)->form_;
+    TShiftState shift = ShiftFromGdk(event->state);
+    return key && NativeAnswer(&form, false, [&] { return form.NativeKeyDown(key, shift); });
   }
 
   static gboolean OnConfigure(GtkWidget*, GdkEventConfigure*, gpointer self) {
     auto* peer = static_cast<FormPeer*>(self);
     int x = 0, y = 0;
     gtk_window_get_position(GTK_WINDOW(peer->outer_), &x, &y);
-    if (x != peer->form_.Left() || y != peer->form_.Top()) peer->form_.NativeMoved(x, y);
+    if (x != peer->form_.Left() || y != peer->form_.Top())
+      NativeCall(&peer->form_, [&] { peer->form_.NativeMoved(x, y); });
     return FALSE;
   }
 
@@ -117,7 +120,7 @@ class FormPeer : public Peer {
     // Before the window is shown GTK allocates placeholder sizes; only real ones count.
     if (!gtk_widget_get_mapped(peer->outer_)) return;
     if (a->width != peer->form_.Width() || a->height != peer->form_.Height())
-      peer->form_.NativeResized(a->width, a->height);
+      NativeCall(&peer->form_, [&] { peer->form_.NativeResized(a->width, a->height); });
   }
 
   TForm& form_;

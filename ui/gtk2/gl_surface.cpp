@@ -71,7 +71,8 @@ class GLSurfacePeer : public Peer, public TGLSurfacePeer {
 
  private:
   static gboolean OnExpose(GtkWidget*, GdkEventExpose*, gpointer self) {
-    static_cast<GLSurfacePeer*>(self)->surface_.NativePaint();
+    auto& surface = static_cast<GLSurfacePeer*>(self)->surface_;
+    NativeCall(&surface, [&] { surface.NativePaint(); });
     return TRUE;
   }
 
@@ -91,38 +92,47 @@ class GLSurfacePeer : public Peer, public TGLSurfacePeer {
     } else {
       return TRUE;
     }
-    surface.NativeMouseDown(ButtonOf(e->button), shift, int(e->x), int(e->y));
+    NativeCall(&surface,
+               [&] { surface.NativeMouseDown(ButtonOf(e->button), shift, int(e->x), int(e->y)); });
     return TRUE;
   }
 
   static gboolean OnRelease(GtkWidget*, GdkEventButton* e, gpointer self) {
-    static_cast<GLSurfacePeer*>(self)->surface_.NativeMouseUp(
-        ButtonOf(e->button), ShiftFromGdk(e->state), int(e->x), int(e->y));
+    auto& surface = static_cast<GLSurfacePeer*>(self)->surface_;
+    NativeCall(&surface, [&] {
+      surface.NativeMouseUp(ButtonOf(e->button), ShiftFromGdk(e->state), int(e->x), int(e->y));
+    });
     return TRUE;
   }
 
   static gboolean OnMotion(GtkWidget*, GdkEventMotion* e, gpointer self) {
-    static_cast<GLSurfacePeer*>(self)->surface_.NativeMouseMove(ShiftFromGdk(e->state), int(e->x),
-                                                                int(e->y));
+    auto& surface = static_cast<GLSurfacePeer*>(self)->surface_;
+    NativeCall(&surface,
+               [&] { surface.NativeMouseMove(ShiftFromGdk(e->state), int(e->x), int(e->y)); });
     return TRUE;
   }
 
   static gboolean OnEnter(GtkWidget*, GdkEventCrossing*, gpointer self) {
-    static_cast<GLSurfacePeer*>(self)->surface_.NativeMouseEnter();
+    auto& surface = static_cast<GLSurfacePeer*>(self)->surface_;
+    NativeCall(&surface, [&] { surface.NativeMouseEnter(); });
     return FALSE;
   }
 
   static gboolean OnLeave(GtkWidget*, GdkEventCrossing* e, gpointer self) {
     // Crossings caused by a grab starting or ending are no move of the pointer.
+    auto& surface = static_cast<GLSurfacePeer*>(self)->surface_;
     if (e->mode == GDK_CROSSING_NORMAL || e->mode == GDK_CROSSING_UNGRAB)
-      static_cast<GLSurfacePeer*>(self)->surface_.NativeMouseLeave();
+      NativeCall(&surface, [&] { surface.NativeMouseLeave(); });
     return FALSE;
   }
 
   static gboolean OnScroll(GtkWidget*, GdkEventScroll* e, gpointer self) {
     if (e->direction != GDK_SCROLL_UP && e->direction != GDK_SCROLL_DOWN) return FALSE;
-    static_cast<GLSurfacePeer*>(self)->surface_.NativeWheel(
-        e->direction == GDK_SCROLL_UP, ShiftFromGdk(e->state), int(e->x), int(e->y));
+    auto& surface = static_cast<GLSurfacePeer*>(self)->surface_;
+    NativeCall(&surface, [&] {
+      surface.NativeWheel(e->direction == GDK_SCROLL_UP, ShiftFromGdk(e->state), int(e->x),
+                          int(e->y));
+    });
     return TRUE;
   }
 

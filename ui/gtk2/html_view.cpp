@@ -118,7 +118,9 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
 
   static gboolean OnPress(GtkWidget*, GdkEventButton* e, gpointer self) {
     if (e->button == 1 && e->type == GDK_BUTTON_PRESS)
-      static_cast<HtmlViewPeer*>(self)->view_.NativeClick({int(e->x), int(e->y)});
+      NativeCall(&static_cast<HtmlViewPeer*>(self)->view_, [&] {
+        static_cast<HtmlViewPeer*>(self)->view_.NativeClick({int(e->x), int(e->y)});
+      });
     return FALSE;
   }
 

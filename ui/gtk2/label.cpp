@@ -17,7 +17,7 @@ class LabelPeer : public Peer {
     gtk_event_box_set_visible_window(GTK_EVENT_BOX(outer_), FALSE);
     gtk_widget_add_events(outer_, GDK_BUTTON_PRESS_MASK);
     g_signal_connect_swapped(outer_, "button-press-event", G_CALLBACK(+[](TLabel* l) -> gboolean {
-                               l->NativeClick();
+                               NativeCall(l, [l] { l->NativeClick(); });
                                return FALSE;
                              }),
                              &label);

@@ -39,8 +39,10 @@ class MemoPeer : public Peer {
     GtkTextIter start, end;
     gtk_text_buffer_get_bounds(buffer, &start, &end);
     gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
-    static_cast<MemoPeer*>(self)->memo_.NativeTextChanged(text);
+    std::string value = text;
     g_free(text);
+    TMemo& memo = static_cast<MemoPeer*>(self)->memo_;
+    NativeCall(&memo, [&] { memo.NativeTextChanged(value); });
   }
   TMemo& memo_;
   GtkTextBuffer* buffer_;

@@ -2,6 +2,8 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include <memory>
+
 #include "ui/gtk2/peer.h"
 #include "ui/gtk2/peers.h"
 
@@ -40,8 +42,9 @@ class MenuPeer : public TPeer {
       : menu_(menu), shell_(menu.IsPopup() ? gtk_menu_new() : gtk_menu_bar_new()) {
     g_object_ref_sink(shell_);
     if (menu.IsPopup())
-      g_signal_connect_swapped(shell_, "deactivate",
-                               G_CALLBACK(+[](TPopupMenu* m) { m->NativeClosed(); }),
+      g_signal_connect_swapped(shell_, "deactivate", G_CALLBACK(+[](TPopupMenu* m) {
+                                 NativeCall(m, [m] { m->NativeClosed(); });
+                               }),
                                &static_cast<TPopupMenu&>(menu));
   }
   ~MenuPeer() override {
@@ -78,7 +81,10 @@ class MenuPeer : public TPeer {
 class MenuItemPeer : public TPeer {
  public:
   explicit MenuItemPeer(TMenuItem& item) : item_(item) { Build(); }
-  ~MenuItemPeer() override { Drop(); }
+  ~MenuItemPeer() override {
+    *alive_ = false;
+    Drop();
+  }
 
   void Changed(TChange what) override {
     switch (what) {
@@ -174,12 +180,15 @@ class MenuItemPeer : public TPeer {
   static void OnActivate(GtkMenuItem*, gpointer self) {
     auto* peer = static_cast<MenuItemPeer*>(self);
     if (peer->item_.Count() > 0) return;  // opening a sub-menu is no choice
-    peer->item_.Click();
+    // The click may free the item and this peer with it (a menu rebuilt by its handler).
+    std::shared_ptr<bool> alive = peer->alive_;
+    NativeCall(&peer->item_, [peer] { peer->item_.Click(); });
     // The widget toggled itself; it shows the item's own state again.
-    peer->Changed(TChange::State);
+    if (*alive) peer->Changed(TChange::State);
   }
 
   TMenuItem& item_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   GtkWidget* widget_ = nullptr;
   GtkWidget* submenu_ = nullptr;
   gulong activate_ = 0;

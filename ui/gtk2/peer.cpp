@@ -13,21 +13,25 @@ namespace {
 gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer data) {
   auto* control = static_cast<TWinControl*>(data);
   TKey key = KeyFromGdk(event->keyval);
-  if (key && control->NativeKeyDown(key, ShiftFromGdk(event->state))) return TRUE;
+  TShiftState shift = ShiftFromGdk(event->state);
+  if (key && NativeAnswer(control, false, [&] { return control->NativeKeyDown(key, shift); }))
+    return TRUE;
   gunichar c = gdk_keyval_to_unicode(event->keyval);
   if (event->keyval == GDK_Return || event->keyval == GDK_KP_Enter) c = '\r';
   if (c > 0 && c < 128 && !(event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)))
-    return control->NativeKeyPress(char(c));
+    return NativeAnswer(control, false, [&] { return control->NativeKeyPress(char(c)); });
   return FALSE;
 }
 
 gboolean OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data) {
-  static_cast<TWinControl*>(data)->NativeFocus(true);
+  auto* control = static_cast<TWinControl*>(data);
+  NativeCall(control, [control] { control->NativeFocus(true); });
   return FALSE;
 }
 
 gboolean OnFocusOut(GtkWidget*, GdkEventFocus*, gpointer data) {
-  static_cast<TWinControl*>(data)->NativeFocus(false);
+  auto* control = static_cast<TWinControl*>(data);
+  NativeCall(control, [control] { control->NativeFocus(false); });
   return FALSE;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/bitmap.h"
 #include "ui/control.h"
 #include "ui/keys.h"
+#include "ui/native_call.h"
 
 namespace kavrino::ui::gtk2 {
 

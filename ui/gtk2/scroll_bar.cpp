@@ -48,8 +48,9 @@ class ScrollBarPeer : public Peer {
                                 G_CALLBACK(OnChanged), this);
   }
   static void OnChanged(GtkAdjustment* a, gpointer self) {
-    static_cast<ScrollBarPeer*>(self)->bar_.NativePositionChanged(
-        int(std::lround(gtk_adjustment_get_value(a))));
+    TScrollBar& bar = static_cast<ScrollBarPeer*>(self)->bar_;
+    int position = int(std::lround(gtk_adjustment_get_value(a)));
+    NativeCall(&bar, [&] { bar.NativePositionChanged(position); });
   }
   TScrollBar& bar_;
   TScrollBarKind kind_;

@@ -44,7 +44,7 @@ class SplitterPeer : public Peer {
     auto* peer = static_cast<SplitterPeer*>(self);
     if (!peer->dragging_) return FALSE;
     int now = peer->Coordinate(e->x_root, e->y_root);
-    peer->splitter_.NativeMoveBy(now - peer->last_);
+    NativeCall(&peer->splitter_, [&] { peer->splitter_.NativeMoveBy(now - peer->last_); });
     peer->last_ = now;
     return TRUE;
   }

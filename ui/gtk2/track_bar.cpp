@@ -43,8 +43,9 @@ class TrackBarPeer : public Peer {
     changed_ = g_signal_connect(outer_, "value-changed", G_CALLBACK(OnChanged), this);
   }
   static void OnChanged(GtkRange* r, gpointer self) {
-    static_cast<TrackBarPeer*>(self)->bar_.NativePositionChanged(
-        int(std::lround(gtk_range_get_value(r))));
+    TTrackBar& bar = static_cast<TrackBarPeer*>(self)->bar_;
+    int position = int(std::lround(gtk_range_get_value(r)));
+    NativeCall(&bar, [&] { bar.NativePositionChanged(position); });
   }
   TTrackBar& bar_;
   bool vertical_ = false;

@@ -33,7 +33,8 @@ class ShortCutFilter : public QObject {
     if (!form) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     TKey k = qt5::KeyFromQt(key->key());
-    return k && form->NativeKeyDown(k, qt5::ShiftFromQt(key->modifiers()));
+    TShiftState shift = qt5::ShiftFromQt(key->modifiers());
+    return k && NativeAnswer(form, false, [&] { return form->NativeKeyDown(k, shift); });
   }
 };
 

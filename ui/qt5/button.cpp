@@ -15,7 +15,7 @@ class ButtonPeer : public Peer {
   explicit ButtonPeer(TButton& button)
       : Peer(button, new QPushButton(), nullptr, nullptr), button_(button) {
     QObject::connect(static_cast<QPushButton*>(outer_.data()), &QPushButton::clicked,
-                     [&button] { button.Click(); });
+                     [&button] { NativeCall(&button, [&button] { button.Click(); }); });
     SyncAll();
   }
 

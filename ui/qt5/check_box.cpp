@@ -13,8 +13,9 @@ class CheckBoxPeer : public Peer {
  public:
   explicit CheckBoxPeer(TCheckBox& box) : Peer(box, new QCheckBox(), nullptr, nullptr), box_(box) {
     // clicked comes from the user only.
-    QObject::connect(Box(), &QCheckBox::clicked,
-                     [&box](bool checked) { box.NativeToggled(checked); });
+    QObject::connect(Box(), &QCheckBox::clicked, [&box](bool checked) {
+      NativeCall(&box, [&] { box.NativeToggled(checked); });
+    });
     SyncAll();
   }
 

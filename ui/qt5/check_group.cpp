@@ -48,7 +48,7 @@ class CheckGroupPeer : public Peer {
       box->setGeometry(r.Left, r.Top, r.Width, r.Height);
       // clicked comes from the user only.
       QObject::connect(box, &QCheckBox::clicked, [this, i](bool checked) {
-        group_.NativeToggled(i, checked);
+        NativeCall(&group_, [&] { group_.NativeToggled(i, checked); });
         ShowChecks();
       });
       box->show();

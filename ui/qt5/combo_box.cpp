@@ -15,7 +15,7 @@ class DropDownCombo : public QComboBox {
  public:
   explicit DropDownCombo(TComboBox& combo) : combo_(combo) {}
   void showPopup() override {
-    combo_.NativeDropDown();
+    NativeCall(&combo_, [this] { combo_.NativeDropDown(); });
     QComboBox::showPopup();
   }
 
@@ -28,8 +28,9 @@ class ComboBoxPeer : public Peer {
   explicit ComboBoxPeer(TComboBox& combo)
       : Peer(combo, new DropDownCombo(combo), nullptr, nullptr), combo_(combo) {
     // activated comes from the user only.
-    QObject::connect(Box(), QOverload<int>::of(&QComboBox::activated),
-                     [&combo](int index) { combo.NativeSelect(index); });
+    QObject::connect(Box(), QOverload<int>::of(&QComboBox::activated), [&combo](int index) {
+      NativeCall(&combo, [&] { combo.NativeSelect(index); });
+    });
     SyncAll();
   }
 
@@ -41,8 +42,9 @@ class ComboBoxPeer : public Peer {
         if (Box()->isEditable() != combo_.Editable()) {
           Box()->setEditable(combo_.Editable());
           if (QLineEdit* line = Box()->lineEdit())
-            QObject::connect(line, &QLineEdit::textEdited,
-                             [this](const QString& text) { combo_.NativeTextChanged(Utf8(text)); });
+            QObject::connect(line, &QLineEdit::textEdited, [this](const QString& text) {
+              NativeCall(&combo_, [&] { combo_.NativeTextChanged(Utf8(text)); });
+            });
         }
         break;
       case TChange::Items:

@@ -22,7 +22,7 @@ class TabControlPeer : public Peer, public TTabStripPeer {
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(true);
     QObject::connect(bar_, &QTabBar::currentChanged, [this](int index) {
-      if (index >= 0) tabs_.NativeSelect(index);
+      if (index >= 0) NativeCall(&tabs_, [&] { tabs_.NativeSelect(index); });
     });
     bar_->show();
     SyncAll();

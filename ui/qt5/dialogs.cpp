@@ -107,8 +107,9 @@ bool ExecuteFileDialog(TOpenDialog& d) {
   } else {
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
-  QObject::connect(&dialog, &QFileDialog::filterSelected,
-                   [&](const QString& filter) { d.NativeTypeChange(indexOf(filter)); });
+  QObject::connect(&dialog, &QFileDialog::filterSelected, [&](const QString& filter) {
+    NativeCall(&d, [&] { d.NativeTypeChange(indexOf(filter)); });
+  });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   d.NativeAccept(Utf8(dialog.selectedFiles().front()), indexOf(dialog.selectedNameFilter()));
   return true;

@@ -13,8 +13,9 @@ class EditPeer : public Peer {
  public:
   explicit EditPeer(TEdit& edit) : Peer(edit, new QLineEdit(), nullptr, nullptr), edit_(edit) {
     // textEdited comes from the user only.
-    QObject::connect(Line(), &QLineEdit::textEdited,
-                     [&edit](const QString& text) { edit.NativeTextChanged(Utf8(text)); });
+    QObject::connect(Line(), &QLineEdit::textEdited, [&edit](const QString& text) {
+      NativeCall(&edit, [&] { edit.NativeTextChanged(Utf8(text)); });
+    });
     SyncAll();
   }
 

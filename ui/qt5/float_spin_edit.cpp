@@ -13,8 +13,9 @@ class SpinEditPeer : public Peer {
  public:
   explicit SpinEditPeer(TFloatSpinEdit& spin)
       : Peer(spin, new QDoubleSpinBox(), nullptr, nullptr), spin_(spin) {
-    QObject::connect(Box(), QOverload<double>::of(&QDoubleSpinBox::valueChanged),
-                     [&spin](double value) { spin.NativeValueChanged(value); });
+    QObject::connect(
+        Box(), QOverload<double>::of(&QDoubleSpinBox::valueChanged),
+        [&spin](double value) { NativeCall(&spin, [&] { spin.NativeValueChanged(value); }); });
     SyncAll();
   }
 

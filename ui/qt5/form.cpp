@@ -56,20 +56,20 @@ class FormPeer : public Peer {
     switch (event->type()) {
       case QEvent::Close:
         event->ignore();
-        form_.NativeClose();
+        NativeCall(&form_, [this] { form_.NativeClose(); });
         return true;
       case QEvent::Resize: {
         LayOut();
         QSize size = static_cast<QResizeEvent*>(event)->size();
         int h = size.height() - MenuHeight();
         if (outer_->isVisible() && (size.width() != form_.Width() || h != form_.Height()))
-          form_.NativeResized(size.width(), h);
+          NativeCall(&form_, [&] { form_.NativeResized(size.width(), h); });
         return false;
       }
       case QEvent::Move: {
         QPoint p = outer_->pos();
         if (outer_->isVisible() && (p.x() != form_.Left() || p.y() != form_.Top()))
-          form_.NativeMoved(p.x(), p.y());
+          NativeCall(&form_, [&] { form_.NativeMoved(p.x(), p.y()); });
         return false;
       }
       default:

@@ -34,30 +34,41 @@ class GLWidget : public QWidget {
   QPaintEngine* paintEngine() const override { return nullptr; }
 
  protected:
-  void paintEvent(QPaintEvent*) override { surface_.NativePaint(); }
+  void paintEvent(QPaintEvent*) override {
+    NativeCall(&surface_, [this] { surface_.NativePaint(); });
+  }
   void mousePressEvent(QMouseEvent* e) override {
-    surface_.NativeMouseDown(ButtonOf(e->button()), ShiftFromQt(e->modifiers(), e->buttons()),
-                             e->x(), e->y());
+    TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
+    NativeCall(&surface_,
+               [&] { surface_.NativeMouseDown(ButtonOf(e->button()), shift, e->x(), e->y()); });
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     // Qt sends this in place of the second press.
-    surface_.NativeMouseDown(ButtonOf(e->button()),
-                             ShiftFromQt(e->modifiers(), e->buttons()) | ssDouble, e->x(), e->y());
+    TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons()) | ssDouble;
+    NativeCall(&surface_,
+               [&] { surface_.NativeMouseDown(ButtonOf(e->button()), shift, e->x(), e->y()); });
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    surface_.NativeMouseUp(ButtonOf(e->button()), ShiftFromQt(e->modifiers(), e->buttons()), e->x(),
-                           e->y());
+    TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
+    NativeCall(&surface_,
+               [&] { surface_.NativeMouseUp(ButtonOf(e->button()), shift, e->x(), e->y()); });
   }
   void mouseMoveEvent(QMouseEvent* e) override {
-    surface_.NativeMouseMove(ShiftFromQt(e->modifiers(), e->buttons()), e->x(), e->y());
+    TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
+    NativeCall(&surface_, [&] { surface_.NativeMouseMove(shift, e->x(), e->y()); });
   }
-  void enterEvent(QEvent*) override { surface_.NativeMouseEnter(); }
-  void leaveEvent(QEvent*) override { surface_.NativeMouseLeave(); }
+  void enterEvent(QEvent*) override {
+    NativeCall(&surface_, [this] { surface_.NativeMouseEnter(); });
+  }
+  void leaveEvent(QEvent*) override {
+    NativeCall(&surface_, [this] { surface_.NativeMouseLeave(); });
+  }
   void wheelEvent(QWheelEvent* e) override {
     if (e->angleDelta().y() == 0) return;
     QPoint p = e->position().toPoint();
-    surface_.NativeWheel(e->angleDelta().y() > 0, ShiftFromQt(e->modifiers(), e->buttons()), p.x(),
-                         p.y());
+    TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
+    NativeCall(&surface_,
+               [&] { surface_.NativeWheel(e->angleDelta().y() > 0, shift, p.x(), p.y()); });
   }
 
  private:

@@ -104,7 +104,9 @@ void Canvas::paintEvent(QPaintEvent*) {
 
 void Canvas::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton)
-    const_cast<THtmlView&>(peer_.View()).NativeClick({e->pos().x(), e->pos().y()});
+    NativeCall(const_cast<THtmlView*>(&peer_.View()), [&] {
+      const_cast<THtmlView&>(peer_.View()).NativeClick({e->pos().x(), e->pos().y()});
+    });
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* e) {

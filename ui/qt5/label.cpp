@@ -30,7 +30,8 @@ class LabelPeer : public Peer {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == outer_ && event->type() == QEvent::MouseButtonPress) label_.NativeClick();
+    if (watched == outer_ && event->type() == QEvent::MouseButtonPress)
+      NativeCall(&label_, [this] { label_.NativeClick(); });
     return Peer::eventFilter(watched, event);
   }
 

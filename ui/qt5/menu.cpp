@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <memory>
 
 #include "ui/qt5/peer.h"
 #include "ui/qt5/peers.h"
@@ -35,8 +36,9 @@ class MenuPeer : public TPeer {
   explicit MenuPeer(TMenu& menu) : menu_(menu) {
     if (menu.IsPopup()) {
       auto* popup = new QMenu();
-      QObject::connect(popup, &QMenu::aboutToHide,
-                       [&menu] { static_cast<TPopupMenu&>(menu).NativeClosed(); });
+      QObject::connect(popup, &QMenu::aboutToHide, [&menu] {
+        NativeCall(&menu, [&menu] { static_cast<TPopupMenu&>(menu).NativeClosed(); });
+      });
       shell_ = popup;
     } else {
       shell_ = new QMenuBar();
@@ -70,7 +72,12 @@ class MenuItemPeer : public TPeer {
   explicit MenuItemPeer(TMenuItem& item) : item_(item), action_(new QAction(nullptr)) {
     QObject::connect(action_, &QAction::triggered, [this] {
       if (item_.Count() > 0) return;
-      item_.Click();
+      // The click may free the item and this peer with it (a menu rebuilt by its handler).
+      std::shared_ptr<bool> alive = alive_;
+      triggering_ = true;
+      NativeCall(&item_, [this] { item_.Click(); });
+      if (!*alive) return;
+      triggering_ = false;
       Changed(TChange::State);
     });
     // Shortcuts are dispatched by the forms; the action only shows its shortcut.
@@ -78,10 +85,15 @@ class MenuItemPeer : public TPeer {
     Sync();
   }
   ~MenuItemPeer() override {
+    *alive_ = false;
     QObject::disconnect(action_, nullptr, nullptr, nullptr);
     delete submenu_.data();
     delete group_;
-    delete action_;
+    // Qt is still inside the action's signal when its own handler freed the item.
+    if (triggering_)
+      action_->deleteLater();
+    else
+      delete action_;
   }
 
   void Changed(TChange what) override {
@@ -139,6 +151,8 @@ class MenuItemPeer : public TPeer {
   }
 
   TMenuItem& item_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool triggering_ = false;
   QAction* action_;
   QActionGroup* group_ = nullptr;
   QPointer<QMenu> submenu_;

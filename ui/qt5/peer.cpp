@@ -65,19 +65,21 @@ bool Peer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       TKey k = KeyFromQt(key->key());
-      if (k && win->NativeKeyDown(k, ShiftFromQt(key->modifiers()))) return true;
+      TShiftState shift = ShiftFromQt(key->modifiers());
+      if (k && NativeAnswer(win, false, [&] { return win->NativeKeyDown(k, shift); })) return true;
       QString text = key->text();
       if (k == vk::Return) text = "\r";
       if (text.size() == 1 && text[0].unicode() > 0 && text[0].unicode() < 128 &&
           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return win->NativeKeyPress(char(text[0].unicode()));
+        return NativeAnswer(win, false,
+                            [&] { return win->NativeKeyPress(char(text[0].unicode())); });
       return false;
     }
     case QEvent::FocusIn:
-      win->NativeFocus(true);
+      NativeCall(win, [win] { win->NativeFocus(true); });
       return false;
     case QEvent::FocusOut:
-      win->NativeFocus(false);
+      NativeCall(win, [win] { win->NativeFocus(false); });
       return false;
     default:
       return false;

@@ -12,6 +12,7 @@
 #include "ui/bitmap.h"
 #include "ui/control.h"
 #include "ui/keys.h"
+#include "ui/native_call.h"
 
 namespace kavrino::ui::qt5 {
 

@@ -14,7 +14,8 @@ class ScrollBarPeer : public Peer {
  public:
   explicit ScrollBarPeer(TScrollBar& bar)
       : Peer(bar, new QScrollBar(), nullptr, nullptr), bar_(bar) {
-    QObject::connect(Bar(), &QScrollBar::valueChanged, [&bar](int v) { bar.NativePositionChanged(v); });
+    QObject::connect(Bar(), &QScrollBar::valueChanged,
+                     [&bar](int v) { NativeCall(&bar, [&] { bar.NativePositionChanged(v); }); });
     SyncAll();
   }
 

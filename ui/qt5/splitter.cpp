@@ -34,7 +34,7 @@ class SplitterPeer : public Peer {
     if (type == QEvent::MouseButtonPress) {
       dragging_ = e->button() == Qt::LeftButton;
     } else if (type == QEvent::MouseMove && dragging_) {
-      splitter_.NativeMoveBy(now - last_);
+      NativeCall(&splitter_, [&] { splitter_.NativeMoveBy(now - last_); });
     } else if (type == QEvent::MouseButtonRelease) {
       dragging_ = false;
     }

@@ -14,7 +14,7 @@ class TrackBarPeer : public Peer {
   explicit TrackBarPeer(TTrackBar& bar)
       : Peer(bar, new QSlider(Qt::Horizontal), nullptr, nullptr), bar_(bar) {
     QObject::connect(Slider(), &QSlider::valueChanged,
-                     [&bar](int v) { bar.NativePositionChanged(v); });
+                     [&bar](int v) { NativeCall(&bar, [&] { bar.NativePositionChanged(v); }); });
     SyncAll();
   }
 

@@ -3,6 +3,7 @@
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
 #include "ui/headless_backend.h"
+#include "ui/native_call.h"
 #include "ui/open_dialog.h"
 
 namespace kavrino::ui::testing {
@@ -20,30 +21,44 @@ class HeadlessUser : public TUser {
     form.Show();
     form.SetFocus();
   }
-  void ClickButton(TButton& button) override { button.Click(); }
-  void ClickCheckBox(TCheckBox& box) override { box.NativeToggled(!box.Checked()); }
-  void StepScrollBar(TScrollBar& bar, bool forward) override {
-    bar.NativePositionChanged(bar.Position() + (forward ? bar.SmallChange() : -bar.SmallChange()));
+  void ClickButton(TButton& button) override {
+    NativeCall(&button, [&] { button.Click(); });
   }
-  void SelectTab(TCustomTabControl& tabs, int index) override { tabs.NativeSelect(index); }
+  void ClickCheckBox(TCheckBox& box) override {
+    NativeCall(&box, [&] { box.NativeToggled(!box.Checked()); });
+  }
+  void StepScrollBar(TScrollBar& bar, bool forward) override {
+    int step = forward ? bar.SmallChange() : -bar.SmallChange();
+    NativeCall(&bar, [&] { bar.NativePositionChanged(bar.Position() + step); });
+  }
+  void SelectTab(TCustomTabControl& tabs, int index) override {
+    NativeCall(&tabs, [&] { tabs.NativeSelect(index); });
+  }
   void ChooseMenuItem(TPopupMenu& menu, int index, TPoint screen) override {
     menu.Popup(screen.X, screen.Y);
-    menu.Items()->Items(index)->Click();
+    TMenuItem* item = menu.Items()->Items(index);
+    NativeCall(item, [item] { item->Click(); });
     menu.Close();
   }
   void PressKey(TForm& form, TKey key, TShiftState shift) override {
-    if (form.NativeKeyDown(key, shift)) return;
+    if (NativeAnswer(&form, false, [&] { return form.NativeKeyDown(key, shift); })) return;
     for (int i = 0; i < form.ComponentCount(); ++i)
       if (auto* c = dynamic_cast<TWinControl*>(form.Components(i)); c && c->Focused())
-        c->NativeKeyDown(key, shift);
+        NativeCall(c, [&] { c->NativeKeyDown(key, shift); });
   }
   void Type(TEdit& edit, const std::string& text) override {
     edit.SetFocus();
-    edit.NativeTextChanged(edit.Text() + text);
+    NativeCall(&edit, [&] { edit.NativeTextChanged(edit.Text() + text); });
   }
-  void ExpandFirstNode(TTreeView& tree) override { tree.NativeExpand(*tree.Items(0)); }
-  void DragSplitter(TSplitter& splitter, int pixels) override { splitter.NativeMoveBy(pixels); }
-  void ClickPage(THtmlView& view, TPoint p) override { view.NativeClick(p); }
+  void ExpandFirstNode(TTreeView& tree) override {
+    NativeCall(&tree, [&] { tree.NativeExpand(*tree.Items(0)); });
+  }
+  void DragSplitter(TSplitter& splitter, int pixels) override {
+    NativeCall(&splitter, [&] { splitter.NativeMoveBy(pixels); });
+  }
+  void ClickPage(THtmlView& view, TPoint p) override {
+    NativeCall(&view, [&] { view.NativeClick(p); });
+  }
   void AnswerFileDialog(const std::string&, const std::string& name) override {
     Headless().OnDialog = [name](TCommonDialog& d) {
       auto& file = static_cast<TOpenDialog&>(d);
@@ -60,27 +75,33 @@ class HeadlessUser : public TUser {
     };
   }
   void DoubleClick(TGLSurface& s, TPoint p) override {
-    s.NativeMouseDown(TMouseButton::Left, ssLeft, p.X, p.Y);
-    s.NativeMouseUp(TMouseButton::Left, ssLeft, p.X, p.Y);
-    s.NativeMouseDown(TMouseButton::Left, ssLeft | ssDouble, p.X, p.Y);
-    s.NativeMouseUp(TMouseButton::Left, ssLeft, p.X, p.Y);
+    NativeCall(&s, [&] {
+      s.NativeMouseDown(TMouseButton::Left, ssLeft, p.X, p.Y);
+      s.NativeMouseUp(TMouseButton::Left, ssLeft, p.X, p.Y);
+      s.NativeMouseDown(TMouseButton::Left, ssLeft | ssDouble, p.X, p.Y);
+      s.NativeMouseUp(TMouseButton::Left, ssLeft, p.X, p.Y);
+    });
   }
   void Press(TGLSurface& s, TPoint p) override {
-    s.NativeMouseEnter();
-    s.NativeMouseDown(TMouseButton::Left, ssLeft, p.X, p.Y);
+    NativeCall(&s, [&] {
+      s.NativeMouseEnter();
+      s.NativeMouseDown(TMouseButton::Left, ssLeft, p.X, p.Y);
+    });
     held_ = true;
   }
   void MoveTo(TGLSurface& s, TPoint p) override {
     // A toolkit keeps reporting motion to the surface while a button is held there.
     bool inside = TRect{0, 0, s.Width(), s.Height()}.Contains(p);
-    if (held_ || inside)
-      s.NativeMouseMove(held_ ? ssLeft : 0, p.X, p.Y);
-    else
-      s.NativeMouseLeave();
+    NativeCall(&s, [&] {
+      if (held_ || inside)
+        s.NativeMouseMove(held_ ? ssLeft : 0, p.X, p.Y);
+      else
+        s.NativeMouseLeave();
+    });
   }
   void Release(TGLSurface& s, TPoint p) override {
     held_ = false;
-    s.NativeMouseUp(TMouseButton::Left, 0, p.X, p.Y);
+    NativeCall(&s, [&] { s.NativeMouseUp(TMouseButton::Left, 0, p.X, p.Y); });
   }
 
  private:
