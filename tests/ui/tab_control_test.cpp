@@ -1,6 +1,8 @@
 #include "ui/custom_tab_control.h"
 #include "ui/page_control.h"
 
+#include <string>
+
 #include "tests/ui/support/ui_test.h"
 
 namespace kavrino::ui::testing {
@@ -88,6 +90,37 @@ TEST_F(TabControlTest, CodeSelectionRaisesNoEvent) {
   EXPECT_EQ(tabs->TabIndex(), 2);
   EXPECT_EQ(changing, 0);
   EXPECT_TRUE(changes.empty());
+}
+
+// What the main window's "+" tab does: inside its own change event the strip renames the
+// picked tab and grows a new "+" after it.
+TEST_F(TabControlTest, AHandlerMayRebuildItsOwnStrip) {
+  tabs->OnChange = [this](TComponent&) {
+    changes.push_back(tabs->TabIndex());
+    int last = tabs->TabCount() - 1;
+    if (tabs->TabIndex() != last) return;
+    tabs->SetTabCaption(last, "Graph " + std::to_string(last + 1));
+    tabs->AddTab("+");
+    tabs->SetTabIndex(last);
+  };
+  // Room for every tab, so that no strip scrolls one out of reach.
+  form->SetWidth(720);
+  tabs->SetWidth(700);
+  user().Show(*form);
+  for (int round = 0; round < 3; ++round) {
+    int plus = tabs->TabCount() - 1;
+    user().SelectTab(*tabs, plus);
+    ASSERT_TRUE(WaitUntil([&] { return tabs->TabCount() == plus + 2; })) << "round " << round;
+    Settle();
+    EXPECT_EQ(tabs->TabIndex(), plus);
+    // The native strip shows the new tab where the user can pick it.
+    EXPECT_GT(tabs->TabRect(plus + 1).Width, 0);
+  }
+  EXPECT_EQ(tabs->TabCaption(4), "Graph 5");
+  EXPECT_EQ(tabs->TabCaption(5), "+");
+  user().SelectTab(*tabs, 0);
+  ASSERT_TRUE(WaitUntil([&] { return tabs->TabIndex() == 0; }));
+  EXPECT_EQ(changes, (std::vector<int>{2, 3, 4, 0}));
 }
 
 TEST_F(TabControlTest, APageControlShowsOnlyTheSelectedPage) {
