@@ -10,7 +10,6 @@
 #include "dialogs/save_options_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
-#include "tests/app/app_test_support.h"
 #include "tests/files/files_test_support.h"
 #include "ui/application.h"
 #include "ui/headless_backend.h"
@@ -51,7 +50,7 @@ class WindowTextsTest : public ::testing::Test {
   TMainForm* form = nullptr;
 };
 
-// Every text a window shows: "where: text".
+// A text a window shows and the component that shows it.
 struct TShownText {
   std::string Where, Text;
 };
