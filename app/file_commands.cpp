@@ -11,6 +11,7 @@
 #include "model/common_variables.h"
 #include "model/log.h"
 #include "model/register.h"
+#include "model/resource_strings.h"
 #include "model/workspace.h"
 #include "view/view_controls.h"
 
@@ -28,7 +29,7 @@ void AskSaveOptions() {
 }
 
 std::string SaveErrorText(const std::string& fileName, const std::exception& e) {
-  return "Can not save file " + fileName + "\n" + e.what();
+  return FormatResource(rscannotsavefile, {fileName}) + "\n" + e.what();
 }
 
 }  // namespace
@@ -44,10 +45,10 @@ void TMainForm::OpenFile(const std::string& fileName) {
     try {
       opened = OpenNetworkFile(fileName, loading_);
     } catch (...) {
-      QueueErrorText("Can not open file " + fileName);
+      QueueErrorText(FormatResource(rscannotopenfile, {fileName}));
       throw;
     }
-    if (!opened) QueueErrorText("Can not open file " + fileName);
+    if (!opened) QueueErrorText(FormatResource(rscannotopenfile, {fileName}));
   };
   const auto after = [this, &fileName, &opened] {
     if (!opened) return AfterLayout();
@@ -57,7 +58,7 @@ void TMainForm::OpenFile(const std::string& fileName) {
     TabGraphWS->SetTabCaption(TabGraphWS->TabIndex(), TabCaptionOf(fileName));
     AfterGraphChanged();
   };
-  if (!runner_->RunProcedures({{"Opening ...", open}}, after))
+  if (!runner_->RunProcedures({{ResourceText(rsopening), open}}, after))
     Log("Can not open file ", fileName, ": other work is running");
 }
 
@@ -102,7 +103,7 @@ bool TMainForm::SaveCurrent(TAfterProc after) {
     if (graphs) Log("Save (Kavrino)");
   };
   drawDuringRun_ = true;
-  runner_->RunProcedures({{"Saving ...", save}}, std::move(after));
+  runner_->RunProcedures({{ResourceText(rssaving), save}}, std::move(after));
   drawDuringRun_ = false;
   return saved;
 }
@@ -157,7 +158,7 @@ void TMainForm::OpenTabPath(bool paths, int index) {
   std::unique_ptr<TWorkSpace> copy = CopyPathToWorkspace(*source, found[std::size_t(index)]);
   NewTab();
   const int tab = TabGraphWS->TabIndex();
-  std::string caption = paths ? "Path " : "Ring ";
+  std::string caption = ResourceText(paths ? rspath : rsring);
   caption += ' ' + std::to_string(index + 1);
   TabGraphWS->SetTabCaption(tab, caption);
   InstallOpened(std::move(copy));

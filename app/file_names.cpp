@@ -1,6 +1,7 @@
 #include "app/file_names.h"
 
 #include "model/register.h"
+#include "model/resource_strings.h"
 
 namespace kavrino {
 
@@ -32,7 +33,7 @@ std::string TabCaptionOf(std::string_view fileName) {
 }
 
 std::string OpenDialogFilter() {
-  std::string filter = "All supported formats|";
+  std::string filter = ResourceText(rsallsupportedformats) + "|";
   for (std::size_t i = 0; i < GraphOpenFormats.size(); ++i)
     filter += (i ? ";*." : "*.") + std::string(GraphOpenFormats[i].Ext);
   std::string entries;

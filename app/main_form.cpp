@@ -12,6 +12,7 @@
 #include "model/common_variables.h"
 #include "model/knowledge_base.h"
 #include "model/log.h"
+#include "model/resource_strings.h"
 #include "model/workspace.h"
 #include "ui/application.h"
 #include "view/draw_context.h"
@@ -39,7 +40,7 @@ std::string NowText() {
 TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
     : TForm(owner), options_(std::move(options)) {
   SetName("MainForm");
-  SetCaption("Kavrino");
+  SetCaption(ResourceText(rsprogramname));
   SetBounds(40, 40, 1000, 700);
   OnCloseQuery = [this](TComponent& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
   BuildMenus();
@@ -68,8 +69,8 @@ TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
   LoadTypeIconsLogged();
   BuildFontTexture(GLFont);
 
-  TabGraphWS->AddTab("Graph 1");
-  TabGraphWS->AddTab("+");
+  TabGraphWS->AddTab(ResourceText(rsgraph) + " 1");
+  TabGraphWS->AddTab(ResourceText(rsnewtab));
   TabGraphWS->SetTabIndex(0);
   ViewControlsHook = [this](const TViewControls& c) {
     if (Application().IsUIThread())

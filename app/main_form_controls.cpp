@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "model/common_variables.h"
 #include "model/register.h"
+#include "model/resource_strings.h"
 
 namespace kavrino {
 
@@ -45,68 +46,74 @@ TNotifyEvent TMainForm::Handler(void (TMainForm::*handler)(TComponent&)) {
 void TMainForm::BuildMenus() {
   MainMenu = New<TMainMenu>(this, "MainMenu");
   TMenuItem* bar = MainMenu->Items();
-  MenuFile = AddItem(this, bar, "MenuFile", "File");
-  MenuOpenXML = AddItem(this, MenuFile, "MenuOpenXML", "Open ...",
+  MenuFile = AddItem(this, bar, "MenuFile", ResourceText(rsfile));
+  MenuOpenXML = AddItem(this, MenuFile, "MenuOpenXML", ResourceText(rsopen),
                         Handler(&TMainForm::MenuOpenXMLClick), {'O', ssCtrl});
-  MenuSaveXML = AddItem(this, MenuFile, "MenuSaveXML", "Save as ...",
+  MenuSaveXML = AddItem(this, MenuFile, "MenuSaveXML", ResourceText(rssaveas),
                         Handler(&TMainForm::MenuSaveXMLClick), {'S', ssCtrl});
-  MenuImageSave = AddItem(this, MenuFile, "MenuImageSave", "Save as Image ...",
+  MenuImageSave = AddItem(this, MenuFile, "MenuImageSave", ResourceText(rssaveimage),
                           Handler(&TMainForm::MenuImageSaveClick));
-  MenuSavePathways = AddItem(this, MenuFile, "MenuSavePathways", "Save shortest pathways as ...",
-                             Handler(&TMainForm::MenuSavePathwaysClick));
-  MenuSaveCycles = AddItem(this, MenuFile, "MenuSaveCycles", "Save cycles as ...",
+  MenuSavePathways =
+      AddItem(this, MenuFile, "MenuSavePathways", ResourceText(rssaveshortestpathways),
+              Handler(&TMainForm::MenuSavePathwaysClick));
+  MenuSaveCycles = AddItem(this, MenuFile, "MenuSaveCycles", ResourceText(rssavecycles),
                            Handler(&TMainForm::MenuSaveCyclesClick));
   AddSeparator(this, MenuFile);
-  MenuCloseTab =
-      AddItem(this, MenuFile, "MenuCloseTab", "Close tab", Handler(&TMainForm::MenuCloseTabClick));
-  MenuRenameTab = AddItem(this, MenuFile, "MenuRenameTab", "Rename tab ...",
+  MenuCloseTab = AddItem(this, MenuFile, "MenuCloseTab", ResourceText(rsclosetab),
+                         Handler(&TMainForm::MenuCloseTabClick));
+  MenuRenameTab = AddItem(this, MenuFile, "MenuRenameTab", ResourceText(rsrenametab),
                           Handler(&TMainForm::MenuRenameTabClick));
   AddSeparator(this, MenuFile);
-  MenuExit = AddItem(this, MenuFile, "MenuExit", "Exit", [this](TComponent&) { Close(); });
+  MenuExit =
+      AddItem(this, MenuFile, "MenuExit", ResourceText(rsexit), [this](TComponent&) { Close(); });
 
-  MenuEdit = AddItem(this, bar, "MenuEdit", "Edit");
-  MenuUndo = AddItem(this, MenuEdit, "MenuUndo", "Undo", Handler(&TMainForm::MenuUndoClick),
-                     {'Z', ssCtrl});
+  MenuEdit = AddItem(this, bar, "MenuEdit", ResourceText(rsedit));
+  MenuUndo = AddItem(this, MenuEdit, "MenuUndo", ResourceText(rsundo),
+                     Handler(&TMainForm::MenuUndoClick), {'Z', ssCtrl});
 
-  MenuView = AddItem(this, bar, "MenuView", "View");
-  MenuShowNames = AddItem(this, MenuView, "MenuShowNames", "Show names",
+  MenuView = AddItem(this, bar, "MenuView", ResourceText(rsview));
+  MenuShowNames = AddItem(this, MenuView, "MenuShowNames", ResourceText(rsshownames),
                           Handler(&TMainForm::MenuShowNamesClick));
-  MenuShowScore = AddItem(this, MenuView, "MenuShowScore", "Show connection score",
+  MenuShowScore = AddItem(this, MenuView, "MenuShowScore", ResourceText(rsshowconnectionscore),
                           Handler(&TMainForm::MenuShowScoreClick));
   for (TMenuItem* item : {MenuShowNames, MenuShowScore}) {
     item->SetAutoCheck(true);
     item->SetChecked(true);
   }
-  MenuFitOnScreen = AddItem(this, MenuView, "MenuFitOnScreen", "Fit on screen",
+  MenuFitOnScreen = AddItem(this, MenuView, "MenuFitOnScreen", ResourceText(rsfitonscreen),
                             Handler(&TMainForm::MenuFitOnScreenClick));
 
-  MenuLayout = AddItem(this, bar, "MenuLayout", "Layout");
-  MenuSelectLayout = AddItem(this, MenuLayout, "MenuSelectLayout", "Select layout type");
-  MenuLayoutAll = AddItem(this, MenuLayout, "MenuLayoutAll", "Relayout graph",
+  MenuLayout = AddItem(this, bar, "MenuLayout", ResourceText(rslayout));
+  MenuSelectLayout =
+      AddItem(this, MenuLayout, "MenuSelectLayout", ResourceText(rsselectlayouttype));
+  MenuLayoutAll = AddItem(this, MenuLayout, "MenuLayoutAll", ResourceText(rslayoutall),
                           Handler(&TMainForm::MenuLayoutAllClick));
-  MenuLayoutSelected = AddItem(this, MenuLayout, "MenuLayoutSelected", "Layout selected",
-                               Handler(&TMainForm::MenuLayoutSelectedClick));
-  MenuItemStraight = AddItem(this, MenuLayout, "MenuItemStraight", "Straight relations",
-                             Handler(&TMainForm::MenuItemStraightClick), {'D', ssCtrl});
+  MenuLayoutSelected =
+      AddItem(this, MenuLayout, "MenuLayoutSelected", ResourceText(rslayoutselected),
+              Handler(&TMainForm::MenuLayoutSelectedClick));
+  MenuItemStraight =
+      AddItem(this, MenuLayout, "MenuItemStraight", ResourceText(rsstraightrelations),
+              Handler(&TMainForm::MenuItemStraightClick), {'D', ssCtrl});
 
-  MenuAnalysis = AddItem(this, bar, "MenuAnalysis", "Analysis");
-  MenuOrientedGraph = AddItem(this, MenuAnalysis, "MenuOrientedGraph", "Oriented graph",
-                              Handler(&TMainForm::MenuOrientedGraphClick));
+  MenuAnalysis = AddItem(this, bar, "MenuAnalysis", ResourceText(rsanalysis));
+  MenuOrientedGraph =
+      AddItem(this, MenuAnalysis, "MenuOrientedGraph", ResourceText(rsorientedgraph),
+              Handler(&TMainForm::MenuOrientedGraphClick));
   MenuOrientedGraph->SetCheckItem(true);
 
   // The options and about windows come with their own work; their items stay off until then.
-  MenuOptions = AddItem(this, bar, "MenuOptions", "Options");
-  MenuSettings = AddItem(this, MenuOptions, "MenuSettings", "Settings ...");
+  MenuOptions = AddItem(this, bar, "MenuOptions", ResourceText(rsoptions));
+  MenuSettings = AddItem(this, MenuOptions, "MenuSettings", ResourceText(rssettings));
   MenuSettings->SetEnabled(false);
-  MenuHelp = AddItem(this, bar, "MenuHelp", "Help");
-  MenuAbout = AddItem(this, MenuHelp, "MenuAbout", "About");
+  MenuHelp = AddItem(this, bar, "MenuHelp", ResourceText(rshelp));
+  MenuAbout = AddItem(this, MenuHelp, "MenuAbout", ResourceText(rsabout));
   MenuAbout->SetEnabled(false);
   SetMenu(MainMenu);
 
   OpenDialog = New<TOpenDialog>(this, "OpenDialog");
-  OpenDialog->SetTitle("Open file");
+  OpenDialog->SetTitle(ResourceText(rstitleopendialog));
   SaveDialog = New<TSaveDialog>(this, "SaveDialog");
-  SaveDialog->SetTitle("Save file as");
+  SaveDialog->SetTitle(ResourceText(rstitlesavedialog));
   SaveDialog->OnTypeChange = Handler(&TMainForm::SaveDialogTypeChange);
 }
 
@@ -130,19 +137,26 @@ void TMainForm::BuildToolBar() {
   ToolPanel->SetBounds(0, 0, Width(), 34);
   ToolPanel->SetAlign(TAlign::Top);
   ToolPanel->SetParent(this);
-  SBOpenXML = AddToolButton(this, ToolPanel, "SBOpenXML", "Open", 4, 60,
+  SBOpenXML = AddToolButton(this, ToolPanel, "SBOpenXML", ResourceText(rsopen2), 4, 60,
                             Handler(&TMainForm::MenuOpenXMLClick));
-  SBSaveXML = AddToolButton(this, ToolPanel, "SBSaveXML", "Save", 66, 60,
+  SBSaveXML = AddToolButton(this, ToolPanel, "SBSaveXML", ResourceText(rssave), 66, 60,
                             Handler(&TMainForm::MenuSaveXMLClick));
-  SBSaveImage = AddToolButton(this, ToolPanel, "SBSaveImage", "Image", 128, 60,
+  SBSaveImage = AddToolButton(this, ToolPanel, "SBSaveImage", ResourceText(rsimage), 128, 60,
                               Handler(&TMainForm::MenuImageSaveClick));
-  SBUndo =
-      AddToolButton(this, ToolPanel, "SBUndo", "Undo", 196, 60, Handler(&TMainForm::MenuUndoClick));
-  SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", "Layout", 264, 64,
+  SBUndo = AddToolButton(this, ToolPanel, "SBUndo", ResourceText(rsundo), 196, 60,
+                         Handler(&TMainForm::MenuUndoClick));
+  SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", ResourceText(rslayout), 264, 64,
                              Handler(&TMainForm::MenuLayoutAllClick));
-  SBFitOnScreen = AddToolButton(this, ToolPanel, "SBFitOnScreen", "Fit", 330, 50,
+  SBFitOnScreen = AddToolButton(this, ToolPanel, "SBFitOnScreen", ResourceText(rsfit), 330, 50,
                                 Handler(&TMainForm::MenuFitOnScreenClick));
+  SBOpenXML->SetHint(ResourceText(rsopen));
+  SBSaveXML->SetHint(ResourceText(rssaveas));
+  SBSaveImage->SetHint(ResourceText(rssaveimage));
+  SBUndo->SetHint(ResourceText(rsundo));
+  SBReLayout->SetHint(ResourceText(rslayoutall));
+  SBFitOnScreen->SetHint(ResourceText(rsfitonscreen));
   ScaleBox = New<TComboBox>(this, "ScaleBox");
+  ScaleBox->SetHint(ResourceText(rsscale));
   ScaleBox->SetEditable(true);
   for (const char* zoom :
        {"10%", "25%", "50%", "75%", "100%", "150%", "200%", "400%", "800%", "1600%"})
@@ -152,9 +166,9 @@ void TMainForm::BuildToolBar() {
   ScaleBox->SetBounds(390, 4, 90, 26);
   ScaleBox->SetParent(ToolPanel);
   ScaleBox->OnEditingDone = Handler(&TMainForm::ScaleBoxEditingDone);
-  ButtonCloseTab = AddToolButton(this, ToolPanel, "ButtonCloseTab", "x", Width() - 32, 28,
-                                 Handler(&TMainForm::MenuCloseTabClick));
-  ButtonCloseTab->SetHint("Close tab");
+  ButtonCloseTab = AddToolButton(this, ToolPanel, "ButtonCloseTab", ResourceText(rsclosetabbutton),
+                                 Width() - 32, 28, Handler(&TMainForm::MenuCloseTabClick));
+  ButtonCloseTab->SetHint(ResourceText(rsclosetab));
   ButtonCloseTab->SetAnchors(akTop | akRight);
 }
 
@@ -175,7 +189,7 @@ void TMainForm::BuildSidePanel() {
   searchPanel->SetAlign(TAlign::Top);
   searchPanel->SetParent(TreePanel);
   EditSearch = New<TEdit>(this, "EditSearch");
-  EditSearch->SetText("Search ...");
+  EditSearch->SetText(ResourceText(rssearch2));
   EditSearch->SetBounds(2, 3, 160, 26);
   EditSearch->SetParent(searchPanel);
   EditSearch->OnEnter = Handler(&TMainForm::EditSearchEnter);
@@ -184,7 +198,7 @@ void TMainForm::BuildSidePanel() {
     EditSearchKeyPress(sender, key);
   };
   SpeedButtonSearch = New<TButton>(this, "SpeedButtonSearch");
-  SpeedButtonSearch->SetCaption("Go");
+  SpeedButtonSearch->SetCaption(ResourceText(rsgo));
   SpeedButtonSearch->SetFlat(true);
   SpeedButtonSearch->SetBounds(164, 3, 34, 26);
   SpeedButtonSearch->SetParent(searchPanel);

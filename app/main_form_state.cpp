@@ -11,6 +11,7 @@
 #include "model/common_variables.h"
 #include "model/exception_class.h"
 #include "model/log.h"
+#include "model/resource_strings.h"
 #include "model/workspace.h"
 #include "ui/application.h"
 #include "view/view_controls.h"
@@ -47,8 +48,6 @@ constexpr TEnableEntry kGraphCommands[] = {
     {"OpenGLControl", TNeed::Nothing},
 };
 
-constexpr const char* kSearchPrompt = "Search ...";
-
 template <std::size_t N>
 void ApplyEnableTable(const TComponent& owner, const TEnableEntry (&table)[N], bool enabled) {
   const bool undo = CurrentWorkSpace && CurrentWorkSpace->UndoCount > 0;
@@ -73,9 +72,9 @@ void TMainForm::EnableGraphCommands(bool Enabled) {
 }
 
 void TMainForm::ShowConnectionState(bool Connected) {
-  StatusBar->SetPanelText(0, Connected ? "Conected" : "Disconnected");
+  StatusBar->SetPanelText(0, ResourceText(Connected ? rsconected : rsdisconnected));
   if (Settings.StandAlong) {
-    StatusBar->SetPanelText(1, "StandAlong");
+    StatusBar->SetPanelText(1, ResourceText(rsstandalong));
   } else if (Settings.UseWebservice) {
     StatusBar->SetPanelText(1, Settings.WebServiceAddress);
   } else {
@@ -150,11 +149,11 @@ void TMainForm::ScaleBoxEditingDone(TComponent&) {
 }
 
 void TMainForm::EditSearchEnter(TComponent&) {
-  if (EditSearch->Text() == kSearchPrompt) EditSearch->SetText("");
+  if (EditSearch->Text() == ResourceText(rssearch2)) EditSearch->SetText("");
 }
 
 void TMainForm::EditSearchExit(TComponent&) {
-  if (EditSearch->Text().empty()) EditSearch->SetText(kSearchPrompt);
+  if (EditSearch->Text().empty()) EditSearch->SetText(ResourceText(rssearch2));
 }
 
 void TMainForm::EditSearchKeyPress(TComponent&, char& key) {

@@ -3,6 +3,7 @@
 
 #include "app/main_form.h"
 #include "model/common_variables.h"
+#include "model/resource_strings.h"
 #include "model/workspace.h"
 #include "ui/message_box.h"
 #include "view/view_controls.h"
@@ -29,8 +30,8 @@ void TMainForm::TabGraphWSChange(TComponent&) {
   if (index == TabGraphWS->TabCount() - 1) {
     WorkSpaces.push_back(std::make_unique<TWorkSpace>());
     ++TabCounter;
-    TabGraphWS->SetTabCaption(index, "Graph " + std::to_string(TabCounter));
-    TabGraphWS->AddTab("+");
+    TabGraphWS->SetTabCaption(index, ResourceText(rsgraph) + " " + std::to_string(TabCounter));
+    TabGraphWS->AddTab(ResourceText(rsnewtab));
     SetCloseCommandsEnabled();
   }
   TWorkSpace* ws = WorkSpaces.at(std::size_t(index)).get();
@@ -44,8 +45,8 @@ void TMainForm::TabGraphWSChange(TComponent&) {
 
 void TMainForm::MenuCloseTabClick(TComponent&) {
   if (TabGraphWS->TabCount() <= 2) return;
-  if (MessageDlg("Confirmation", "Do you want to close the current tab?", TMsgDlgType::Confirmation,
-                 mbYes | mbNo, TModalResult::No) != TModalResult::Yes)
+  if (MessageDlg(ResourceText(rsconfirmation), ResourceText(rsclosetabconfirmation),
+                 TMsgDlgType::Confirmation, mbYes | mbNo, TModalResult::No) != TModalResult::Yes)
     return;
   const int index = TabGraphWS->TabIndex();
   if (loading_ || runner_->Running() || index < 0 || index >= WorkSpaceCount()) return;
@@ -63,7 +64,7 @@ void TMainForm::MenuRenameTabClick(TComponent&) {
   const int index = TabGraphWS->TabIndex();
   if (index < 0) return;
   std::string text = TabGraphWS->TabCaption(index);
-  if (InputQuery("Enter new tab name", "", text)) TabGraphWS->SetTabCaption(index, text);
+  if (InputQuery(ResourceText(rsentertabname), "", text)) TabGraphWS->SetTabCaption(index, text);
 }
 
 void TMainForm::SetCloseCommandsEnabled() {

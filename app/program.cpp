@@ -23,6 +23,7 @@
 #include "dialogs/select_query_objects_form.h"
 #include "dialogs/select_tabs_form.h"
 #include "model/program_folder.h"
+#include "model/resource_strings.h"
 #include "ui/application.h"
 #include "ui/timer.h"
 
@@ -118,7 +119,7 @@ TMainForm* CreateWindows(TStartForm* splash, TMainFormOptions options) {
 
 int RunProgram(int argc, char** argv, TBackendFactory makeBackend) {
   InitializeUnits();
-  Application().SetTitle("Kavrino");
+  Application().SetTitle(ResourceText(rsprogramname));
   try {
     Application().Initialize(makeBackend(argc, argv));
   } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/resource_strings.h"
 #include "ui/application.h"
 #include "ui/backend.h"
 
@@ -15,7 +16,7 @@ constexpr int kBarWidth = 380, kBarHeight = 20;
 
 TStartForm::TStartForm(TComponent* owner) : TForm(owner) {
   SetName("StartForm");
-  SetCaption("Kavrino start");
+  SetCaption(ResourceText(rsstartformcaption));
   SetBorderStyle(TBorderStyle::None);
   SetPosition(TPosition::ScreenCenter);
   SetBounds(0, 0, 400, 132);
@@ -32,7 +33,7 @@ TStartForm::TStartForm(TComponent* owner) : TForm(owner) {
   Picture->SetBounds(15, 15, 48, 48);
   Picture->SetParent(UpperPanel);
   LabelName = New<TLabel>(this, "LabelName");
-  LabelName->SetCaption("Kavrino");
+  LabelName->SetCaption(ResourceText(rsprogramname));
   LabelName->SetFont({"", 26, fsBold, clDefault});
   LabelName->SetBounds(78, 15, 300, 48);
   LabelName->SetParent(UpperPanel);

@@ -7,6 +7,7 @@
 #include "model/common_variables.h"
 #include "model/exception_class.h"
 #include "model/log.h"
+#include "model/resource_strings.h"
 #include "model/worker_thread.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
@@ -76,7 +77,7 @@ void TStepRunner::RunQuery(TWinControl& host, const std::function<void()>& proc)
   SearchCancelled = false;
   TWinControl* home = panel_.Parent();
   panel_.SetParent(&host);
-  panel_.LabelWait->SetCaption("Loading information ...");
+  panel_.LabelWait->SetCaption(ResourceText(rsloadinginformation));
   panel_.SetCursor(TCursor::Default);
   panel_.ShowRunning(true);
   panel_.Centre();

@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "kb/loading_mark.h"
 #include "model/common_variables.h"
+#include "model/resource_strings.h"
 #include "model/workspace.h"
 #include "view/draw_graph.h"
 #include "view/placement.h"
@@ -38,14 +39,14 @@ void TMainForm::RunLayoutStep(bool all) {
     RunLayout(*ws->Graph, indices, all ? 0 : 2);
     if (all) UpdateViewBounds(*ws, ws->Graph.get());
   };
-  runner_->RunProcedures({{"Graph layout ...", layout}}, [this] { AfterLayout(); });
+  runner_->RunProcedures({{ResourceText(rsgraphlayout), layout}}, [this] { AfterLayout(); });
 }
 
 void TMainForm::MenuItemStraightClick(TComponent&) {
   TWorkSpace* ws = CurrentWorkSpace;
   if (!ws || !ws->Graph) return;
   runner_->RunProcedures(
-      {{"Graph layout ...", [ws] { StraightenInteractions(ws->Graph.get(), {}); }}},
+      {{ResourceText(rsgraphlayout), [ws] { StraightenInteractions(ws->Graph.get(), {}); }}},
       [this] { AfterLayout(); });
 }
 
@@ -73,7 +74,8 @@ void TMainForm::MenuFitOnScreenClick(TComponent&) {
 void TMainForm::MenuUndoClick(TComponent&) {
   TWorkSpace* ws = CurrentWorkSpace;
   if (!ws || ws->UndoCount == 0) return;
-  runner_->RunProcedures({{"Wait ...", [ws] { ws->Undo(); }}}, [this] { AfterGraphChanged(); });
+  runner_->RunProcedures({{ResourceText(rswait), [ws] { ws->Undo(); }}},
+                         [this] { AfterGraphChanged(); });
 }
 
 }  // namespace kavrino

@@ -1,6 +1,7 @@
 #include "app/wait_panel.h"
 
 #include "model/common_variables.h"
+#include "model/resource_strings.h"
 #include "ui/application.h"
 #include "ui/backend.h"
 
@@ -39,7 +40,7 @@ TWaitPanel::TWaitPanel(TComponent* owner) : TPanel(owner) {
   ImageBlock->SetBounds(-kBlockWidth, 1, kBlockWidth, 20);
   ImageBlock->SetParent(Panel2);
   ButtonWaitCancel = New<TButton>(owner, "ButtonWaitCancel");
-  ButtonWaitCancel->SetCaption("Cancel");
+  ButtonWaitCancel->SetCaption(ResourceText(rscancel));
   ButtonWaitCancel->SetBounds(PanelWidth - 10 - 90, 48 + 28 + 5, 90, 30);
   ButtonWaitCancel->SetParent(this);
   ButtonWaitCancel->OnClick = [this](TComponent& sender) { ButtonWaitCancelClick(sender); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/resource_strings.h"
 #include "ui/form.h"
 
 namespace kavrino {
@@ -11,7 +12,7 @@ class TFormAbout : public ui::TForm {
  public:
   explicit TFormAbout(ui::TComponent* owner) : ui::TForm(owner) {
     SetName("FormAbout");
-    SetCaption("About");
+    SetCaption(ResourceText(rsabout));
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/resource_strings.h"
 #include "ui/form.h"
 
 namespace kavrino {
@@ -11,7 +12,7 @@ class TFormEdgeStyle : public ui::TForm {
  public:
   explicit TFormEdgeStyle(ui::TComponent* owner) : ui::TForm(owner) {
     SetName("FormEdgeStyle");
-    SetCaption("Select style");
+    SetCaption(ResourceText(rsselectstyle));
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/resource_strings.h"
 #include "ui/form.h"
 
 namespace kavrino {
@@ -11,7 +12,7 @@ class TFormExpand : public ui::TForm {
  public:
   explicit TFormExpand(ui::TComponent* owner) : ui::TForm(owner) {
     SetName("FormExpand");
-    SetCaption("Expand");
+    SetCaption(ResourceText(rsexpand));
   }
 };
 

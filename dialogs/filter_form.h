@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/resource_strings.h"
 #include "ui/form.h"
 
 namespace kavrino {
@@ -11,7 +12,7 @@ class TFilterForm : public ui::TForm {
  public:
   explicit TFilterForm(ui::TComponent* owner) : ui::TForm(owner) {
     SetName("FilterForm");
-    SetCaption("Filter");
+    SetCaption(ResourceText(rsfilter));
   }
 };
 

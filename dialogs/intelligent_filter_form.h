@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/resource_strings.h"
 #include "ui/form.h"
 
 namespace kavrino {
@@ -11,7 +12,7 @@ class TFormIntelligentFilter : public ui::TForm {
  public:
   explicit TFormIntelligentFilter(ui::TComponent* owner) : ui::TForm(owner) {
     SetName("FormIntelligentFilter");
-    SetCaption("Intelligent filter");
+    SetCaption(ResourceText(rsintelligentfilter));
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/resource_strings.h"
 #include "ui/form.h"
 
 namespace kavrino {
@@ -10,7 +11,7 @@ class TLayoutOptionsForm : public ui::TForm {
  public:
   explicit TLayoutOptionsForm(ui::TComponent* owner) : ui::TForm(owner) {
     SetName("LayoutOptionsForm");
-    SetCaption("Layout properties");
+    SetCaption(ResourceText(rslayoutproperties));
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/resource_strings.h"
 #include "ui/form.h"
 
 namespace kavrino {
@@ -11,7 +12,7 @@ class TFormLoadQuery : public ui::TForm {
  public:
   explicit TFormLoadQuery(ui::TComponent* owner) : ui::TForm(owner) {
     SetName("FormLoadQuery");
-    SetCaption("Load query");
+    SetCaption(ResourceText(rsloadquery));
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/resource_strings.h"
 #include "ui/form.h"
 
 namespace kavrino {
@@ -11,7 +12,7 @@ class TOptionsForm : public ui::TForm {
  public:
   explicit TOptionsForm(ui::TComponent* owner) : ui::TForm(owner) {
     SetName("OptionsForm");
-    SetCaption("Options");
+    SetCaption(ResourceText(rsoptions));
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/resource_strings.h"
 #include "ui/form.h"
 
 namespace kavrino {
@@ -11,7 +12,7 @@ class TPathWizardForm : public ui::TForm {
  public:
   explicit TPathWizardForm(ui::TComponent* owner) : ui::TForm(owner) {
     SetName("PathWizardForm");
-    SetCaption("Pathway wizard");
+    SetCaption(ResourceText(rspathwaywizard));
   }
 };
 

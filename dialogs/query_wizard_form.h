@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/resource_strings.h"
 #include "ui/form.h"
 
 namespace kavrino {
@@ -11,7 +12,7 @@ class TQueryWizardForm : public ui::TForm {
  public:
   explicit TQueryWizardForm(ui::TComponent* owner) : ui::TForm(owner) {
     SetName("QueryWizardForm");
-    SetCaption("Query wizard");
+    SetCaption(ResourceText(rsquerywizard));
   }
 };
 

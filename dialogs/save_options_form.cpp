@@ -1,5 +1,7 @@
 #include "dialogs/save_options_form.h"
 
+#include "model/resource_strings.h"
+
 namespace kavrino {
 
 using namespace ui;
@@ -8,20 +10,20 @@ TSaveOptionsForm* SaveOptionsForm = nullptr;
 
 TSaveOptionsForm::TSaveOptionsForm(TComponent* owner) : TForm(owner) {
   SetName("SaveOptionsForm");
-  SetCaption("Save properties");
+  SetCaption(ResourceText(rssaveproperties));
   SetBorderStyle(TBorderStyle::Dialog);
   SetPosition(TPosition::MainFormCenter);
   SetBounds(0, 0, 240, 120);
   CheckBoxSaveLinks = New<TCheckBox>(this, "CheckBoxSaveLinks");
-  CheckBoxSaveLinks->SetCaption("Save links");
+  CheckBoxSaveLinks->SetCaption(ResourceText(rssavelinks));
   CheckBoxSaveLinks->SetBounds(16, 12, 200, 24);
   CheckBoxSaveLinks->SetParent(this);
   CheckBoxSaveSentences = New<TCheckBox>(this, "CheckBoxSaveSentences");
-  CheckBoxSaveSentences->SetCaption("Save sentences");
+  CheckBoxSaveSentences->SetCaption(ResourceText(rssavesentences));
   CheckBoxSaveSentences->SetBounds(16, 42, 200, 24);
   CheckBoxSaveSentences->SetParent(this);
   ButtonOK = New<TButton>(this, "ButtonOK");
-  ButtonOK->SetCaption("OK");
+  ButtonOK->SetCaption(ResourceText(rsok));
   ButtonOK->SetModalResult(TModalResult::OK);
   ButtonOK->SetBounds(80, 80, 80, 30);
   ButtonOK->SetParent(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/resource_strings.h"
 #include "ui/form.h"
 
 namespace kavrino {
@@ -10,7 +11,7 @@ class TSelectQueryObjectsForm : public ui::TForm {
  public:
   explicit TSelectQueryObjectsForm(ui::TComponent* owner) : ui::TForm(owner) {
     SetName("SelectQueryObjectsForm");
-    SetCaption("Select objects");
+    SetCaption(ResourceText(rsselectobjects));
   }
 };
 

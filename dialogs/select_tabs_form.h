@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/resource_strings.h"
 #include "ui/form.h"
 
 namespace kavrino {
@@ -11,7 +12,7 @@ class TSelectTabsForm : public ui::TForm {
  public:
   explicit TSelectTabsForm(ui::TComponent* owner) : ui::TForm(owner) {
     SetName("SelectTabsForm");
-    SetCaption("Select tabs");
+    SetCaption(ResourceText(rsselecttabs));
   }
 };
 
