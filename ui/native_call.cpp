@@ -5,6 +5,7 @@
 
 #include "model/exception_class.h"
 #include "model/log.h"
+#include "model/resource_strings.h"
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/message_box.h"
@@ -37,7 +38,7 @@ void Report(const std::exception_ptr& failure) noexcept {
       ShowFailure(e.what());
     } catch (...) {
       Log("EXCEPTION: unknown exception");
-      ShowFailure("Unknown error");
+      ShowFailure(ResourceText(rsunknownerror));
     }
   } catch (...) {
     // Reporting itself failed (no memory): the event is dropped, the program goes on.

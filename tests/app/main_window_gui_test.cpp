@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/main_form.h"
 #include "app/program_units.h"
@@ -77,6 +78,34 @@ TEST_F(MainWindowGuiTest, ANetworkGivenAtStartShowsInItsTab) {
     return drawn > 0.05;
   });
   EXPECT_GT(drawn, 0.05);
+}
+
+// The "+" tab rebuilds the strip inside the strip's own change event: clicked again and
+// again, with networks open in the tabs it leaves.
+TEST_F(MainWindowGuiTest, ThePlusTabMakesNewTabsAgainAndAgain) {
+  Start({kExample});
+  TTabControl& tabs = *form->TabGraphWS;
+  for (int round = 0; round < 4; ++round) {
+    const int plus = tabs.TabCount() - 1;
+    User().SelectTab(tabs, plus);
+    ASSERT_TRUE(WaitUntil([&] { return tabs.TabCount() == plus + 2; })) << "round " << round;
+    EXPECT_EQ(tabs.TabIndex(), plus);
+    EXPECT_EQ(Tab(plus), "Graph " + std::to_string(plus + 1));
+    EXPECT_EQ(CurrentWorkSpace, form->WorkSpaceAt(plus));
+    if (round == 1) {
+      form->OpenFile(kExample);
+      ASSERT_TRUE(WaitUntil([&] { return Tab(plus) == "signalling-network"; }));
+    }
+  }
+  EXPECT_EQ(tabs.TabCount(), 6);
+  User().SelectTab(tabs, 0);
+  ASSERT_TRUE(WaitUntil([&] { return tabs.TabIndex() == 0; }));
+  ASSERT_TRUE(CurrentWorkSpace->Graph);
+  EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
+  User().SelectTab(tabs, 2);
+  ASSERT_TRUE(WaitUntil([&] { return tabs.TabIndex() == 2; }));
+  ASSERT_TRUE(CurrentWorkSpace->Graph);
+  EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
 }
 
 TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {

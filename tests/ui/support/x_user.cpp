@@ -83,6 +83,8 @@ class XUser : public TUser {
   }
 
   void SelectTab(TCustomTabControl& tabs, int index) override {
+    // A strip rebuilt after its own event learns its new tabs from a queued call.
+    Application().ProcessMessages();
     TRect r = tabs.TabRect(index);
     Xdotool(At(tabs, {r.Left + r.Width / 2, r.Top + r.Height / 2}) + " click 1");
   }
