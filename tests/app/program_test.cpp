@@ -14,7 +14,9 @@
 #include <sstream>
 #include <thread>
 
+#include "app/main_form.h"
 #include "app/program_units.h"
+#include "model/common_variables.h"
 #include "tests/app/app_test_support.h"
 #include "tests/files/files_test_support.h"
 
@@ -26,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using ui::TRect;
 
 const std::string kExample = KAVRINO_EXAMPLES_DIR "/signalling-network.zel";
 
@@ -39,6 +42,42 @@ std::string Output(const std::string& command) {
     ::pclose(out);
   }
   return text;
+}
+
+// Where the main window's controls lie in its X window. Both programs place them alike, so
+// the main window made here without a display tells: the client area starts below the menu
+// bar.
+struct TWindowLayout {
+  TRect View;
+  TRect ReLayoutButton;
+};
+
+TRect InWindow(const ui::TControl& control, const ui::TForm& form) {
+  const ui::TPoint origin = control.ClientToScreen({0, 0});
+  const ui::TPoint client = form.ClientToScreen({0, 0});
+  return {origin.X - client.X, origin.Y - client.Y + ui::TForm::MenuBarHeight, control.Width(),
+          control.Height()};
+}
+
+const TWindowLayout& Layout() {
+  static const TWindowLayout layout = [] {
+    // Not a TempFolder: that would be the running test's own folder.
+    const fs::path home =
+        fs::temp_directory_path() / ("kavrino-layout-" + std::to_string(::getpid()));
+    fs::create_directories(home);
+    WriteFileBytes((home / "Kavrino.cfg").string(), "[Database]\nStandAlong=1\n");
+    InitializeUnits();
+    TWindowLayout found;
+    {
+      TMainForm form(nullptr, {home.string() + "/", {}});
+      found = {InWindow(*form.OpenGLControl, form), InWindow(*form.SBReLayout, form)};
+    }
+    FinalizeUnits();
+    Settings = {};
+    fs::remove_all(home);
+    return found;
+  }();
+  return layout;
 }
 
 // One run of a program copied into a folder of its own, with settings that keep it off any
@@ -87,16 +126,21 @@ class ProgramTest : public ::testing::TestWithParam<const char*> {
     return -1;
   }
   std::vector<std::string> Log() const { return ReadLines(folder.File("Kavrino.log")); }
-  // The network view on a screenshot of the window: right of the side panel, below the menu
-  // bar, the tool bar and the tabs, above the scroll bar and the status bar.
-  static TScreenshot::TRect View(const TScreenshot& shot) {
-    const int left = 210, top = 90;
-    return {left, top, shot.Width - left - 20, shot.Height - top - 40};
+  // The network view on a screenshot of the window.
+  static TScreenshot::TRect View() {
+    const TRect r = Layout().View;
+    return {r.Left, r.Top, r.Width, r.Height};
   }
   // Its middle, where the wait panel lies.
-  static TScreenshot::TRect ViewMiddle(const TScreenshot& shot) {
-    const TScreenshot::TRect view = View(shot);
+  static TScreenshot::TRect ViewMiddle() {
+    const TScreenshot::TRect view = View();
     return {view.Left + view.Width / 2 - 150, view.Top + view.Height / 2 - 40, 300, 80};
+  }
+  // Clicks the middle of a control given by its place in the main window.
+  void Click(const std::string& window, const TRect& control) {
+    Output("xdotool windowfocus --sync " + window + " mousemove --window " + window + " " +
+           std::to_string(control.Left + control.Width / 2) + " " +
+           std::to_string(control.Top + control.Height / 2) + " click 1");
   }
 
   TempFolder folder;
@@ -112,7 +156,7 @@ TEST_P(ProgramTest, ANetworkOnTheCommandLineOpensAndTheRunIsLogged) {
   double drawn = 0;
   for (const auto deadline = Clock::now() + 10s; drawn <= 0.05 && Clock::now() < deadline;) {
     TScreenshot shot;
-    if (TakeScreenshot(window, shot)) drawn = shot.ShareUnlikeBackground(View(shot));
+    if (TakeScreenshot(window, shot)) drawn = shot.ShareUnlikeBackground(View());
   }
   EXPECT_GT(drawn, 0.05);
   EXPECT_EQ(EndWith(SIGTERM, 30s), 0) << ReadFileBytes(folder.File("output.txt"));
@@ -132,13 +176,11 @@ TEST_P(ProgramTest, EndingWhileALayoutRunsCancelsItAndExitsCleanly) {
   Launch(folder.File("ring.zel"));
   const std::string window = Window();
   ASSERT_FALSE(window.empty()) << ReadFileBytes(folder.File("output.txt"));
-  // The "Layout" tool button, below the menu bar.
-  Output("xdotool windowfocus --sync " + window + " mousemove --window " + window +
-         " 296 42 click 1");
+  Click(window, Layout().ReLayoutButton);
   bool waitPanelShown = false;
   for (const auto deadline = Clock::now() + 30s; !waitPanelShown && Clock::now() < deadline;) {
     TScreenshot shot;
-    waitPanelShown = TakeScreenshot(window, shot) && shot.ShareLightGrey(ViewMiddle(shot)) > 0.5;
+    waitPanelShown = TakeScreenshot(window, shot) && shot.ShareLightGrey(ViewMiddle()) > 0.5;
   }
   EXPECT_TRUE(waitPanelShown);
   EXPECT_EQ(EndWith(SIGTERM, 60s), 0) << ReadFileBytes(folder.File("output.txt"));
