@@ -1,5 +1,6 @@
-// The main window on a real widget set: a network given at start in its tab, opening and
-// saving through the commands and the real file dialogs, and closing during a layout.
+// The main window driven as a user would, without a display and on each widget set: a
+// network given at start in its tab, the new-tab tab, opening and saving through the commands
+// and the file dialogs, and closing during a layout.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,6 +68,7 @@ TEST_F(MainWindowGuiTest, ANetworkGivenAtStartShowsInItsTab) {
   ASSERT_TRUE(CurrentWorkSpace->Graph);
   EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
   EXPECT_TRUE(form->SBSaveXML->IsEnabled());
+  if (!User().Real()) return;
   // The view shows the network: icons, edges and labels over the background.
   const TControl& view = *form->OpenGLControl;
   const TPoint corner = view.ClientToScreen({0, 0});
@@ -113,25 +115,28 @@ TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
   Start();
   SaveOptionsForm = new TSaveOptionsForm(form);
   form->OpenDialog->SetInitialDir(folder.Path().string());
-  User().PressKey(*form, 'O', ssCtrl);
+  // Each answer is set up before the key that opens its dialog: without a display the dialog
+  // runs within the key press.
   User().AnswerFileDialog("Open file", "net.zel");
+  User().PressKey(*form, 'O', ssCtrl);
   ASSERT_TRUE(WaitUntil([&] { return Tab(0) == "net"; }));
   ASSERT_TRUE(CurrentWorkSpace->Graph);
   EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
 
   form->SaveDialog->SetInitialDir(folder.Path().string());
   User().Show(*form);  // without a window manager the focus does not come back by itself
-  User().PressKey(*form, 'S', ssCtrl);
   User().AnswerFileDialog("Save file as", "saved");
   // The save properties come next; their OK lets the save go on.
   When([] { return SaveOptionsForm->Visible(); },
        [] { User().ClickButton(*SaveOptionsForm->ButtonOK); });
+  User().PressKey(*form, 'S', ssCtrl);
   ASSERT_TRUE(WaitUntil([&] { return Tab(0) == "saved"; }));
   TWorkSpace saved;
   ASSERT_TRUE(OpenZelXml(&saved, folder.File("saved.zel").c_str()));
   EXPECT_EQ(saved.Graph->VertexCount(), 519);
   EXPECT_TRUE(SaveOptionsForm->Choices().SaveLinksFlag);
 
+  if (!User().Real()) return;  // the picture is drawn on the display
   // The picture of the network, in the dialog's first image format.
   User().ClickButton(*form->SBSaveImage);
   User().AnswerFileDialog("Save file as", "picture");
@@ -144,9 +149,9 @@ TEST_F(MainWindowGuiTest, ClosingTheWindowDuringALayoutEndsCleanly) {
   WriteRingNetwork(folder.File("ring.zel"), 1500);
   Start({folder.File("ring.zel")});
   ASSERT_TRUE(CurrentWorkSpace->Graph);
-  User().ClickButton(*form->SBReLayout);
   // As the close box does, once the layout runs.
   When([&] { return form->Runner().Running(); }, [&] { form->NativeClose(); });
+  User().ClickButton(*form->SBReLayout);
   ASSERT_TRUE(WaitUntil([&] { return !form->Visible(); }));
   EXPECT_TRUE(LayoutCancelled);
   EXPECT_FALSE(form->Runner().Running());
