@@ -21,18 +21,9 @@ namespace {
 using namespace ui;
 using ui::testing::User;
 using ui::testing::WaitUntil;
+using ui::testing::WhenReady;
 
 const std::string kExample = KAVRINO_EXAMPLES_DIR "/signalling-network.zel";
-
-// Runs action on the UI thread as soon as condition holds, looking again from whichever event
-// loop runs then (a modal dialog's, the step runner's). Until then every processing of
-// messages keeps going: send real input before.
-void When(std::function<bool()> condition, std::function<void()> action) {
-  Application().Post([condition, action] {
-    if (!condition()) return When(condition, action);
-    action();
-  });
-}
 
 class MainWindowGuiTest : public ::testing::Test {
  protected:
@@ -95,8 +86,8 @@ TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
   User().PressKey(*form, 'S', ssCtrl);
   User().AnswerFileDialog("Save file as", "saved");
   // The save properties come next; their OK lets the save go on.
-  When([] { return SaveOptionsForm->Visible(); },
-       [] { User().ClickButton(*SaveOptionsForm->ButtonOK); });
+  WhenReady([] { return SaveOptionsForm->Visible(); },
+            [] { User().ClickButton(*SaveOptionsForm->ButtonOK); }, "no save properties showed");
   ASSERT_TRUE(WaitUntil([&] { return Tab(0) == "saved"; }));
   TWorkSpace saved;
   ASSERT_TRUE(OpenZelXml(&saved, folder.File("saved.zel").c_str()));
@@ -117,7 +108,8 @@ TEST_F(MainWindowGuiTest, ClosingTheWindowDuringALayoutEndsCleanly) {
   ASSERT_TRUE(CurrentWorkSpace->Graph);
   User().ClickButton(*form->SBReLayout);
   // As the close box does, once the layout runs.
-  When([&] { return form->Runner().Running(); }, [&] { form->NativeClose(); });
+  WhenReady([&] { return form->Runner().Running(); }, [&] { form->NativeClose(); },
+            "no layout ran");
   ASSERT_TRUE(WaitUntil([&] { return !form->Visible(); }));
   EXPECT_TRUE(LayoutCancelled);
   EXPECT_FALSE(form->Runner().Running());
