@@ -6,14 +6,28 @@
 
 namespace kavrino::ui {
 
+namespace {
+// Never freed: forms that the application frees at exit still find it.
+std::vector<TForm*>& Forms() {
+  static auto* forms = new std::vector<TForm*>;
+  return *forms;
+}
+}  // namespace
+
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
   InitVisible(false);
   AttachPeer(Application().Backend().MakePeer(*this));
+  Forms().push_back(this);
 }
 
 TForm::~TForm() {
+  std::erase(Forms(), this);
   DestroyComponents();
   if (Application().MainForm() == this) Application().SetMainForm(nullptr);
+}
+
+const std::vector<TForm*>& TForm::All() {
+  return Forms();
 }
 
 void TForm::SetBorderStyle(TBorderStyle style) {

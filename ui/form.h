@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "ui/win_control.h"
 
@@ -23,6 +24,10 @@ class TForm : public TWinControl {
  public:
   explicit TForm(TComponent* owner);
   ~TForm() override;
+
+  /// Every form that exists, oldest first; UI thread only. Lets a test find the dialog
+  /// that a handler shows by its caption.
+  static const std::vector<TForm*>& All();
 
   /// Height of the menu bar in every widget set, so that the client area starts at the
   /// same place in both builds.

@@ -1,12 +1,15 @@
 #include "tests/app/app_test_support.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "files/graph_formats.h"
 #include "model/workspace.h"
@@ -14,6 +17,18 @@
 #include "view/placement.h"
 
 namespace kavrino {
+
+bool PollUntil(const std::function<bool()>& condition, const std::string& what) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << what << " within 10 s";
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 template <class F>
 void TScreenshot::ForEachPixel(const TRect& r, F f) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct TScreenshot {
 /// Takes a screenshot with ImageMagick's import: of an X window (by id) or of the whole
 /// screen ("root"); false when import fails.
 bool TakeScreenshot(const std::string& window, TScreenshot& shot);
+
+/// Waits off the UI thread, a millisecond at a time, until condition holds; after 10 s it
+/// gives up, fails the test with "<what> within 10 s" and answers false.
+bool PollUntil(const std::function<bool()>& condition, const std::string& what);
 
 /// The lines of a text file (the program log), without their line ends.
 std::vector<std::string> ReadLines(const std::string& fileName);

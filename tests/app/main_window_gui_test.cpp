@@ -23,18 +23,9 @@ namespace {
 using namespace ui;
 using ui::testing::User;
 using ui::testing::WaitUntil;
+using ui::testing::WhenReady;
 
 const std::string kExample = KAVRINO_EXAMPLES_DIR "/signalling-network.zel";
-
-// Runs action on the UI thread as soon as condition holds, looking again from whichever event
-// loop runs then (a modal dialog's, the step runner's). Until then every processing of
-// messages keeps going: send real input before.
-void When(std::function<bool()> condition, std::function<void()> action) {
-  Application().Post([condition, action] {
-    if (!condition()) return When(condition, action);
-    action();
-  });
-}
 
 class MainWindowGuiTest : public ::testing::Test {
  protected:
@@ -127,8 +118,8 @@ TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
   User().Show(*form);  // without a window manager the focus does not come back by itself
   User().AnswerFileDialog("Save file as", "saved");
   // The save properties come next; their OK lets the save go on.
-  When([] { return SaveOptionsForm->Visible(); },
-       [] { User().ClickButton(*SaveOptionsForm->ButtonOK); });
+  WhenReady([] { return SaveOptionsForm->Visible(); },
+            [] { User().ClickButton(*SaveOptionsForm->ButtonOK); }, "no save properties showed");
   User().PressKey(*form, 'S', ssCtrl);
   ASSERT_TRUE(WaitUntil([&] { return Tab(0) == "saved"; }));
   TWorkSpace saved;
@@ -150,7 +141,8 @@ TEST_F(MainWindowGuiTest, ClosingTheWindowDuringALayoutEndsCleanly) {
   Start({folder.File("ring.zel")});
   ASSERT_TRUE(CurrentWorkSpace->Graph);
   // As the close box does, once the layout runs.
-  When([&] { return form->Runner().Running(); }, [&] { form->NativeClose(); });
+  WhenReady([&] { return form->Runner().Running(); }, [&] { form->NativeClose(); },
+            "no layout ran");
   User().ClickButton(*form->SBReLayout);
   ASSERT_TRUE(WaitUntil([&] { return !form->Visible(); }));
   EXPECT_TRUE(LayoutCancelled);

@@ -2,9 +2,7 @@
 // the commands' state during a run and closing during a run.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "app/main_form.h"
 #include "app/program.h"
@@ -468,8 +466,7 @@ TEST_F(FoundPathsTest, UndoRevertsAHideAndThenTurnsItselfOff) {
 
 // A layout that runs until it is cancelled.
 void LayoutUntilCancelled(TGraph*, const std::int32_t*, std::uint8_t, std::uint8_t, std::uint8_t) {
-  while (!LayoutCancelled)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  PollUntil([] { return bool(LayoutCancelled); }, "the layout was not cancelled");
 }
 
 class RunningLayoutTest : public MainWindowTest {

@@ -11,6 +11,7 @@
 #include "app/step_runner.h"
 #include "app/wait_panel.h"
 #include "model/common_variables.h"
+#include "tests/app/app_test_support.h"
 #include "tests/files/files_test_support.h"
 #include "ui/application.h"
 #include "ui/form.h"
@@ -106,9 +107,8 @@ TEST_F(StepRunnerTest, CancelSetsEveryFlagAndTheNextRunClearsAllButTheSearchFlag
   runner.RunProcedures({{"Graph layout ...",
                          [&] {
                            OnUiThread([this] { panel->ButtonWaitCancel->Click(); });
-                           while (!LayoutCancelled)
-                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                           stopped = true;
+                           stopped = PollUntil([] { return bool(LayoutCancelled); },
+                                               "the cancel button set no flag");
                          }}},
                        nullptr);
   EXPECT_TRUE(stopped);
@@ -129,8 +129,7 @@ TEST_F(StepRunnerTest, ASecondRunIsRefusedWhileOneIsUnderWay) {
                              answer = runner.RunProcedures({{"second", [&] { nestedRan = true; }}},
                                                            [&] { nestedRan = true; });
                            });
-                           while (answer < 0)
-                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                           PollUntil([&] { return answer >= 0; }, "the second run got no answer");
                          }}},
                        nullptr);
   EXPECT_EQ(answer, 0);
@@ -144,8 +143,8 @@ TEST_F(StepRunnerTest, AStoppedRunnerEndsItsRunAndRefusesEveryLaterOne) {
   runner.RunProcedures({{"long",
                          [&] {
                            OnUiThread([this] { runner.CancelAndStop(); });
-                           while (!LayoutCancelled)
-                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                           PollUntil([] { return bool(LayoutCancelled); },
+                                     "stopping the runner cancelled nothing");
                          }}},
                        nullptr);
   EXPECT_EQ(idle, 1);

@@ -33,13 +33,19 @@ TEST_F(ApplicationTest, PostFromAnotherThreadRunsOnTheUIThreadInOrder) {
 
 TEST_F(ApplicationTest, PostWakesAWaitingLoop) {
   std::atomic<bool> ran = false;
+  // Wakes the loop in the end should the post not, so that the failure cannot hang.
+  TTimer deadline(nullptr);
+  deadline.SetInterval(10000);
+  bool late = false;
+  deadline.OnTimer = [&](TComponent&) { late = true; };
   std::thread worker([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     Application().Post([&] { ran = true; });
   });
-  while (!ran)
+  while (!ran && !late)
     Application().HandleMessage();
   worker.join();
+  EXPECT_TRUE(ran) << "the post did not wake the loop within 10 s";
 }
 
 TEST_F(ApplicationTest, APostedCallNeverRunsBeforePostReturns) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "tests/ui/support/ui_test.h"
 #include "ui/application.h"
@@ -38,6 +39,50 @@ TEST_F(FormTest, AModalDialogReturnsTheResultOfItsButton) {
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(dialog->Visible());
   EXPECT_FALSE(dialog->Modal());
+}
+
+// A dialog with an edit, OK and Cancel, as a handler builds it.
+std::unique_ptr<TForm> NewNameDialog() {
+  auto dialog = std::make_unique<TForm>(nullptr);
+  dialog->SetCaption("Rename network");
+  dialog->SetBounds(60, 60, 300, 120);
+  auto* edit = New<TEdit>(dialog.get(), "EditName");
+  edit->SetBounds(10, 10, 280, 28);
+  edit->SetParent(dialog.get());
+  for (auto [name, result, left] : {std::tuple{"ButtonOK", TModalResult::OK, 10},
+                                    std::tuple{"ButtonCancel", TModalResult::Cancel, 110}}) {
+    auto* button = New<TButton>(dialog.get(), name);
+    button->SetCaption(result == TModalResult::OK ? "OK" : "Cancel");
+    button->SetModalResult(result);
+    button->SetBounds(left, 60, 90, 30);
+    button->SetParent(dialog.get());
+  }
+  return dialog;
+}
+
+TEST_F(FormTest, AModalDialogShownByAHandlerCanBeFilledInAndAccepted) {
+  auto form = NewForm();
+  auto* rename = New<TButton>(form.get(), "ButtonRename");
+  rename->SetCaption("Rename");
+  rename->SetBounds(10, 10, 100, 30);
+  rename->SetParent(form.get());
+  TModalResult result = TModalResult::None;
+  std::string name;
+  rename->OnClick = [&](TComponent&) {
+    auto dialog = NewNameDialog();
+    dialog->Find<TEdit>("EditName")->SetText("net");
+    result = dialog->ShowModal();
+    name = dialog->Find<TEdit>("EditName")->Text();
+  };
+  user().AnswerModal("Rename network", [&](TForm& dialog) {
+    user().Type(*dialog.Find<TEdit>("EditName"), "work");
+    user().ClickButton(*dialog.Find<TButton>("ButtonOK"));
+  });
+  user().Show(*form);
+  user().ClickButton(*rename);
+  ASSERT_TRUE(WaitUntil([&] { return result != TModalResult::None; }));
+  EXPECT_EQ(result, TModalResult::OK);
+  EXPECT_EQ(name, "network");
 }
 
 TEST_F(FormTest, ClosingAModalDialogAnswersCancel) {

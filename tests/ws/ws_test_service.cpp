@@ -349,8 +349,15 @@ TTestService::TTestService(bool tls) : tls_(tls) {
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("the test service found no port");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
-  while (!server_->is_running())
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!server_->is_running()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      server_->stop();
+      thread_.join();
+      throw std::runtime_error("the test service did not start within 10 s");
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 TTestService::~TTestService() {

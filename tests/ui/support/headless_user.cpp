@@ -1,5 +1,8 @@
 // The user of the headless backend: native entries called directly.
 
+#include <charconv>
+#include <cstdlib>
+
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
 #include "ui/headless_backend.h"
@@ -50,6 +53,37 @@ class HeadlessUser : public TUser {
     edit.SetFocus();
     NativeCall(&edit, [&] { edit.NativeTextChanged(edit.Text() + text); });
   }
+  void ChooseComboItem(TComboBox& combo, int index) override {
+    NativeCall(&combo, [&] { combo.NativeDropDown(); });
+    NativeCall(&combo, [&] { combo.NativeSelect(index); });
+  }
+  void TypeIntoComboBox(TComboBox& combo, const std::string& text) override {
+    combo.SetFocus();
+    NativeCall(&combo, [&] { combo.NativeTextChanged(text); });
+  }
+  void ToggleCheckGroupItem(TCheckGroup& group, int i) override {
+    NativeCall(&group, [&] { group.NativeToggled(i, !group.Checked(i)); });
+  }
+  void StepSpinEdit(TFloatSpinEdit& spin, int steps) override {
+    spin.SetFocus();
+    for (int i = 0; i < std::abs(steps); ++i) {
+      double value = spin.Value() + (steps > 0 ? spin.Increment() : -spin.Increment());
+      NativeCall(&spin, [&] { spin.NativeValueChanged(value); });
+    }
+  }
+  void TypeIntoSpinEdit(TFloatSpinEdit& spin, const std::string& text) override {
+    spin.SetFocus();
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    NativeCall(&spin, [&] { spin.NativeValueChanged(value); });
+  }
+  void StepTrackBar(TTrackBar& bar, int steps) override {
+    bar.SetFocus();
+    for (int i = 0; i < std::abs(steps); ++i) {
+      int position = bar.Position() + (steps > 0 ? 1 : -1);
+      NativeCall(&bar, [&] { bar.NativePositionChanged(position); });
+    }
+  }
   void ExpandFirstNode(TTreeView& tree) override {
     NativeCall(&tree, [&] { tree.NativeExpand(*tree.Items(0)); });
   }
@@ -73,6 +107,15 @@ class HeadlessUser : public TUser {
       Headless().OnMessage = nullptr;
       return key == vk::Return ? r.Default : TModalResult::Cancel;
     };
+  }
+  void AnswerModal(const std::string& caption, std::function<void(TForm&)> act) override {
+    WhenReady([caption] { return ShownModalForm(caption) != nullptr; },
+              [caption, act] {
+                TForm& form = *ShownModalForm(caption);
+                form.SetFocus();
+                act(form);
+              },
+              "no modal form captioned \"" + caption + "\" showed");
   }
   void DoubleClick(TGLSurface& s, TPoint p) override {
     NativeCall(&s, [&] {

@@ -5,14 +5,18 @@
 
 #include "ui/button.h"
 #include "ui/check_box.h"
+#include "ui/check_group.h"
+#include "ui/combo_box.h"
 #include "ui/custom_tab_control.h"
 #include "ui/edit.h"
+#include "ui/float_spin_edit.h"
 #include "ui/form.h"
 #include "ui/gl_surface.h"
 #include "ui/html_view.h"
 #include "ui/menu.h"
 #include "ui/scroll_bar.h"
 #include "ui/splitter.h"
+#include "ui/track_bar.h"
 #include "ui/tree_view.h"
 
 namespace kavrino::ui::testing {
@@ -37,6 +41,19 @@ class TUser {
   virtual void PressKey(TForm& form, TKey key, TShiftState shift) = 0;
   /// Clicks into an edit and types the text at its end.
   virtual void Type(TEdit& edit, const std::string& text) = 0;
+  /// Opens a combo box's list and chooses its item at index with the keyboard.
+  virtual void ChooseComboItem(TComboBox& combo, int index) = 0;
+  /// Clicks into an editable combo box and types text over its whole text.
+  virtual void TypeIntoComboBox(TComboBox& combo, const std::string& text) = 0;
+  /// Clicks the box of a check group's item i.
+  virtual void ToggleCheckGroupItem(TCheckGroup& group, int i) = 0;
+  /// Clicks into a spin edit's text and presses the Up (steps > 0) or Down key |steps| times.
+  virtual void StepSpinEdit(TFloatSpinEdit& spin, int steps) = 0;
+  /// Clicks into a spin edit, types text over its whole text and presses Enter.
+  virtual void TypeIntoSpinEdit(TFloatSpinEdit& spin, const std::string& text) = 0;
+  /// Gives a track bar the focus, as Tab would, and presses the Right (steps > 0, towards
+  /// Max) or Left key |steps| times.
+  virtual void StepTrackBar(TTrackBar& bar, int steps) = 0;
   /// Opens the first node of a tree.
   virtual void ExpandFirstNode(TTreeView& tree) = 0;
   /// Drags a splitter by pixels (right or down positive).
@@ -51,6 +68,10 @@ class TUser {
   /// Makes the next message box titled title go away with Return (its default button) or
   /// Escape.
   virtual void AnswerMessageBox(const std::string& title, TKey key) = 0;
+  /// Once a modal form captioned caption is on screen, gives it the focus and runs act on
+  /// it from the form's loop; act drives the form through the user. Call it before the form
+  /// is shown.
+  virtual void AnswerModal(const std::string& caption, std::function<void(TForm&)> act) = 0;
   /// Mouse on a GL surface; points in the surface's pixels, possibly outside it.
   virtual void DoubleClick(TGLSurface& surface, TPoint p) = 0;
   virtual void Press(TGLSurface& surface, TPoint p) = 0;
@@ -65,5 +86,10 @@ TUser& User();
 bool WaitUntil(const std::function<bool()>& condition);
 /// Handles events for a while: what real input set going has arrived afterwards.
 void Settle();
+/// Runs act from whatever event loop runs (a modal one too) once ready holds, asking every
+/// 20 ms. After 10 s without it, it gives up and fails the test with "<what> within 10 s".
+void WhenReady(std::function<bool()> ready, std::function<void()> act, std::string what);
+/// The shown modal form of that caption, or nullptr.
+TForm* ShownModalForm(const std::string& caption);
 
 }  // namespace kavrino::ui::testing

@@ -1,5 +1,7 @@
 #include "tests/ui/support/x_user.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -50,16 +52,51 @@ std::string KeyName(TKey key, TShiftState shift) {
   }
 }
 
-// Once the window titled title is on screen, gives it the focus and presses the keys; until
-// then it looks again from the event loop, which keeps running the dialog.
+std::string Search(const std::string& title) {
+  return "search --onlyvisible --name '^" + title + "$'";
+}
+
+bool OnScreen(const std::string& title) {
+  std::string command = "xdotool " + Search(title) + " >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+// Once the window titled title is on screen, gives it the focus and runs act; until then it
+// looks again from the event loop, which keeps running the dialog.
+void WhenShown(const std::string& title, const std::function<void()>& act) {
+  WhenReady([title] { return OnScreen(title); },
+            [title, act] {
+              Xdotool(Search(title) + " windowfocus --sync");
+              act();
+            },
+            "no window titled \"" + title + "\" showed");
+}
+
 void WhenShown(const std::string& title, const std::vector<std::string>& commands) {
-  Application().Post([title, commands] {
-    std::string search = "xdotool search --onlyvisible --name '^" + title + "$' >/dev/null 2>&1";
-    if (std::system(search.c_str()) != 0) return WhenShown(title, commands);
-    Xdotool("search --onlyvisible --name '^" + title + "$' windowfocus --sync");
+  WhenShown(title, [commands] {
     for (const std::string& command : commands)
       Xdotool(command);
   });
+}
+
+// The key name |times| times, for a "key" command.
+std::string Repeated(const std::string& key, int times) {
+  std::string keys;
+  for (int i = 0; i < std::abs(times); ++i)
+    keys += " " + key;
+  return keys;
+}
+
+// A click into the text of a spin edit or an editable combo box, clear of the arrows or the
+// button at its end.
+std::string IntoText(TControl& control) {
+  return At(control, {control.Width() / 4, control.Height() / 2}) + " click 1";
+}
+
+// Replaces the whole text of the focused entry; "type" takes every argument after it.
+void TypeOver(const std::string& text) {
+  Xdotool("key ctrl+a");
+  Xdotool("type '" + text + "'");
 }
 
 class XUser : public TUser {
@@ -68,7 +105,11 @@ class XUser : public TUser {
 
   void Show(TForm& form) override {
     form.Show();
-    Xdotool("search --sync --onlyvisible --name '^" + form.Caption() + "$' windowfocus --sync");
+    if (!WaitUntil([&] { return OnScreen(form.Caption()); })) {
+      ADD_FAILURE() << "no window titled \"" << form.Caption() << "\" showed within 5 s";
+      return;
+    }
+    Xdotool(Search(form.Caption()) + " windowfocus --sync");
     Settle();
   }
 
@@ -107,6 +148,40 @@ class XUser : public TUser {
             "'");
   }
 
+  void ChooseComboItem(TComboBox& combo, int index) override {
+    Xdotool(At(combo, Middle(combo)) + " click 1");
+    // The list opens under the pointer in some styles: the keys, not the pointer, choose.
+    Settle();
+    Xdotool("key --delay 40 Home" + Repeated("Down", index) + " Return");
+  }
+
+  void ToggleCheckGroupItem(TCheckGroup& group, int i) override {
+    TRect r = group.ItemRect(i);
+    // The box sits at the start of the item's row, as wide as the row is high.
+    Xdotool(At(group, {r.Left + r.Height / 2, r.Top + r.Height / 2}) + " click 1");
+  }
+
+  void TypeIntoComboBox(TComboBox& combo, const std::string& text) override {
+    Xdotool(IntoText(combo));
+    TypeOver(text);
+  }
+
+  void StepSpinEdit(TFloatSpinEdit& spin, int steps) override {
+    Xdotool(IntoText(spin));
+    Xdotool("key --delay 40" + Repeated(steps > 0 ? "Up" : "Down", steps));
+  }
+
+  void TypeIntoSpinEdit(TFloatSpinEdit& spin, const std::string& text) override {
+    Xdotool(IntoText(spin));
+    TypeOver(text);
+    Xdotool("key Return");
+  }
+
+  void StepTrackBar(TTrackBar& bar, int steps) override {
+    bar.SetFocus();
+    Xdotool("key --delay 40" + Repeated(steps > 0 ? "Right" : "Left", steps));
+  }
+
   void ExpandFirstNode(TTreeView& tree) override {
     // "+" opens the row with the cursor in both widget sets.
     Xdotool(At(tree, {tree.Width() / 2, 10}) + " click 1 key plus");
@@ -130,6 +205,16 @@ class XUser : public TUser {
 
   void AnswerMessageBox(const std::string& title, TKey key) override {
     WhenShown(title, {"key " + KeyName(key, 0)});
+  }
+
+  void AnswerModal(const std::string& caption, std::function<void(TForm&)> act) override {
+    WhenShown(caption, [caption, act] {
+      Settle();
+      if (TForm* form = ShownModalForm(caption))
+        act(*form);
+      else
+        ADD_FAILURE() << "the window titled \"" << caption << "\" is no modal form";
+    });
   }
 
   void DoubleClick(TGLSurface& s, TPoint p) override {
