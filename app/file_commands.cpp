@@ -27,6 +27,14 @@ void AskSaveOptions() {
   SaveOptions = SaveOptionsForm->Choices();
 }
 
+// What a save needs, taken from the save dialog before the run.
+struct TSaveInput {
+  TRunProc Run = nullptr;
+  TWorkSpace* WorkSpace = nullptr;
+  std::string FileName;
+  bool Graphs = false;
+};
+
 std::string SaveErrorText(const std::string& fileName, const std::exception& e) {
   return "Can not save file " + fileName + "\n" + e.what();
 }
@@ -39,25 +47,38 @@ void TMainForm::MenuOpenXMLClick(TComponent&) {
 }
 
 void TMainForm::OpenFile(const std::string& fileName) {
-  std::unique_ptr<TWorkSpace> opened;
-  const auto open = [this, &fileName, &opened] {
-    try {
-      opened = OpenNetworkFile(fileName, loading_);
-    } catch (...) {
-      QueueErrorText("Can not open file " + fileName);
-      throw;
-    }
-    if (!opened) QueueErrorText("Can not open file " + fileName);
+  using TOpened = std::unique_ptr<TWorkSpace>;
+  bool installed = false;
+  TStepOf<std::string, TOpened> open{"Opening ...", [fileName] { return fileName; },
+                                     [this](const std::string& name) {
+                                       TOpened opened;
+                                       try {
+                                         opened = OpenNetworkFile(name, loading_);
+                                       } catch (...) {
+                                         QueueErrorText("Can not open file " + name);
+                                         throw;
+                                       }
+                                       if (!opened) QueueErrorText("Can not open file " + name);
+                                       return opened;
+                                     },
+                                     [this, fileName, &installed](TOpened& opened) {
+                                       if (!opened) return;
+                                       ApplyOpenedNetwork(*opened);
+                                       InstallOpened(std::move(opened));
+                                       // Without a knowledge base the object types may have come
+                                       // from the file.
+                                       if (!MySQL().Connection().Connected()) ReloadTypeIcons();
+                                       TabGraphWS->SetTabCaption(TabGraphWS->TabIndex(),
+                                                                 TabCaptionOf(fileName));
+                                       installed = true;
+                                     }};
+  const auto after = [this, &installed] {
+    if (installed)
+      AfterGraphChanged();
+    else
+      AfterLayout();
   };
-  const auto after = [this, &fileName, &opened] {
-    if (!opened) return AfterLayout();
-    InstallOpened(std::move(opened));
-    // Without a knowledge base the object types may have come from the file.
-    if (!MySQL().Connection().Connected()) ReloadTypeIcons();
-    TabGraphWS->SetTabCaption(TabGraphWS->TabIndex(), TabCaptionOf(fileName));
-    AfterGraphChanged();
-  };
-  if (!runner_->RunProcedures({{"Opening ...", open}}, after))
+  if (!runner_->RunProcedures({std::move(open)}, after))
     Log("Can not open file ", fileName, ": other work is running");
 }
 
@@ -83,28 +104,32 @@ void TMainForm::SaveDialogTypeChange(TComponent&) {
   SaveDialog->SetDefaultExt(SaveFormatExt(SaveDialog->Tag() == 1, SaveDialog->FilterIndex()));
 }
 
-bool TMainForm::SaveCurrent(TAfterProc after) {
+void TMainForm::SaveCurrent(TAfterProc after, std::function<void()> saved) {
   const bool graphs = SaveDialog->Tag() == 1;
   const std::size_t format = std::size_t(SaveDialog->FilterIndex() - 1);
-  if (format >= (graphs ? GraphSaveFormats.size() : ImageFormats.size())) return false;
-  const TRunProc run = graphs ? GraphSaveFormats[format].Run : ImageFormats[format].Run;
-  const std::string fileName = SaveDialog->FileName();
-  TWorkSpace* ws = CurrentWorkSpace;
-  bool saved = false;
-  const auto save = [&] {
-    try {
-      run(ws, fileName.c_str());
-    } catch (const std::exception& e) {
-      QueueErrorText(SaveErrorText(fileName, e));
-      throw;
-    }
-    saved = true;
-    if (graphs) Log("Save (Kavrino)");
-  };
+  if (format >= (graphs ? GraphSaveFormats.size() : ImageFormats.size())) return;
+  TStepOf<TSaveInput, TNothing> save{
+      "Saving ...",
+      [this, graphs, format] {
+        return TSaveInput{graphs ? GraphSaveFormats[format].Run : ImageFormats[format].Run,
+                          CurrentWorkSpace, SaveDialog->FileName(), graphs};
+      },
+      [](const TSaveInput& in) {
+        try {
+          in.Run(in.WorkSpace, in.FileName.c_str());
+        } catch (const std::exception& e) {
+          QueueErrorText(SaveErrorText(in.FileName, e));
+          throw;
+        }
+        if (in.Graphs) Log("Save (Kavrino)");
+        return TNothing{};
+      },
+      [saved = std::move(saved)](TNothing&) {
+        if (saved) saved();
+      }};
   drawDuringRun_ = true;
-  runner_->RunProcedures({{"Saving ...", save}}, std::move(after));
+  runner_->RunProcedures({std::move(save)}, std::move(after));
   drawDuringRun_ = false;
-  return saved;
 }
 
 void TMainForm::MenuSaveXMLClick(TComponent&) {
@@ -112,14 +137,15 @@ void TMainForm::MenuSaveXMLClick(TComponent&) {
   const int tab = TabGraphWS->TabIndex();
   if (!ExecuteSaveDialog(true, TabGraphWS->TabCaption(tab))) return;
   AskSaveOptions();
-  if (SaveCurrent([this] { AfterLayout(); }))
-    TabGraphWS->SetTabCaption(tab, TabCaptionOf(SaveDialog->FileName()));
+  const std::string caption = TabCaptionOf(SaveDialog->FileName());
+  SaveCurrent([this] { AfterLayout(); },
+              [this, tab, caption] { TabGraphWS->SetTabCaption(tab, caption); });
 }
 
 void TMainForm::MenuImageSaveClick(TComponent&) {
   if (!CurrentWorkSpace || !CurrentWorkSpace->Graph) return;
   if (!ExecuteSaveDialog(false, TabGraphWS->TabCaption(TabGraphWS->TabIndex()))) return;
-  SaveCurrent([this] { AfterLayout(); });
+  SaveCurrent([this] { AfterLayout(); }, nullptr);
 }
 
 void TMainForm::MenuSavePathwaysClick(TComponent&) {
@@ -142,7 +168,7 @@ void TMainForm::SaveFoundPaths(bool paths) {
     SaveDialog->SetFileName(NumberedFileName(chosen, int(i)));
     // The commands stay off until the last file is written.
     const bool last = i + 1 == found.size();
-    SaveCurrent(last ? TAfterProc([this] { AfterLayout(); }) : TAfterProc());
+    SaveCurrent(last ? TAfterProc([this] { AfterLayout(); }) : TAfterProc(), nullptr);
     // Without a hide record of its own, undoing would revert an earlier command.
     if (hid) ws->Undo();
     if (runner_->Stopped()) break;

@@ -72,6 +72,16 @@ void TMainForm::EnableGraphCommands(bool Enabled) {
   ApplyEnableTable(*this, kGraphCommands, Enabled);
 }
 
+void TMainForm::CommandsSwitched(bool enabled, TWork work) {
+  EnableMainControls(enabled);
+  // A run's after-procedure brings the graph commands back; a search has none.
+  if (!enabled || work == TWork::Search)
+    EnableGraphCommands(enabled && CurrentWorkSpace && CurrentWorkSpace->Graph);
+  // Their changes write the view, which a run's Apply may write too.
+  HScroll->SetEnabled(enabled);
+  VScroll->SetEnabled(enabled);
+}
+
 void TMainForm::ShowConnectionState(bool Connected) {
   StatusBar->SetPanelText(0, Connected ? "Conected" : "Disconnected");
   if (Settings.StandAlong) {
