@@ -40,6 +40,18 @@ bool Guarded(const char* headline, const std::function<void()>& proc) {
   return false;
 }
 
+// The wait panel of a search, shown in the dialog's host; its parts are owned by parts.
+TWaitPanel* ShowSearchPanel(TComponent& parts, TWinControl& host) {
+  auto* panel = new TWaitPanel(&parts);
+  panel->SetParent(&host);
+  panel->LabelWait->SetCaption("Loading information ...");
+  panel->SetCursor(TCursor::Default);
+  panel->ShowRunning(true);
+  panel->Centre();
+  panel->ButtonWaitCancel->Hide();
+  return panel;
+}
+
 }  // namespace
 
 TStepRunner::TStepRunner(TWaitPanel& panel) : panel_(panel) {
@@ -125,14 +137,8 @@ bool TStepRunner::RunQuery(TWinControl& host, TStep search) {
   {
     // The panel's parts belong to it alone and go with it.
     TComponent parts(nullptr);
-    auto* panel = new TWaitPanel(&parts);
-    panel->SetParent(&host);
-    panel->LabelWait->SetCaption("Loading information ...");
-    panel->SetCursor(TCursor::Default);
+    TWaitPanel* panel = ShowSearchPanel(parts, host);
     panel_.SetCursor(TCursor::Default);
-    panel->ShowRunning(true);
-    panel->Centre();
-    panel->ButtonWaitCancel->Hide();
     Application().ProcessMessages();
     std::atomic<bool> done{!prepared};
     Guarded(kQueryFailed, [&] {

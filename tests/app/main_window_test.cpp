@@ -471,6 +471,54 @@ TEST_F(FoundPathsTest, UndoRevertsAHideAndThenTurnsItselfOff) {
   EXPECT_FALSE(Enabled("SBUndo"));
 }
 
+// A search of some dialog: runs look on the UI thread while its worker waits.
+TStep SearchLooking(std::function<void()> look) {
+  return TStepOf<TNothing, TNothing>{"", nullptr,
+                                     [look = std::move(look)](const TNothing&) {
+                                       std::atomic<bool> looked{false};
+                                       Application().Post([&] {
+                                         look();
+                                         looked = true;
+                                       });
+                                       while (!looked)
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                       return TNothing{};
+                                     },
+                                     nullptr};
+}
+
+TEST_F(MainWindowTest, TheWindowsCommandsAreOffDuringADialogsSearch) {
+  Start({kExample});
+  TForm dialog(nullptr);
+  std::vector<std::string> on;
+  const bool ran = StepRunner()->RunQuery(
+      dialog, SearchLooking([&] {
+        for (const char* name : {"MenuOpenXML", "MenuSaveXML", "MenuLayoutAll", "SBReLayout",
+                                 "ScaleBox", "HScroll", "VTreeView", "OpenGLControl"})
+          if (Enabled(name)) on.push_back(name);
+        if (form->PanelWait->Visible()) on.push_back("the main window's wait panel");
+      }));
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(on.empty()) << on.front();
+  for (const char* name : {"MenuOpenXML", "MenuSaveXML", "SBReLayout", "ScaleBox", "HScroll"})
+    EXPECT_TRUE(Enabled(name)) << name;
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowDuringASearchWaitsForIt) {
+  Start();
+  TForm dialog(nullptr);
+  bool closedEarly = true;
+  StepRunner()->RunQuery(dialog, SearchLooking([&] {
+                           form->Close();
+                           closedEarly = !form->Visible();
+                         }));
+  EXPECT_FALSE(closedEarly);
+  EXPECT_TRUE(SearchCancelled);
+  Application().ProcessMessages();
+  EXPECT_FALSE(form->Visible());
+  EXPECT_TRUE(Application().Terminated());
+}
+
 // A layout that moves every vertex three times as far from the origin.
 void SpreadLayout(TGraph* graph, const std::int32_t*, std::uint8_t, std::uint8_t, std::uint8_t) {
   for (std::int32_t i = 0; i < graph->VertexCount(); ++i) {

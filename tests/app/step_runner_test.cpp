@@ -243,11 +243,13 @@ TEST_F(StepRunnerTest, ARegisteredWindowsCommandsAreOffWhileWorkIsUnderWay) {
   TCommandGuard::TRegistration wizardCommands = runner.Guard().RegisterControls({run, off});
   std::vector<bool> during;
   const auto look = [&] {
+    std::atomic<bool> looked{false};
     OnUiThread([&] {
       during.push_back(run->Enabled());
       during.push_back(off->Enabled());
+      looked = true;
     });
-    while (during.size() < 2)
+    while (!looked)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   };
   runner.RunProcedures({WorkStep("run", look)}, nullptr);
@@ -262,6 +264,27 @@ TEST_F(StepRunnerTest, ARegisteredWindowsCommandsAreOffWhileWorkIsUnderWay) {
   wizardCommands = {};
   runner.RunProcedures({}, nullptr);
   EXPECT_TRUE(run->Enabled()) << "an unregistered window is left alone";
+}
+
+TEST_F(StepRunnerTest, AWindowMadeDuringARunStartsWithItsCommandsOff) {
+  TForm wizard(nullptr);
+  auto* run = New<TButton>(&wizard, "ButtonRun");
+  TCommandGuard::TRegistration commands;
+  bool offAtOnce = false;
+  std::atomic<bool> registered{false};
+  runner.RunProcedures({WorkStep("run",
+                                 [&] {
+                                   OnUiThread([&] {
+                                     commands = runner.Guard().RegisterControls({run});
+                                     offAtOnce = !run->Enabled();
+                                     registered = true;
+                                   });
+                                   while (!registered)
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                 })},
+                       nullptr);
+  EXPECT_TRUE(offAtOnce);
+  EXPECT_TRUE(run->Enabled());
 }
 
 TEST_F(StepRunnerTest, AStoppedRunnerEndsItsRunAndRefusesEveryLaterOne) {
