@@ -48,36 +48,34 @@ void TMainForm::MenuOpenXMLClick(TComponent&) {
 
 void TMainForm::OpenFile(const std::string& fileName) {
   using TOpened = std::unique_ptr<TWorkSpace>;
+  const auto read = [this](const std::string& name) {
+    TOpened opened;
+    try {
+      opened = OpenNetworkFile(name, loading_);
+    } catch (...) {
+      QueueErrorText("Can not open file " + name);
+      throw;
+    }
+    if (!opened) QueueErrorText("Can not open file " + name);
+    return opened;
+  };
   bool installed = false;
-  TStepOf<std::string, TOpened> open{"Opening ...", [fileName] { return fileName; },
-                                     [this](const std::string& name) {
-                                       TOpened opened;
-                                       try {
-                                         opened = OpenNetworkFile(name, loading_);
-                                       } catch (...) {
-                                         QueueErrorText("Can not open file " + name);
-                                         throw;
-                                       }
-                                       if (!opened) QueueErrorText("Can not open file " + name);
-                                       return opened;
-                                     },
-                                     [this, fileName, &installed](TOpened& opened) {
-                                       if (!opened) return;
-                                       ApplyOpenedNetwork(*opened);
-                                       InstallOpened(std::move(opened));
-                                       // Without a knowledge base the object types may have come
-                                       // from the file.
-                                       if (!MySQL().Connection().Connected()) ReloadTypeIcons();
-                                       TabGraphWS->SetTabCaption(TabGraphWS->TabIndex(),
-                                                                 TabCaptionOf(fileName));
-                                       installed = true;
-                                     }};
+  const auto install = [this, fileName, &installed](TOpened& opened) {
+    if (!opened) return;
+    ApplyOpenedNetwork(*opened);
+    InstallOpened(std::move(opened));
+    // Without a knowledge base the object types may have come from the file.
+    if (!MySQL().Connection().Connected()) ReloadTypeIcons();
+    TabGraphWS->SetTabCaption(TabGraphWS->TabIndex(), TabCaptionOf(fileName));
+    installed = true;
+  };
   const auto after = [this, &installed] {
     if (installed)
       AfterGraphChanged();
     else
       AfterLayout();
   };
+  TStepOf<std::string, TOpened> open{"Opening ...", [fileName] { return fileName; }, read, install};
   if (!runner_->RunProcedures({std::move(open)}, after))
     Log("Can not open file ", fileName, ": other work is running");
 }

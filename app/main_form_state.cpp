@@ -77,7 +77,7 @@ void TMainForm::CommandsSwitched(bool enabled, TWork work) {
   // A run's after-procedure brings the graph commands back; a search has none.
   if (!enabled || work == TWork::Search)
     EnableGraphCommands(enabled && CurrentWorkSpace && CurrentWorkSpace->Graph);
-  // Their changes write the view, which a run's Apply may write too.
+  // Scrolling writes the view, which a run may fit anew.
   HScroll->SetEnabled(enabled);
   VScroll->SetEnabled(enabled);
 }
