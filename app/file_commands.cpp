@@ -28,6 +28,14 @@ void AskSaveOptions() {
   SaveOptions = SaveOptionsForm->Choices();
 }
 
+// What a save needs, taken from the save dialog before the run.
+struct TSaveInput {
+  TRunProc Run = nullptr;
+  TWorkSpace* WorkSpace = nullptr;
+  std::string FileName;
+  bool Graphs = false;
+};
+
 std::string SaveErrorText(const std::string& fileName, const std::exception& e) {
   return FormatResource(rscannotsavefile, {fileName}) + "\n" + e.what();
 }
@@ -40,25 +48,37 @@ void TMainForm::MenuOpenXMLClick(TComponent&) {
 }
 
 void TMainForm::OpenFile(const std::string& fileName) {
-  std::unique_ptr<TWorkSpace> opened;
-  const auto open = [this, &fileName, &opened] {
+  using TOpened = std::unique_ptr<TWorkSpace>;
+  const auto read = [this](const std::string& name) {
+    TOpened opened;
     try {
-      opened = OpenNetworkFile(fileName, loading_);
+      opened = OpenNetworkFile(name, loading_);
     } catch (...) {
-      QueueErrorText(FormatResource(rscannotopenfile, {fileName}));
+      QueueErrorText(FormatResource(rscannotopenfile, {name}));
       throw;
     }
-    if (!opened) QueueErrorText(FormatResource(rscannotopenfile, {fileName}));
+    if (!opened) QueueErrorText(FormatResource(rscannotopenfile, {name}));
+    return opened;
   };
-  const auto after = [this, &fileName, &opened] {
-    if (!opened) return AfterLayout();
+  bool installed = false;
+  const auto install = [this, fileName, &installed](TOpened& opened) {
+    if (!opened) return;
+    ApplyOpenedNetwork(*opened);
     InstallOpened(std::move(opened));
     // Without a knowledge base the object types may have come from the file.
     if (!MySQL().Connection().Connected()) ReloadTypeIcons();
     TabGraphWS->SetTabCaption(TabGraphWS->TabIndex(), TabCaptionOf(fileName));
-    AfterGraphChanged();
+    installed = true;
   };
-  if (!runner_->RunProcedures({{ResourceText(rsopening), open}}, after))
+  const auto after = [this, &installed] {
+    if (installed)
+      AfterGraphChanged();
+    else
+      AfterLayout();
+  };
+  TStepOf<std::string, TOpened> open{ResourceText(rsopening), [fileName] { return fileName; }, read,
+                                     install};
+  if (!runner_->RunProcedures({std::move(open)}, after))
     Log("Can not open file ", fileName, ": other work is running");
 }
 
@@ -84,28 +104,32 @@ void TMainForm::SaveDialogTypeChange(TComponent&) {
   SaveDialog->SetDefaultExt(SaveFormatExt(SaveDialog->Tag() == 1, SaveDialog->FilterIndex()));
 }
 
-bool TMainForm::SaveCurrent(TAfterProc after) {
+void TMainForm::SaveCurrent(TAfterProc after, std::function<void()> saved) {
   const bool graphs = SaveDialog->Tag() == 1;
   const std::size_t format = std::size_t(SaveDialog->FilterIndex() - 1);
-  if (format >= (graphs ? GraphSaveFormats.size() : ImageFormats.size())) return false;
-  const TRunProc run = graphs ? GraphSaveFormats[format].Run : ImageFormats[format].Run;
-  const std::string fileName = SaveDialog->FileName();
-  TWorkSpace* ws = CurrentWorkSpace;
-  bool saved = false;
-  const auto save = [&] {
-    try {
-      run(ws, fileName.c_str());
-    } catch (const std::exception& e) {
-      QueueErrorText(SaveErrorText(fileName, e));
-      throw;
-    }
-    saved = true;
-    if (graphs) Log("Save (Kavrino)");
-  };
+  if (format >= (graphs ? GraphSaveFormats.size() : ImageFormats.size())) return;
+  TStepOf<TSaveInput, TNothing> save{
+      ResourceText(rssaving),
+      [this, graphs, format] {
+        return TSaveInput{graphs ? GraphSaveFormats[format].Run : ImageFormats[format].Run,
+                          CurrentWorkSpace, SaveDialog->FileName(), graphs};
+      },
+      [](const TSaveInput& in) {
+        try {
+          in.Run(in.WorkSpace, in.FileName.c_str());
+        } catch (const std::exception& e) {
+          QueueErrorText(SaveErrorText(in.FileName, e));
+          throw;
+        }
+        if (in.Graphs) Log("Save (Kavrino)");
+        return TNothing{};
+      },
+      [saved = std::move(saved)](TNothing&) {
+        if (saved) saved();
+      }};
   drawDuringRun_ = true;
-  runner_->RunProcedures({{ResourceText(rssaving), save}}, std::move(after));
+  runner_->RunProcedures({std::move(save)}, std::move(after));
   drawDuringRun_ = false;
-  return saved;
 }
 
 void TMainForm::MenuSaveXMLClick(TComponent&) {
@@ -113,14 +137,15 @@ void TMainForm::MenuSaveXMLClick(TComponent&) {
   const int tab = TabGraphWS->TabIndex();
   if (!ExecuteSaveDialog(true, TabGraphWS->TabCaption(tab))) return;
   AskSaveOptions();
-  if (SaveCurrent([this] { AfterLayout(); }))
-    TabGraphWS->SetTabCaption(tab, TabCaptionOf(SaveDialog->FileName()));
+  const std::string caption = TabCaptionOf(SaveDialog->FileName());
+  SaveCurrent([this] { AfterLayout(); },
+              [this, tab, caption] { TabGraphWS->SetTabCaption(tab, caption); });
 }
 
 void TMainForm::MenuImageSaveClick(TComponent&) {
   if (!CurrentWorkSpace || !CurrentWorkSpace->Graph) return;
   if (!ExecuteSaveDialog(false, TabGraphWS->TabCaption(TabGraphWS->TabIndex()))) return;
-  SaveCurrent([this] { AfterLayout(); });
+  SaveCurrent([this] { AfterLayout(); }, nullptr);
 }
 
 void TMainForm::MenuSavePathwaysClick(TComponent&) {
@@ -143,7 +168,7 @@ void TMainForm::SaveFoundPaths(bool paths) {
     SaveDialog->SetFileName(NumberedFileName(chosen, int(i)));
     // The commands stay off until the last file is written.
     const bool last = i + 1 == found.size();
-    SaveCurrent(last ? TAfterProc([this] { AfterLayout(); }) : TAfterProc());
+    SaveCurrent(last ? TAfterProc([this] { AfterLayout(); }) : TAfterProc(), nullptr);
     // Without a hide record of its own, undoing would revert an earlier command.
     if (hid) ws->Undo();
     if (runner_->Stopped()) break;

@@ -48,10 +48,8 @@ TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
   BuildSidePanel();
   BuildWorkPanel();
   runner_ = std::make_unique<TStepRunner>(*PanelWait);
-  runner_->OnControls = [this](bool on) {
-    EnableMainControls(on);
-    if (!on) EnableGraphCommands(false);
-  };
+  commands_ = runner_->Guard().Register(
+      [this](bool enabled, TWork work) { CommandsSwitched(enabled, work); });
 
   OpenLog(false, options_.ProgramFolder + "Kavrino.log");
   Log("");
@@ -111,8 +109,8 @@ void TMainForm::Queue(std::function<void()> call) {
 }
 
 void TMainForm::FormCloseQuery(TComponent&, bool& canClose) {
-  if (!runner_->Running()) return;
-  // The worker may be using the workspaces: stop it and close once it has ended.
+  if (!runner_->Busy()) return;
+  // A worker may be using the workspaces: stop it and close once it has ended.
   canClose = false;
   runner_->OnIdle = [this] { Queue([this] { Close(); }); };
   runner_->CancelAndStop();

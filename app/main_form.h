@@ -172,8 +172,9 @@ class TMainForm : public ui::TForm {
   void Queue(std::function<void()> call);
   /// The save dialog prepared for the graph formats (graphs) or the image formats.
   bool ExecuteSaveDialog(bool graphs, const std::string& fileName);
-  /// Saves the current network in the save dialog's format; true when it was written.
-  bool SaveCurrent(TAfterProc after);
+  /// Saves the current network in the save dialog's format as a run; saved runs on the UI
+  /// thread once the file was written.
+  void SaveCurrent(TAfterProc after, std::function<void()> saved);
   /// Saves every found path (paths) or ring into numbered files.
   void SaveFoundPaths(bool paths);
   /// Installs a workspace that an open step read into the current tab.
@@ -183,6 +184,8 @@ class TMainForm : public ui::TForm {
   /// Runs the chosen layout over the current network (all) or its selection, as a step.
   void RunLayoutStep(bool all);
   void SetCloseCommandsEnabled();
+  /// The window's part in the guard against a second piece of work.
+  void CommandsSwitched(bool enabled, TWork work);
 
   TMainFormOptions options_;
   std::vector<std::unique_ptr<TWorkSpace>> WorkSpaces;
@@ -192,6 +195,7 @@ class TMainForm : public ui::TForm {
   /// The view's context holds the scene's lists and textures.
   bool sceneBuilt_ = false;
   std::unique_ptr<TStepRunner> runner_;
+  TCommandGuard::TRegistration commands_;
   /// The network may be drawn while the running steps only read it (saves and exports).
   bool drawDuringRun_ = false;
   /// Queued calls check it, so none reaches a destroyed window.

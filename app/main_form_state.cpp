@@ -71,6 +71,16 @@ void TMainForm::EnableGraphCommands(bool Enabled) {
   ApplyEnableTable(*this, kGraphCommands, Enabled);
 }
 
+void TMainForm::CommandsSwitched(bool enabled, TWork work) {
+  EnableMainControls(enabled);
+  // A run's after-procedure brings the graph commands back; a search has none.
+  if (!enabled || work == TWork::Search)
+    EnableGraphCommands(enabled && CurrentWorkSpace && CurrentWorkSpace->Graph);
+  // Scrolling writes the view, which a run may fit anew.
+  HScroll->SetEnabled(enabled);
+  VScroll->SetEnabled(enabled);
+}
+
 void TMainForm::ShowConnectionState(bool Connected) {
   StatusBar->SetPanelText(0, ResourceText(Connected ? rsconected : rsdisconnected));
   if (Settings.StandAlong) {

@@ -44,8 +44,15 @@ std::unique_ptr<TWorkSpace> OpenNetworkFile(const std::string& fileName,
     return nullptr;
   }
   Log("Success load(Kavrino)!!!");
-  PrepareLoadedWorkspace(*ws);
   return ws;
+}
+
+void ApplyOpenedNetwork(TWorkSpace& ws) {
+  if (ws.FileDictionaries) {
+    Dictionaries() = std::move(*ws.FileDictionaries);
+    ws.FileDictionaries.reset();
+  }
+  PrepareLoadedWorkspace(ws);
 }
 
 void PrepareLoadedWorkspace(TWorkSpace& ws) {

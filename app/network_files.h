@@ -15,17 +15,22 @@ class TWorkSpace;
 /// file's (case-sensitive, without the dot), else the first; -1 when none is registered.
 int OpenFormatIndex(std::string_view fileName);
 
-/// Reads the file into a new workspace with the format OpenFormatIndex chooses and makes it
-/// ready to be shown (see PrepareLoadedWorkspace); logs "Success load(Kavrino)!!!", or
-/// "Failed load!!!" and answers null when no format is registered or the format failed.
-/// Loading is set while the file is read and cleared on every way out. Exceptions of the
-/// format reach the caller. Runs on the step runner's worker; touches no other workspace.
+/// Reads the file into a new workspace with the format OpenFormatIndex chooses; logs
+/// "Success load(Kavrino)!!!", or "Failed load!!!" and answers null when no format is
+/// registered or the format failed. Loading is set while the file is read and cleared on
+/// every way out. Exceptions of the format reach the caller. Runs on the step runner's
+/// worker: touches no other workspace and no process-wide state; the dictionaries the file
+/// carried wait in the workspace (see ApplyOpenedNetwork).
 std::unique_ptr<TWorkSpace> OpenNetworkFile(const std::string& fileName,
                                             std::atomic<bool>& Loading);
 
+/// Makes a workspace that OpenNetworkFile read ready to be shown: the dictionaries the file
+/// carried become the process's, then PrepareLoadedWorkspace. UI thread only.
+void ApplyOpenedNetwork(TWorkSpace& ws);
+
 /// After a network was read into ws: every filter check list is sized to its dictionary and
 /// checked, the species list rebuilt, the view fitted to the graph, the selection sized to
-/// it and the undo history and hidden stacks emptied.
+/// it and the undo history and hidden stacks emptied. UI thread only.
 void PrepareLoadedWorkspace(TWorkSpace& ws);
 
 /// Hides everything but the interactions of path (a found path or ring) and their

@@ -20,7 +20,7 @@ void TMainForm::NewTab() {
 }
 
 void TMainForm::TabGraphWSChanging(TComponent&, bool& allowChange) {
-  allowChange = VTreeView->Enabled() && !runner_->Running();
+  allowChange = VTreeView->Enabled() && !runner_->Busy();
 }
 
 void TMainForm::TabGraphWSChange(TComponent&) {
@@ -49,7 +49,7 @@ void TMainForm::MenuCloseTabClick(TComponent&) {
                  TMsgDlgType::Confirmation, mbYes | mbNo, TModalResult::No) != TModalResult::Yes)
     return;
   const int index = TabGraphWS->TabIndex();
-  if (loading_ || runner_->Running() || index < 0 || index >= WorkSpaceCount()) return;
+  if (loading_ || runner_->Busy() || index < 0 || index >= WorkSpaceCount()) return;
   // Tab 0 becomes current before the closed workspace goes, so nothing points at it.
   const std::size_t keep = index == 0 ? 1 : 0;
   CurrentWorkSpace = WorkSpaces[keep].get();

@@ -1,5 +1,6 @@
 #include "app/step_runner.h"
 
+#include <cassert>
 #include <chrono>
 #include <exception>
 #include <thread>
@@ -19,11 +20,11 @@ using namespace ui;
 namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{20};
+constexpr const char* kThreadFailed = "ERROR: Thread procedure failed";
+constexpr const char* kSynchronizeFailed = "ERROR: Synchronize procedure failed";
+constexpr const char* kQueryFailed = "ERROR: Query procedure failed";
 
-void LogFailure(const char* what, const std::exception& e) {
-  Log(what);
-  Log(ExceptionClassName(e), ": ", e.what());
-}
+TStepRunner* theRunner = nullptr;
 
 // Runs proc and logs what it throws under the headline; true when it returned normally.
 bool Guarded(const char* headline, const std::function<void()>& proc) {
@@ -31,7 +32,8 @@ bool Guarded(const char* headline, const std::function<void()>& proc) {
     proc();
     return true;
   } catch (const std::exception& e) {
-    LogFailure(headline, e);
+    Log(headline);
+    Log(ExceptionClassName(e), ": ", e.what());
   } catch (...) {
     Log(headline);
     Log("unknown exception");
@@ -39,63 +41,121 @@ bool Guarded(const char* headline, const std::function<void()>& proc) {
   return false;
 }
 
+// The wait panel of a search, shown in the dialog's host; its parts are owned by parts.
+TWaitPanel* ShowSearchPanel(TComponent& parts, TWinControl& host) {
+  auto* panel = new TWaitPanel(&parts);
+  panel->SetParent(&host);
+  panel->LabelWait->SetCaption(ResourceText(rsloadinginformation));
+  panel->SetCursor(TCursor::Default);
+  panel->ShowRunning(true);
+  panel->Centre();
+  panel->ButtonWaitCancel->Hide();
+  return panel;
+}
+
 }  // namespace
 
+TStepRunner::TStepRunner(TWaitPanel& panel) : panel_(panel) {
+  assert(!theRunner && "one step runner in the process");
+  theRunner = this;
+}
+
+TStepRunner::~TStepRunner() {
+  theRunner = nullptr;
+}
+
+TStepRunner* StepRunner() {
+  return theRunner;
+}
+
+void TStepRunner::Begin(TWork work) {
+  guard_.Switch(work);
+}
+
+void TStepRunner::End() {
+  guard_.Switch(std::nullopt);
+  if (stopped_ && OnIdle) OnIdle();
+}
+
 bool TStepRunner::RunProcedures(TStepList steps, TAfterProc after) {
-  if (running_ || stopped_) return false;
-  running_ = true;
+  assert(Application().IsUIThread());
+  if (Busy() || stopped_) return false;
   LayoutCancelled = false;
   GraphLoadCancelled = false;
   NetworkQueryCancelled = false;
-  if (OnControls) OnControls(false);
-  if (!steps.empty()) panel_.LabelWait->SetCaption(steps.front().Caption);
+  Begin(TWork::Run);
+  std::vector<bool> prepared;
+  for (const TStep& step : steps)
+    prepared.push_back(Guarded(kSynchronizeFailed, [&step] { step.Prepare(); }));
+  if (!steps.empty()) panel_.LabelWait->SetCaption(steps.front().Caption());
   panel_.ShowRunning(true);
-  std::atomic<bool> done{false};
-  Guarded("ERROR: Thread procedure failed", [&] {
-    TWorkerThread worker([this, &steps, &done] {
-      for (const TStep& step : steps) {
-        {
-          std::lock_guard lock(captionMutex_);
-          caption_ = step.Caption;
-          captionChanged_ = true;
-        }
-        if (!Guarded("ERROR: Thread procedure failed", step.Proc)) Log(step.Caption);
-      }
-      done = true;
-    });
-    Wait(done, nullptr);
-  });
-  if (after) Guarded("ERROR: Synchronize procedure failed", after);
+  RunSteps(steps, prepared);
+  if (after) Guarded(kSynchronizeFailed, after);
   panel_.ShowRunning(false);
-  if (OnControls) OnControls(true);
-  running_ = false;
-  if (stopped_ && OnIdle) OnIdle();
+  End();
   return true;
 }
 
-void TStepRunner::RunQuery(TWinControl& host, const std::function<void()>& proc) {
-  SearchCancelled = false;
-  TWinControl* home = panel_.Parent();
-  panel_.SetParent(&host);
-  panel_.LabelWait->SetCaption(ResourceText(rsloadinginformation));
-  panel_.SetCursor(TCursor::Default);
-  panel_.ShowRunning(true);
-  panel_.Centre();
-  panel_.ButtonWaitCancel->Hide();
-  Application().ProcessMessages();
+void TStepRunner::RunSteps(const TStepList& steps, const std::vector<bool>& prepared) {
   std::atomic<bool> done{false};
-  Guarded("ERROR: Query procedure failed", [&] {
-    TWorkerThread worker([&proc, &done] {
-      Guarded("ERROR: Query procedure failed", proc);
+  Guarded(kThreadFailed, [&] {
+    TWorkerThread worker([this, &steps, &prepared, &done] {
+      for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!prepared[i]) continue;
+        const TStep& step = steps[i];
+        {
+          std::lock_guard lock(mutex_);
+          caption_ = step.Caption();
+          captionChanged_ = true;
+        }
+        if (Guarded(kThreadFailed, [&step] { step.Work(); }))
+          Synchronize(step);
+        else
+          Log(step.Caption());
+      }
       done = true;
     });
-    Wait(done, &SearchCancelled);
+    try {
+      Wait(done, nullptr);
+    } catch (...) {
+      // The worker may be waiting for an Apply: it still gets it before the worker is joined.
+      while (!done) {
+        std::this_thread::sleep_for(kPollInterval);
+        RunSynchronized();
+      }
+      throw;
+    }
   });
-  panel_.ShowRunning(false);
-  panel_.SetParent(home);
-  panel_.Centre();
-  panel_.ButtonWaitCancel->Show();
-  Application().ProcessMessages();
+}
+
+bool TStepRunner::RunQuery(TWinControl& host, TStep search) {
+  assert(Application().IsUIThread());
+  if (Busy() || stopped_) return false;
+  SearchCancelled = false;
+  Begin(TWork::Search);
+  const bool prepared = Guarded(kSynchronizeFailed, [&search] { search.Prepare(); });
+  bool worked = false;
+  {
+    // The panel's parts belong to it alone and go with it.
+    TComponent parts(nullptr);
+    TWaitPanel* panel = ShowSearchPanel(parts, host);
+    panel_.SetCursor(TCursor::Default);
+    Application().ProcessMessages();
+    std::atomic<bool> done{!prepared};
+    Guarded(kQueryFailed, [&] {
+      if (!prepared) return;
+      TWorkerThread worker([&search, &done, &worked] {
+        worked = Guarded(kQueryFailed, [&search] { search.Work(); });
+        done = true;
+      });
+      Wait(done, &SearchCancelled);
+    });
+    panel->ShowRunning(false);
+    Application().ProcessMessages();
+  }
+  if (worked) Guarded(kSynchronizeFailed, [&search] { search.Apply(); });
+  End();
+  return true;
 }
 
 void TStepRunner::CancelAndStop() {
@@ -103,10 +163,17 @@ void TStepRunner::CancelAndStop() {
   stopped_ = true;
 }
 
+void TStepRunner::Synchronize(const TStep& step) {
+  std::unique_lock lock(mutex_);
+  applying_ = &step;
+  applied_.wait(lock, [this] { return applying_ == nullptr; });
+}
+
 void TStepRunner::Wait(const std::atomic<bool>& done, const std::atomic<bool>* cancelled) {
   while (!done && !(cancelled && *cancelled)) {
     std::this_thread::sleep_for(kPollInterval);
     ShowCaption();
+    RunSynchronized();
     Application().ProcessMessages();
   }
 }
@@ -114,12 +181,27 @@ void TStepRunner::Wait(const std::atomic<bool>& done, const std::atomic<bool>* c
 void TStepRunner::ShowCaption() {
   std::string caption;
   {
-    std::lock_guard lock(captionMutex_);
+    std::lock_guard lock(mutex_);
     if (!captionChanged_) return;
     captionChanged_ = false;
     caption = caption_;
   }
   panel_.LabelWait->SetCaption(caption);
+}
+
+void TStepRunner::RunSynchronized() {
+  const TStep* step = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    step = applying_;
+  }
+  if (!step) return;
+  Guarded(kSynchronizeFailed, [step] { step->Apply(); });
+  {
+    std::lock_guard lock(mutex_);
+    applying_ = nullptr;
+  }
+  applied_.notify_all();
 }
 
 void QueueErrorText(std::string text) {

@@ -1,71 +1,86 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "app/command_guard.h"
+#include "app/step.h"
 #include "app/wait_panel.h"
 
 namespace kavrino {
 
-/// One step of long work: the caption the wait panel shows and the procedure the worker runs.
-/// A procedure reads only what its command captured before the run, and the workspace.
-struct TStep {
-  std::string Caption;
-  std::function<void()> Proc;
-};
-using TStepList = std::vector<TStep>;
-using TAfterProc = std::function<void()>;
-
 /// Runs step lists on a worker thread while the user-interface thread waits, processing its
 /// messages every 20 ms, with the wait panel shown; then runs the after-procedure on the
-/// user-interface thread. One run at a time. UI thread only.
+/// user-interface thread. Also runs the dialogs' searches on a worker. One piece of work at
+/// a time in the whole process: while a run or a search is under way every other is refused
+/// and the commands of every registered window are off. The main window makes the one
+/// runner; every window reaches it through StepRunner(). UI thread only.
 class TStepRunner {
  public:
-  explicit TStepRunner(TWaitPanel& panel) : panel_(panel) {}
-  ~TStepRunner() = default;
+  /// panel: the main window's wait panel, which runs show.
+  explicit TStepRunner(TWaitPanel& panel);
+  ~TStepRunner();
   TStepRunner(const TStepRunner&) = delete;
   TStepRunner& operator=(const TStepRunner&) = delete;
 
-  /// Clears the layout, graph-loading and network-query cancel flags, turns the window's
-  /// controls off (OnControls(false)), runs the steps in order on a worker with a 4 MiB stack
-  /// and returns when they and then after have run; the controls come back
-  /// (OnControls(true)) in every case. A step that throws is logged ("ERROR: Thread
-  /// procedure failed", class and message, its caption) and the next step still runs; an
-  /// after-procedure that throws is logged ("ERROR: Synchronize procedure failed"). Refuses,
-  /// answering false and running nothing, while a run is under way or a close is pending.
+  /// Clears the layout, graph-loading and network-query cancel flags, turns the registered
+  /// windows' commands off, prepares every step, runs the steps' work in order on a worker
+  /// with a 4 MiB stack, each step's Apply on the UI thread before the next step's work,
+  /// and returns when they and then after have run; the commands come back in every case.
+  /// A step whose work throws is logged ("ERROR: Thread procedure failed", class and
+  /// message, its caption) and not applied, and the next step still runs; a Prepare, Apply
+  /// or after-procedure that throws is logged ("ERROR: Synchronize procedure failed", class
+  /// and message). Refuses, answering false and running nothing, while a run or a search is
+  /// under way or a close is pending.
   bool RunProcedures(TStepList steps, TAfterProc after);
-  /// Runs one procedure on a worker (a dialog's search) with the wait panel moved into host
-  /// and its Cancel hidden, until the procedure returns or SearchCancelled is set; then the
-  /// panel goes back. A procedure that throws is logged ("ERROR: Query procedure failed").
-  /// Waits for the worker in any case before returning.
-  void RunQuery(ui::TWinControl& host, const std::function<void()>& proc);
+  /// Runs a dialog's search: turns the registered windows' commands off, prepares it, shows
+  /// a wait panel of its own inside host ("Loading information ...", no Cancel, default
+  /// cursor, also on the main window's panel), runs the work on a worker until it returns or
+  /// SearchCancelled is set, waits for the worker, removes the panel and applies the result
+  /// when the work returned. A work that throws is logged ("ERROR: Query procedure failed",
+  /// class and message). Refuses, answering false, as RunProcedures does.
+  bool RunQuery(ui::TWinControl& host, TStep search);
 
-  /// True from the start of a run until its controls are back.
-  bool Running() const { return running_; }
+  /// The windows whose commands are off while work is under way; they register here.
+  TCommandGuard& Guard() { return guard_; }
+  /// True from the start of a run until its commands are back.
+  bool Running() const { return guard_.Busy() == TWork::Run; }
+  /// True while a run or a search is under way.
+  bool Busy() const { return guard_.Busy().has_value(); }
   /// Cancels the running work and makes every later run refuse; OnIdle runs when the current
-  /// run has ended. What the main window does when it is closed during a run.
+  /// work has ended. What the main window does when it is closed during work.
   void CancelAndStop();
   bool Stopped() const { return stopped_; }
 
-  /// Turns the window's controls off (false) for a run and on (true) after it.
-  std::function<void(bool)> OnControls;
-  /// Runs at the end of a run that was stopped, after its after-procedure.
+  /// Runs at the end of a run or search that was stopped, after everything else.
   std::function<void()> OnIdle;
 
  private:
+  void Begin(TWork work);
+  void End();
+  void RunSteps(const TStepList& steps, const std::vector<bool>& prepared);
+  void Synchronize(const TStep& step);
   void Wait(const std::atomic<bool>& done, const std::atomic<bool>* cancelled);
   void ShowCaption();
+  void RunSynchronized();
 
   TWaitPanel& panel_;
-  bool running_ = false;
+  TCommandGuard guard_;
   bool stopped_ = false;
-  std::mutex captionMutex_;
-  std::string caption_;  // written by the worker, shown by the waiting loop
+  // The hand-over between the worker and the waiting UI thread.
+  std::mutex mutex_;
+  std::condition_variable applied_;
+  std::string caption_;
   bool captionChanged_ = false;
+  const TStep* applying_ = nullptr;
 };
+
+/// The process's step runner: the one the main window made, or null.
+TStepRunner* StepRunner();
 
 /// Shows an error box with the text on the user-interface thread, from any thread: the text
 /// travels in its own queued call, so two errors show two boxes.

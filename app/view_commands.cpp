@@ -1,5 +1,7 @@
 // Layout, view and edit commands of the main window.
 
+#include <optional>
+
 #include "app/main_form.h"
 #include "kb/loading_mark.h"
 #include "model/common_variables.h"
@@ -27,6 +29,28 @@ void TMainForm::MenuLayoutSelectedClick(TComponent&) {
   RunLayoutStep(false);
 }
 
+namespace {
+
+// What a layout needs, taken before the run.
+struct TLayoutInput {
+  TWorkSpace* WorkSpace = nullptr;
+  TIntArray1D Indices;
+  bool All = true;
+  std::int32_t ViewWidth = 0, ViewHeight = 0;
+};
+
+// Work on the workspace's graph that yields nothing for the UI thread.
+TStep GraphStep(std::string caption, TWorkSpace* ws, std::function<void(TWorkSpace&)> work) {
+  return TStepOf<TWorkSpace*, TNothing>{std::move(caption), [ws] { return ws; },
+                                        [work = std::move(work)](TWorkSpace* const& in) {
+                                          work(*in);
+                                          return TNothing{};
+                                        },
+                                        nullptr};
+}
+
+}  // namespace
+
 void TMainForm::RunLayoutStep(bool all) {
   TWorkSpace* ws = CurrentWorkSpace;
   if (!ws || !ws->Graph) return;
@@ -34,19 +58,30 @@ void TMainForm::RunLayoutStep(bool all) {
   for (std::int32_t i = 0; !all && i < ws->SelectedCount(); ++i)
     indices.push_back(ws->SelectedVertices()[std::size_t(i)]->Index);
   if (!all && indices.empty()) return;
-  const auto layout = [this, ws, all, &indices] {
-    TLoadingMark loading(loading_);
-    RunLayout(*ws->Graph, indices, all ? 0 : 2);
-    if (all) UpdateViewBounds(*ws, ws->Graph.get());
-  };
-  runner_->RunProcedures({{ResourceText(rsgraphlayout), layout}}, [this] { AfterLayout(); });
+  // The worker computes the fitted view; only the UI thread writes it.
+  TStepOf<TLayoutInput, std::optional<TViewBounds>> layout{
+      ResourceText(rsgraphlayout),
+      [ws, all, indices] {
+        return TLayoutInput{ws, indices, all, ViewWidth, ViewHeight};
+      },
+      [this](const TLayoutInput& in) -> std::optional<TViewBounds> {
+        TLoadingMark loading(loading_);
+        RunLayout(*in.WorkSpace->Graph, in.Indices, in.All ? 0 : 2);
+        if (!in.All) return std::nullopt;
+        return ViewBoundsOf(in.WorkSpace->Graph.get(), in.ViewWidth, in.ViewHeight);
+      },
+      [ws](std::optional<TViewBounds>& bounds) {
+        if (bounds) ApplyViewBounds(*ws, *bounds);
+      }};
+  runner_->RunProcedures({std::move(layout)}, [this] { AfterLayout(); });
 }
 
 void TMainForm::MenuItemStraightClick(TComponent&) {
   TWorkSpace* ws = CurrentWorkSpace;
   if (!ws || !ws->Graph) return;
   runner_->RunProcedures(
-      {{ResourceText(rsgraphlayout), [ws] { StraightenInteractions(ws->Graph.get(), {}); }}},
+      {GraphStep(ResourceText(rsgraphlayout), ws,
+                 [](TWorkSpace& w) { StraightenInteractions(w.Graph.get(), {}); })},
       [this] { AfterLayout(); });
 }
 
@@ -74,7 +109,7 @@ void TMainForm::MenuFitOnScreenClick(TComponent&) {
 void TMainForm::MenuUndoClick(TComponent&) {
   TWorkSpace* ws = CurrentWorkSpace;
   if (!ws || ws->UndoCount == 0) return;
-  runner_->RunProcedures({{ResourceText(rswait), [ws] { ws->Undo(); }}},
+  runner_->RunProcedures({GraphStep(ResourceText(rswait), ws, [](TWorkSpace& w) { w.Undo(); })},
                          [this] { AfterGraphChanged(); });
 }
 

@@ -254,7 +254,9 @@ bool TZELReader::TImpl::EndDocument() {
 void TZELReader::TImpl::Install() {
   ws_.FreeGraph();
   ws_.Graph = std::move(graph_);
-  if (!connected_) Dictionaries() = dictionaries_;
+  // The process's dictionaries belong to the UI thread, which takes these from the workspace.
+  ws_.FileDictionaries =
+      connected_ ? nullptr : std::make_unique<TDictionaries>(std::move(dictionaries_));
 }
 
 void TZELReader::TImpl::StartElement(std::string_view name, const TAttributes& a) {

@@ -39,7 +39,7 @@ enum class TZELXMLState : std::uint8_t {
 /// Reads a native network file into a workspace, tag by tag (expat underneath). The bytes of
 /// every text come back exactly as the writer wrote them, whatever encoding the file
 /// declares. A load is all or nothing: the graph and the file's dictionaries are collected
-/// aside and installed only when the whole document was read.
+/// aside and handed to the workspace only when the whole document was read.
 class TZELReader {
  public:
   explicit TZELReader(TWorkSpace& WorkSpace);
@@ -48,11 +48,12 @@ class TZELReader {
   TZELReader& operator=(const TZELReader&) = delete;
 
   /// Parses the stream to its end. On success the workspace's graph is replaced by the one
-  /// read and, when no knowledge base was connected as the document started, the dictionaries
-  /// by those the file carries; an empty file, one with only a declaration, and one whose root
-  /// is not a network element give an empty graph. On failure (malformed XML, a DOCTYPE, a
-  /// version other than "2", a vertex without componentid or componenttype, an element where
-  /// it may not stand, GraphLoadCancelled set) nothing changes and Error() says why. Throws
+  /// read and its FileDictionaries are, when no knowledge base was connected as the document
+  /// started, the process's dictionaries with the groups the file carries replaced, else
+  /// null; the process's dictionaries are only read. An empty file, one with only a declaration,
+  /// and one whose root is not a network element give an empty graph. On failure (malformed XML, a
+  /// DOCTYPE, a version other than "2", a vertex without componentid or componenttype, an element
+  /// where it may not stand, GraphLoadCancelled set) nothing changes and Error() says why. Throws
   /// what the stream throws. Cost: one pass; a hash look-up per edge end.
   bool Parse(TStream& Stream);
   const std::string& Error() const;

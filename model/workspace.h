@@ -15,6 +15,7 @@
 namespace kavrino {
 
 class TWorkSpace;
+struct TDictionaries;
 
 /// One undoable command: a hide (Kind 0) pops the top entries of the hidden stacks; an
 /// expand (Kind 1) deletes what it added and hides again what it showed.
@@ -179,6 +180,9 @@ class TWorkSpace {
   float OffsetX = 0, OffsetY = 0;
   /// The network is searched and drawn as directed.
   bool Oriented = false;
+  /// The dictionaries that the last file read into the workspace carried, waiting for the
+  /// UI thread to make them the process's; null when there are none.
+  std::unique_ptr<TDictionaries> FileDictionaries;
 
  private:
   void HideAll(const std::vector<TVertex>& vertices, std::int32_t& counter);

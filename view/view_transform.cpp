@@ -86,24 +86,37 @@ double Extent(double low, double high) {
 
 }  // namespace
 
-void UpdateViewBounds(TWorkSpace& ws, const TGraph* graph) {
-  if (!graph || graph->VertexCount() == 0) {
-    ws.MinX = ws.MinY = ws.MaxX = ws.MaxY = 1.0;
-  } else {
+TViewBounds ViewBoundsOf(const TGraph* graph, std::int32_t viewWidth, std::int32_t viewHeight) {
+  TViewBounds b;
+  if (graph && graph->VertexCount() > 0) {
     constexpr double kMax = std::numeric_limits<double>::max();
-    ws.MinX = ws.MinY = kMax;
-    ws.MaxX = ws.MaxY = -kMax;
+    b.MinX = b.MinY = kMax;
+    b.MaxX = b.MaxY = -kMax;
     for (std::int32_t i = 0; i < graph->VertexCount(); ++i) {
       const TVertexProperty& p = *graph->GetVertex(i)->Prop;
-      ws.MinX = std::min(ws.MinX, p.X);
-      ws.MaxX = std::max(ws.MaxX, p.X);
-      ws.MinY = std::min(ws.MinY, p.Y);
-      ws.MaxY = std::max(ws.MaxY, p.Y);
+      b.MinX = std::min(b.MinX, p.X);
+      b.MaxX = std::max(b.MaxX, p.X);
+      b.MinY = std::min(b.MinY, p.Y);
+      b.MaxY = std::max(b.MaxY, p.Y);
     }
   }
-  ws.ScaleX = (ViewWidth / 2.0 - 20) / Extent(ws.MinX, ws.MaxX);
-  ws.ScaleY = (ViewHeight / 2.0 - 20) / Extent(ws.MinY, ws.MaxY);
+  b.ScaleX = (viewWidth / 2.0 - 20) / Extent(b.MinX, b.MaxX);
+  b.ScaleY = (viewHeight / 2.0 - 20) / Extent(b.MinY, b.MaxY);
+  return b;
+}
+
+void ApplyViewBounds(TWorkSpace& ws, const TViewBounds& bounds) {
+  ws.MinX = bounds.MinX;
+  ws.MinY = bounds.MinY;
+  ws.MaxX = bounds.MaxX;
+  ws.MaxY = bounds.MaxY;
+  ws.ScaleX = bounds.ScaleX;
+  ws.ScaleY = bounds.ScaleY;
   if (&ws == CurrentWorkSpace) RefreshViewControls();
+}
+
+void UpdateViewBounds(TWorkSpace& ws, const TGraph* graph) {
+  ApplyViewBounds(ws, ViewBoundsOf(graph, ViewWidth, ViewHeight));
 }
 
 void UpdateViewBounds(const TGraph* graph) {

@@ -11,8 +11,8 @@ class TWorkSpace;
 // The view of the current workspace (CurrentWorkSpace): scene = (offset + world * scale) *
 // zoom per axis, origin at the centre of the drawing control, y upwards, one unit per pixel.
 // Every operation acts on the current workspace and does nothing (or yields zeros) without
-// one. Run in the user-interface thread, except UpdateViewBounds after a layout on the step
-// runner's worker while the user-interface thread waits.
+// one. UI thread only, except ViewBoundsOf, which workers use to fit a view they then hand
+// to the UI thread.
 
 /// Usable size of the drawing area in pixels: the drawing control's client size minus 30.
 extern std::int32_t ViewWidth, ViewHeight;
@@ -44,11 +44,22 @@ std::pair<float, float> ScaleVector(const TWorkSpace& ws, double x, double y);
 /// A scene vector as a world vector.
 std::pair<double, double> UnscaleVector(double x, double y);
 
-/// Fits the workspace's view to the graph (may be null): the box of the visible vertices is
-/// stored, and each axis is scaled so that the larger distance from the origin fills half the
-/// drawing area less a 20-pixel margin; zoom and offsets stay. Then, when ws is the current
-/// workspace, hands the scroll-bar and zoom-box values to ViewControlsHook. Linear in the
-/// vertex count.
+/// The box of a graph's vertices at a fit and the scales that fit it into the drawing area.
+struct TViewBounds {
+  double MinX = 1.0, MinY = 1.0, MaxX = 1.0, MaxY = 1.0;
+  double ScaleX = 1.0, ScaleY = 1.0;
+};
+
+/// The view that fits the graph (may be null) into a drawing area of viewWidth by viewHeight
+/// pixels (ViewWidth, ViewHeight): the box of the vertices, and each axis scaled so that the
+/// larger distance from the origin fills half the area less a 20-pixel margin. Reads only
+/// the graph, so any thread may call it. Linear in the vertex count.
+TViewBounds ViewBoundsOf(const TGraph* graph, std::int32_t viewWidth, std::int32_t viewHeight);
+/// Stores the bounds in the workspace's view; zoom and offsets stay. Then, when ws is the
+/// current workspace, hands the scroll-bar and zoom-box values to ViewControlsHook.
+void ApplyViewBounds(TWorkSpace& ws, const TViewBounds& bounds);
+/// Fits the workspace's view to the graph (may be null): ApplyViewBounds of ViewBoundsOf
+/// the graph in the current drawing area.
 void UpdateViewBounds(TWorkSpace& ws, const TGraph* graph);
 /// UpdateViewBounds on the current workspace.
 void UpdateViewBounds(const TGraph* graph);

@@ -21,6 +21,7 @@
 #include "ui/headless_backend.h"
 #include "view/draw_graph.h"
 #include "view/force_params.h"
+#include "view/view_controls.h"
 
 namespace kavrino {
 namespace {
@@ -196,6 +197,10 @@ TEST_F(MainWindowTest, AFileOnTheCommandLineOpensIntoTheFirstTab) {
     EXPECT_TRUE(Enabled(name)) << name;
   EXPECT_FALSE(Enabled("SBUndo"));
   EXPECT_TRUE(Errors().empty());
+  // Without a knowledge base the file's dictionaries became the process's.
+  EXPECT_GT(Dictionaries().EntityNames.Count(), 0);
+  EXPECT_EQ(Current().TypeChecks.Count(), Dictionaries().EntityNames.Count());
+  EXPECT_FALSE(Current().FileDictionaries);
 }
 
 TEST_F(MainWindowTest, TheViewSwitchesFollowTheirItems) {
@@ -464,6 +469,85 @@ TEST_F(FoundPathsTest, UndoRevertsAHideAndThenTurnsItselfOff) {
   EXPECT_FALSE(Enabled("SBUndo"));
 }
 
+// A search of some dialog: runs look on the UI thread while its worker waits.
+TStep SearchLooking(std::function<void()> look) {
+  return TStepOf<TNothing, TNothing>{"", nullptr,
+                                     [look = std::move(look)](const TNothing&) {
+                                       std::atomic<bool> looked{false};
+                                       Application().Post([&] {
+                                         look();
+                                         looked = true;
+                                       });
+                                       while (!looked)
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                       return TNothing{};
+                                     },
+                                     nullptr};
+}
+
+TEST_F(MainWindowTest, TheWindowsCommandsAreOffDuringADialogsSearch) {
+  Start({kExample});
+  TForm dialog(nullptr);
+  std::vector<std::string> on;
+  const bool ran = StepRunner()->RunQuery(
+      dialog, SearchLooking([&] {
+        for (const char* name : {"MenuOpenXML", "MenuSaveXML", "MenuLayoutAll", "SBReLayout",
+                                 "ScaleBox", "HScroll", "VTreeView", "OpenGLControl"})
+          if (Enabled(name)) on.push_back(name);
+        if (form->PanelWait->Visible()) on.push_back("the main window's wait panel");
+      }));
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(on.empty()) << on.front();
+  for (const char* name : {"MenuOpenXML", "MenuSaveXML", "SBReLayout", "ScaleBox", "HScroll"})
+    EXPECT_TRUE(Enabled(name)) << name;
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowDuringASearchWaitsForIt) {
+  Start();
+  TForm dialog(nullptr);
+  bool closedEarly = true;
+  StepRunner()->RunQuery(dialog, SearchLooking([&] {
+                           form->Close();
+                           closedEarly = !form->Visible();
+                         }));
+  EXPECT_FALSE(closedEarly);
+  EXPECT_TRUE(SearchCancelled);
+  Application().ProcessMessages();
+  EXPECT_FALSE(form->Visible());
+  EXPECT_TRUE(Application().Terminated());
+}
+
+// A layout that moves every vertex three times as far from the origin.
+void SpreadLayout(TGraph* graph, const std::int32_t*, std::uint8_t, std::uint8_t, std::uint8_t) {
+  for (std::int32_t i = 0; i < graph->VertexCount(); ++i) {
+    graph->GetVertex(i)->Prop->X *= 3;
+    graph->GetVertex(i)->Prop->Y *= 3;
+  }
+}
+
+// The worker lays out; the view is fitted to the new positions on the UI thread.
+TEST_F(MainWindowTest, ALayoutFitsTheViewOnTheUiThread) {
+  RegisterGrLayout({"Spread", "Spread", SpreadLayout, nullptr, nullptr});
+  Start({kExample});
+  form->MenuSelectLayout->Items(3)->Click();
+  const double maxX = Current().MaxX, maxY = Current().MaxY;
+  ASSERT_GT(maxX, 0);
+  const int range = form->HScroll->Max();
+  std::vector<bool> onUiThread;
+  const auto hook = ViewControlsHook;
+  ViewControlsHook = [&](const TViewControls& c) {
+    onUiThread.push_back(Application().IsUIThread());
+    hook(c);
+  };
+  form->MenuLayoutAll->Click();
+  ViewControlsHook = hook;
+  EXPECT_DOUBLE_EQ(Current().MaxX, 3 * maxX);
+  EXPECT_DOUBLE_EQ(Current().MaxY, 3 * maxY);
+  EXPECT_NEAR(form->HScroll->Max(), range, 1) << "the fit scales the new box to the same width";
+  ASSERT_FALSE(onUiThread.empty());
+  EXPECT_EQ(onUiThread, std::vector<bool>(onUiThread.size(), true));
+}
+
 // A layout that runs until it is cancelled.
 void LayoutUntilCancelled(TGraph*, const std::int32_t*, std::uint8_t, std::uint8_t, std::uint8_t) {
   PollUntil([] { return bool(LayoutCancelled); }, "the layout was not cancelled");
@@ -486,6 +570,11 @@ class RunningLayoutTest : public MainWindowTest {
 };
 
 TEST_F(RunningLayoutTest, EveryCommandThatStartsWorkIsOffWhileItRuns) {
+  TForm wizard(nullptr);
+  auto* wizardRun = New<TButton>(&wizard, "ButtonRun");
+  wizardRun->SetParent(&wizard);
+  wizard.Show();
+  const auto registration = StepRunner()->Guard().RegisterControls({wizardRun});
   std::vector<std::string> on;
   DuringTheRun([&] {
     for (const char* name : {"MenuOpenXML",        "MenuSaveXML",      "MenuImageSave",
@@ -495,8 +584,9 @@ TEST_F(RunningLayoutTest, EveryCommandThatStartsWorkIsOffWhileItRuns) {
                              "MenuOrientedGraph",  "SBOpenXML",        "SBSaveXML",
                              "SBSaveImage",        "SBUndo",           "SBReLayout",
                              "SBFitOnScreen",      "ScaleBox",         "OpenGLControl",
-                             "VTreeView"})
+                             "VTreeView",          "HScroll",          "VScroll"})
       if (Enabled(name)) on.push_back(name);
+    if (wizardRun->IsEnabled()) on.push_back("another window's command");
     bool allowed = true;
     form->TabGraphWSChanging(*form->TabGraphWS, allowed);
     if (allowed) on.push_back("tab change");
@@ -508,6 +598,8 @@ TEST_F(RunningLayoutTest, EveryCommandThatStartsWorkIsOffWhileItRuns) {
   EXPECT_TRUE(on.empty()) << on.front();
   EXPECT_TRUE(Enabled("MenuOpenXML"));
   EXPECT_TRUE(Enabled("SBReLayout"));
+  EXPECT_TRUE(Enabled("HScroll"));
+  EXPECT_TRUE(wizardRun->IsEnabled());
   EXPECT_FALSE(form->Loading());
 }
 

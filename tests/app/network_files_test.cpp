@@ -10,6 +10,7 @@
 #include "files/save_options.h"
 #include "model/common_variables.h"
 #include "model/register.h"
+#include "model/worker_thread.h"
 #include "model/workspace.h"
 #include "tests/files/files_test_support.h"
 #include "tests/model/network_builder.h"
@@ -70,6 +71,7 @@ TEST_F(RegisteredFormatsTest, AnOpenedNetworkComesReadyToShow) {
   ASSERT_TRUE(opened);
   EXPECT_FALSE(loading);
   EXPECT_TRUE(SameNetwork(*ws.Graph, *opened->Graph));
+  ApplyOpenedNetwork(*opened);
   const TDictionaries& d = Dictionaries();
   EXPECT_EQ(opened->TypeChecks.Count(), d.EntityNames.Count());
   EXPECT_EQ(opened->InteractionTypeChecks.Count(), d.InteractionTypeNames.Count());
@@ -82,6 +84,29 @@ TEST_F(RegisteredFormatsTest, AnOpenedNetworkComesReadyToShow) {
   EXPECT_EQ(opened->SelectedCount(), 0);
   EXPECT_NE(opened->MaxX, opened->MinX) << "the view is fitted to the network";
   EXPECT_EQ(log.Lines().back(), "Success load(Kavrino)!!!");
+}
+
+// The worker that reads a file leaves the process's dictionaries alone; the UI thread takes
+// the file's.
+TEST_F(RegisteredFormatsTest, TheFilesDictionariesWaitForTheUiThread) {
+  FillDictionaries();
+  BuildRichNetwork(ws);
+  SaveZelXml(&ws, folder.File("rich.zel").c_str());
+  Dictionaries() = TDictionaries();
+  Dictionaries().EntityIds.Add("9"), Dictionaries().EntityNames.Add("Old", 9);
+  std::unique_ptr<TWorkSpace> opened;
+  std::atomic<bool> loading{false};
+  TWorkerThread([&] { opened = OpenNetworkFile(folder.File("rich.zel"), loading); }).Join();
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(Dictionaries().EntityNames.Count(), 1);
+  EXPECT_EQ(Dictionaries().EntityNames.Strings(0), "Old");
+  ASSERT_TRUE(opened->FileDictionaries);
+  EXPECT_EQ(opened->FileDictionaries->EntityNames.Count(), 2);
+  ApplyOpenedNetwork(*opened);
+  ASSERT_EQ(Dictionaries().EntityNames.Count(), 2);
+  EXPECT_EQ(Dictionaries().EntityNames.Strings(0), "Protein");
+  EXPECT_FALSE(opened->FileDictionaries);
+  EXPECT_EQ(opened->TypeChecks.Count(), 2) << "the checks follow the file's dictionaries";
 }
 
 TEST_F(RegisteredFormatsTest, AFileThatDoesNotReadGivesNoWorkspace) {

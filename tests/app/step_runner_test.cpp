@@ -1,5 +1,6 @@
 // The step runner on the headless backend: order and threads, failures, cancel, the guard
-// against a second run, error boxes from workers, the query wait and the wait panel.
+// against a second piece of work, registered windows, typed steps, error boxes from workers,
+// the search wait and the wait panel.
 #include <gtest/gtest.h>
 #include <pthread.h>
 
@@ -14,6 +15,7 @@
 #include "tests/app/app_test_support.h"
 #include "tests/files/files_test_support.h"
 #include "ui/application.h"
+#include "ui/button.h"
 #include "ui/form.h"
 #include "ui/headless_backend.h"
 
@@ -32,7 +34,7 @@ class StepRunnerTest : public ::testing::Test {
     form.SetBounds(0, 0, 600, 400);
     panel->SetParent(&form);
     form.Show();
-    runner.OnControls = [this](bool on) { controls.push_back(on); };
+    registration = runner.Guard().Register([this](bool on, TWork) { controls.push_back(on); });
     Headless().Messages.clear();
   }
   ~StepRunnerTest() override {
@@ -47,23 +49,34 @@ class StepRunnerTest : public ::testing::Test {
   TWaitPanel* panel = new TWaitPanel(&form);
   TStepRunner runner{*panel};
   std::vector<bool> controls;
+  TCommandGuard::TRegistration registration;
 };
+
+// A step with nothing to prepare or apply.
+TStep WorkStep(std::string caption, std::function<void()> work) {
+  return TStepOf<TNothing, TNothing>{std::move(caption), nullptr,
+                                     [work = std::move(work)](const TNothing&) {
+                                       work();
+                                       return TNothing{};
+                                     },
+                                     nullptr};
+}
 
 TEST_F(StepRunnerTest, StepsRunInOrderOnAWorkerThenTheAfterProcedureOnTheUiThread) {
   const auto ui = std::this_thread::get_id();
   std::vector<std::string> trace;
   std::size_t stack = 0;
-  ASSERT_TRUE(runner.RunProcedures({{"one",
-                                     [&] {
-                                       EXPECT_NE(std::this_thread::get_id(), ui);
-                                       EXPECT_TRUE(panel->Visible());
-                                       pthread_attr_t attr;
-                                       pthread_getattr_np(pthread_self(), &attr);
-                                       pthread_attr_getstacksize(&attr, &stack);
-                                       pthread_attr_destroy(&attr);
-                                       trace.push_back("one");
-                                     }},
-                                    {"two", [&] { trace.push_back("two"); }}},
+  ASSERT_TRUE(runner.RunProcedures({WorkStep("one",
+                                             [&] {
+                                               EXPECT_NE(std::this_thread::get_id(), ui);
+                                               EXPECT_TRUE(panel->Visible());
+                                               pthread_attr_t attr;
+                                               pthread_getattr_np(pthread_self(), &attr);
+                                               pthread_attr_getstacksize(&attr, &stack);
+                                               pthread_attr_destroy(&attr);
+                                               trace.push_back("one");
+                                             }),
+                                    WorkStep("two", [&] { trace.push_back("two"); })},
                                    [&] {
                                      EXPECT_EQ(std::this_thread::get_id(), ui);
                                      trace.push_back("after");
@@ -74,17 +87,66 @@ TEST_F(StepRunnerTest, StepsRunInOrderOnAWorkerThenTheAfterProcedureOnTheUiThrea
   EXPECT_FALSE(panel->Visible());
   EXPECT_FALSE(panel->TimerWait->Enabled());
   EXPECT_FALSE(runner.Running());
+  EXPECT_EQ(StepRunner(), &runner);
 }
 
-TEST_F(StepRunnerTest, AFailingStepIsLoggedAndTheNextStepStillRuns) {
-  bool second = false, after = false;
-  runner.RunProcedures({{"Opening ...", [] { throw std::runtime_error("bad file"); }},
-                        {"next", [&] { second = true; }}},
+// Prepare and Apply on the UI thread, Work on the worker; each step's result is applied
+// before the next step works, and the next step's input was taken before the run.
+TEST_F(StepRunnerTest, ATypedStepPreparesAndAppliesOnTheUiThreadAndWorksOnTheWorker) {
+  const auto ui = std::this_thread::get_id();
+  std::thread::id prepared, worked, applied;
+  int shown = 0;
+  std::vector<std::string> trace;
+  TStepOf<int, std::string> first{"first",
+                                  [&] {
+                                    prepared = std::this_thread::get_id();
+                                    return 20;
+                                  },
+                                  [&](const int& in) {
+                                    worked = std::this_thread::get_id();
+                                    return std::to_string(in + 1);
+                                  },
+                                  [&](std::string& result) {
+                                    applied = std::this_thread::get_id();
+                                    trace.push_back("apply " + result);
+                                    shown = 21;
+                                  }};
+  TStepOf<int, int> second{"second", [&] { return shown; },
+                           [&](const int& in) {
+                             trace.push_back("work " + std::to_string(in));
+                             return in;
+                           },
+                           nullptr};
+  runner.RunProcedures({std::move(first), std::move(second)}, [&] { trace.push_back("after"); });
+  EXPECT_EQ(prepared, ui);
+  EXPECT_NE(worked, ui);
+  EXPECT_NE(worked, std::thread::id());
+  EXPECT_EQ(applied, ui);
+  EXPECT_EQ(trace, (std::vector<std::string>{"apply 21", "work 0", "after"}));
+}
+
+TEST_F(StepRunnerTest, AFailingStepIsLoggedNotAppliedAndTheNextStepStillRuns) {
+  bool second = false, after = false, applied = false;
+  TStepOf<TNothing, int> failing{
+      "Opening ...", nullptr, [](const TNothing&) -> int { throw std::runtime_error("bad file"); },
+      [&](int&) { applied = true; }};
+  runner.RunProcedures({std::move(failing), WorkStep("next", [&] { second = true; })},
                        [&] { after = true; });
   EXPECT_TRUE(second);
   EXPECT_TRUE(after);
+  EXPECT_FALSE(applied);
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR: Thread procedure failed",
                                                    "std::runtime_error: bad file", "Opening ..."}));
+}
+
+TEST_F(StepRunnerTest, AFailingApplyIsLoggedAndTheNextStepStillRuns) {
+  bool second = false;
+  TStepOf<TNothing, TNothing> step{"step", nullptr, [](const TNothing&) { return TNothing{}; },
+                                   [](TNothing&) { throw std::logic_error("no tab"); }};
+  runner.RunProcedures({std::move(step), WorkStep("next", [&] { second = true; })}, nullptr);
+  EXPECT_TRUE(second);
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR: Synchronize procedure failed",
+                                                   "std::logic_error: no tab"}));
 }
 
 TEST_F(StepRunnerTest, AnEmptyListRunsOnlyTheAfterProcedure) {
@@ -95,7 +157,7 @@ TEST_F(StepRunnerTest, AnEmptyListRunsOnlyTheAfterProcedure) {
 }
 
 TEST_F(StepRunnerTest, AFailingAfterProcedureIsLoggedAndTheControlsComeBack) {
-  runner.RunProcedures({{"step", [] {}}}, [] { throw std::logic_error("no tree"); });
+  runner.RunProcedures({WorkStep("step", [] {})}, [] { throw std::logic_error("no tree"); });
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR: Synchronize procedure failed",
                                                    "std::logic_error: no tree"}));
   EXPECT_EQ(controls, (std::vector<bool>{false, true}));
@@ -104,57 +166,159 @@ TEST_F(StepRunnerTest, AFailingAfterProcedureIsLoggedAndTheControlsComeBack) {
 
 TEST_F(StepRunnerTest, CancelSetsEveryFlagAndTheNextRunClearsAllButTheSearchFlag) {
   bool stopped = false;
-  runner.RunProcedures({{"Graph layout ...",
-                         [&] {
-                           OnUiThread([this] { panel->ButtonWaitCancel->Click(); });
-                           stopped = PollUntil([] { return bool(LayoutCancelled); },
-                                               "the cancel button set no flag");
-                         }}},
+  runner.RunProcedures({WorkStep("Graph layout ...",
+                                 [&] {
+                                   OnUiThread([this] { panel->ButtonWaitCancel->Click(); });
+                                   stopped = PollUntil([] { return bool(LayoutCancelled); },
+                                                       "the cancel button set no flag");
+                                 })},
                        nullptr);
   EXPECT_TRUE(stopped);
   EXPECT_TRUE(LayoutCancelled && GraphLoadCancelled && NetworkQueryCancelled && SearchCancelled);
   EXPECT_EQ(panel->Cursor(), TCursor::HourGlass);
-  runner.RunProcedures({{"next", [] {}}}, nullptr);
+  runner.RunProcedures({WorkStep("next", [] {})}, nullptr);
   EXPECT_FALSE(LayoutCancelled || GraphLoadCancelled || NetworkQueryCancelled);
   EXPECT_TRUE(SearchCancelled);
   EXPECT_EQ(panel->Cursor(), TCursor::HourGlass) << "the hourglass stays for the next run";
 }
 
-TEST_F(StepRunnerTest, ASecondRunIsRefusedWhileOneIsUnderWay) {
-  std::atomic<int> answer{-1};
-  bool nestedRan = false;
-  runner.RunProcedures({{"first",
-                         [&] {
-                           OnUiThread([&] {
-                             answer = runner.RunProcedures({{"second", [&] { nestedRan = true; }}},
-                                                           [&] { nestedRan = true; });
-                           });
-                           PollUntil([&] { return answer >= 0; }, "the second run got no answer");
-                         }}},
-                       nullptr);
-  EXPECT_EQ(answer, 0);
+// While a run is under way, a second run and a search are refused, and nothing of them runs.
+TEST_F(StepRunnerTest, ASecondRunOrASearchIsRefusedWhileARunIsUnderWay) {
+  std::atomic<int> answers{0};
+  bool runAnswer = true, searchAnswer = true, nestedRan = false;
+  TForm dialog(nullptr);
+  runner.RunProcedures(
+      {WorkStep("first",
+                [&] {
+                  OnUiThread([&] {
+                    runAnswer = runner.RunProcedures(
+                        {WorkStep("second", [&] { nestedRan = true; })}, [&] { nestedRan = true; });
+                    searchAnswer = runner.RunQuery(dialog, WorkStep("", [&] { nestedRan = true; }));
+                    answers = 2;
+                  });
+                  PollUntil([&] { return answers >= 2; }, "the second run got no answer");
+                })},
+      nullptr);
+  EXPECT_FALSE(runAnswer);
+  EXPECT_FALSE(searchAnswer);
   EXPECT_FALSE(nestedRan);
+  EXPECT_EQ(dialog.ControlCount(), 0) << "no wait panel for the refused search";
   EXPECT_TRUE(runner.RunProcedures({}, nullptr)) << "the runner is free again";
+}
+
+TEST_F(StepRunnerTest, ARunOrASecondSearchIsRefusedWhileASearchIsUnderWay) {
+  std::atomic<int> answers{0};
+  bool runAnswer = true, searchAnswer = true, nestedRan = false;
+  TForm dialog(nullptr);
+  EXPECT_TRUE(runner.RunQuery(
+      dialog, WorkStep("", [&] {
+        OnUiThread([&] {
+          EXPECT_TRUE(runner.Busy());
+          EXPECT_FALSE(runner.Running());
+          runAnswer = runner.RunProcedures({WorkStep("run", [&] { nestedRan = true; })},
+                                           [&] { nestedRan = true; });
+          searchAnswer = runner.RunQuery(dialog, WorkStep("", [&] { nestedRan = true; }));
+          answers = 2;
+        });
+        PollUntil([&] { return answers >= 2; }, "waited in vain for answers");
+      })));
+  EXPECT_FALSE(runAnswer);
+  EXPECT_FALSE(searchAnswer);
+  EXPECT_FALSE(nestedRan);
+  EXPECT_FALSE(runner.Busy());
+  EXPECT_EQ(controls, (std::vector<bool>{false, true}));
+}
+
+// A window other than the main one registers its commands; they are off during a run and
+// during a search and come back as they were.
+TEST_F(StepRunnerTest, ARegisteredWindowsCommandsAreOffWhileWorkIsUnderWay) {
+  TForm wizard(nullptr);
+  auto* run = New<TButton>(&wizard, "ButtonRun");
+  run->SetParent(&wizard);
+  auto* off = New<TButton>(&wizard, "ButtonOff");
+  off->SetParent(&wizard);
+  off->SetEnabled(false);
+  TCommandGuard::TRegistration wizardCommands = runner.Guard().RegisterControls({run, off});
+  std::vector<bool> during;
+  const auto look = [&] {
+    std::atomic<bool> looked{false};
+    OnUiThread([&] {
+      during.push_back(run->Enabled());
+      during.push_back(off->Enabled());
+      looked = true;
+    });
+    PollUntil([&] { return bool(looked); }, "waited in vain for looked");
+  };
+  runner.RunProcedures({WorkStep("run", look)}, nullptr);
+  EXPECT_EQ(during, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(run->Enabled());
+  EXPECT_FALSE(off->Enabled()) << "a command that was off stays off";
+  during.clear();
+  TForm dialog(nullptr);
+  runner.RunQuery(dialog, WorkStep("", look));
+  EXPECT_EQ(during, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(run->Enabled());
+  wizardCommands = {};
+  runner.RunProcedures({}, nullptr);
+  EXPECT_TRUE(run->Enabled()) << "an unregistered window is left alone";
+}
+
+TEST_F(StepRunnerTest, AWindowMadeDuringARunStartsWithItsCommandsOff) {
+  TForm wizard(nullptr);
+  auto* run = New<TButton>(&wizard, "ButtonRun");
+  TCommandGuard::TRegistration commands;
+  bool offAtOnce = false;
+  std::atomic<bool> registered{false};
+  runner.RunProcedures({WorkStep("run",
+                                 [&] {
+                                   OnUiThread([&] {
+                                     commands = runner.Guard().RegisterControls({run});
+                                     offAtOnce = !run->Enabled();
+                                     registered = true;
+                                   });
+                                   PollUntil([&] { return bool(registered); },
+                                             "waited in vain for registered");
+                                 })},
+                       nullptr);
+  EXPECT_TRUE(offAtOnce);
+  EXPECT_TRUE(run->Enabled());
 }
 
 TEST_F(StepRunnerTest, AStoppedRunnerEndsItsRunAndRefusesEveryLaterOne) {
   int idle = 0;
   runner.OnIdle = [&] { ++idle; };
-  runner.RunProcedures({{"long",
-                         [&] {
-                           OnUiThread([this] { runner.CancelAndStop(); });
-                           PollUntil([] { return bool(LayoutCancelled); },
-                                     "stopping the runner cancelled nothing");
-                         }}},
+  runner.RunProcedures({WorkStep("long",
+                                 [&] {
+                                   OnUiThread([this] { runner.CancelAndStop(); });
+                                   PollUntil([] { return bool(LayoutCancelled); },
+                                             "stopping the runner cancelled nothing");
+                                 })},
                        nullptr);
   EXPECT_EQ(idle, 1);
   EXPECT_TRUE(runner.Stopped());
-  EXPECT_FALSE(runner.RunProcedures({{"more", [] { FAIL(); }}}, nullptr));
+  EXPECT_FALSE(runner.RunProcedures({WorkStep("more", [] { FAIL(); })}, nullptr));
+  TForm dialog(nullptr);
+  EXPECT_FALSE(runner.RunQuery(dialog, WorkStep("", [] { FAIL(); })));
+}
+
+TEST_F(StepRunnerTest, AStoppedSearchEndsAtOnceAndWaitsForItsWorker) {
+  int idle = 0;
+  std::atomic<bool> finished{false};
+  runner.OnIdle = [&] { ++idle; };
+  TForm dialog(nullptr);
+  runner.RunQuery(dialog, WorkStep("", [&] {
+                    OnUiThread([this] { runner.CancelAndStop(); });
+                    PollUntil([&] { return bool(SearchCancelled); },
+                              "waited in vain for SearchCancelled");
+                    finished = true;
+                  }));
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(idle, 1);
 }
 
 TEST_F(StepRunnerTest, EachErrorOfAWorkerShowsItsOwnBox) {
-  runner.RunProcedures({{"one", [] { QueueErrorText("Can not open file a.zel"); }},
-                        {"two", [] { QueueErrorText("Can not open file b.zel"); }}},
+  runner.RunProcedures({WorkStep("one", [] { QueueErrorText("Can not open file a.zel"); }),
+                        WorkStep("two", [] { QueueErrorText("Can not open file b.zel"); })},
                        nullptr);
   Application().ProcessMessages();
   const auto& boxes = Headless().Messages;
@@ -167,35 +331,69 @@ TEST_F(StepRunnerTest, EachErrorOfAWorkerShowsItsOwnBox) {
 
 TEST_F(StepRunnerTest, TheCaptionOfTheRunningStepIsShown) {
   std::string shown;
-  runner.RunProcedures({{"Saving ...",
-                         [&] {
-                           std::this_thread::sleep_for(std::chrono::milliseconds(60));
-                           OnUiThread([&] { shown = panel->LabelWait->Caption(); });
-                           std::this_thread::sleep_for(std::chrono::milliseconds(60));
-                         }}},
+  runner.RunProcedures({WorkStep("Saving ...",
+                                 [&] {
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                                   OnUiThread([&] { shown = panel->LabelWait->Caption(); });
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                                 })},
                        nullptr);
   EXPECT_EQ(shown, "Saving ...");
 }
 
-TEST_F(StepRunnerTest, AQueryWaitsInTheDialogWithoutCancel) {
+// The wait panel of the search: the dialog's own, in its host; the main panel stays put.
+TEST_F(StepRunnerTest, ASearchWaitsWithAPanelOfItsOwnInTheDialog) {
   TForm dialog(nullptr);
-  bool ran = false, panelInDialog = false, cancelHidden = false;
-  runner.RunQuery(dialog, [&] {
-    ran = true;
-    throw std::runtime_error("server gone");
-  });
-  OnUiThread([] {});
-  runner.RunQuery(dialog, [&] {
-    // Read on the worker while the UI thread only waits: the panel is not being changed.
-    panelInDialog = panel->Parent() == &dialog;
-    cancelHidden = !panel->ButtonWaitCancel->Visible();
-  });
-  EXPECT_TRUE(ran);
-  EXPECT_TRUE(panelInDialog);
-  EXPECT_TRUE(cancelHidden);
+  auto* host = New<TPanel>(&dialog, "Host");
+  host->SetBounds(0, 0, 500, 300);
+  host->SetParent(&dialog);
+  panel->SetCursor(TCursor::HourGlass);
+  TWaitPanel* own = nullptr;
+  std::string caption;
+  bool cancelShown = true, shown = false, mainShown = true, applied = false;
+  TWinControl* mainParent = nullptr;
+  std::atomic<bool> looked{false};
+  const auto lookAtThePanels = [&] {
+    if (host->ControlCount() == 1) own = dynamic_cast<TWaitPanel*>(host->Controls(0));
+    if (own) {
+      caption = own->LabelWait->Caption();
+      cancelShown = own->ButtonWaitCancel->Visible();
+      shown = own->Visible();
+    }
+    mainShown = panel->Visible();
+    mainParent = panel->Parent();
+    looked = true;
+  };
+  TStepOf<TNothing, int> search{"", nullptr,
+                                [&](const TNothing&) {
+                                  OnUiThread(lookAtThePanels);
+                                  PollUntil([&] { return bool(looked); },
+                                            "waited in vain for looked");
+                                  return 7;
+                                },
+                                [&](int& found) { applied = found == 7; }};
+  EXPECT_TRUE(runner.RunQuery(*host, std::move(search)));
+  EXPECT_TRUE(applied);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(caption, "Loading information ...");
+  EXPECT_FALSE(cancelShown);
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(mainShown);
+  EXPECT_EQ(mainParent, &form);
+  EXPECT_EQ(host->ControlCount(), 0) << "the search's panel goes with the search";
   EXPECT_EQ(panel->Parent(), &form);
   EXPECT_TRUE(panel->ButtonWaitCancel->Visible());
-  EXPECT_FALSE(panel->Visible());
+  EXPECT_EQ(panel->Cursor(), TCursor::Default) << "a search resets the hourglass";
+}
+
+TEST_F(StepRunnerTest, AFailingSearchIsLoggedAndNotApplied) {
+  TForm dialog(nullptr);
+  bool applied = false;
+  TStepOf<TNothing, int> search{
+      "", nullptr, [](const TNothing&) -> int { throw std::runtime_error("server gone"); },
+      [&](int&) { applied = true; }};
+  EXPECT_TRUE(runner.RunQuery(dialog, std::move(search)));
+  EXPECT_FALSE(applied);
   const auto lines = log.Lines();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], "ERROR: Query procedure failed");

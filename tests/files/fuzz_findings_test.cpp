@@ -5,6 +5,8 @@
 #include "files/zel_reader.h"
 #include "files/zel_writer.h"
 #include "files_test_support.h"
+#include "model/common_variables.h"
+#include "model/workspace.h"
 
 namespace kavrino {
 namespace {
@@ -27,6 +29,8 @@ TEST_F(FuzzFindingsTest, EveryFindingRoundTrips) {
     TMemoryStream input(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     TWorkSpace first;
     if (!TZELReader(first).Parse(input)) continue;
+    // As the program does after a load: the file's dictionaries are written back.
+    if (first.FileDictionaries) Dictionaries() = *first.FileDictionaries;
     const auto text = Native(first);
     TMemoryStream again(text);
     TWorkSpace second;

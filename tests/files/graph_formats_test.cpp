@@ -52,6 +52,8 @@ TEST_P(SaveOpenSave, GivesTheSameNetworkDictionariesAndBytes) {
   TWorkSpace copy;
   ASSERT_TRUE(GetParam().open(&copy, first.c_str()));
   EXPECT_TRUE(SameNetwork(*ws.Graph, *copy.Graph));
+  ASSERT_TRUE(copy.FileDictionaries);
+  Dictionaries() = std::move(*copy.FileDictionaries);
   EXPECT_EQ(Dictionaries().EntityNames.Items().size(), saved.EntityNames.Items().size());
   EXPECT_EQ(Dictionaries().DatabaseLinks.Strings(0), saved.DatabaseLinks.Strings(0));
   EXPECT_EQ(Dictionaries().PubMedLink, saved.PubMedLink);

@@ -79,6 +79,7 @@ TEST_P(BadFile, FailsAndChangesNothing) {
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(ws.Graph->VertexCount(), 3);
   EXPECT_EQ(Dictionaries().EntityNames.Count(), 2);
+  EXPECT_FALSE(ws.FileDictionaries);
 }
 
 const std::string kVertex =
@@ -283,10 +284,15 @@ constexpr const char* kFileDictionaries =
 <pubmedlink www="http://pm/%s"/>
 )";
 
+// The reader only reads the process's dictionaries; the file's wait in the workspace for the
+// UI thread.
 TEST_F(ZelReaderTest, WithoutAKnowledgeBaseTheFileDictionariesReplaceTheOld) {
   FillDictionaries();
   ASSERT_TRUE(ReadNetwork(kFileDictionaries)) << error;
-  const TDictionaries& d = Dictionaries();
+  EXPECT_EQ(Dictionaries().EntityNames.Strings(0), "Protein");
+  EXPECT_EQ(Dictionaries().InteractionEntityId, 6);
+  ASSERT_TRUE(ws.FileDictionaries);
+  const TDictionaries& d = *ws.FileDictionaries;
   ASSERT_EQ(d.EntityIds.Count(), 1);
   EXPECT_EQ(d.EntityNames.Strings(0), "Drug");
   EXPECT_EQ(d.EntityNames.Objects(0), 5);
@@ -303,6 +309,7 @@ TEST_F(ZelReaderTest, WithAKnowledgeBaseTheDictionariesStay) {
   FillDictionaries();
   SetKnowledgeBase(std::make_unique<FakeKnowledgeBase>(true));
   ASSERT_TRUE(ReadNetwork(kFileDictionaries)) << error;
+  EXPECT_FALSE(ws.FileDictionaries);
   EXPECT_EQ(Dictionaries().EntityNames.Strings(0), "Protein");
   EXPECT_EQ(Dictionaries().InteractionEntityId, 6);
   EXPECT_EQ(Dictionaries().PubMedLink, "http://www.ncbi.nlm.nih.gov/pubmed/%s?a=1&b=2");

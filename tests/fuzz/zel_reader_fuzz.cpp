@@ -60,6 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TWorkSpace ws;
   TMemoryStream input(std::vector<std::uint8_t>(data, data + size));
   if (!TZELReader(ws).Parse(input)) return 0;
+  // As the program does after a load: the file's dictionaries are written back.
+  if (ws.FileDictionaries) Dictionaries() = *ws.FileDictionaries;
 
   const std::vector<std::uint8_t> first = Native(ws);
   TMemoryStream again(first);
