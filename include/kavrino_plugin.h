@@ -156,8 +156,8 @@ typedef struct TGrLayout {
 
 /* Host functions, found by their exact names through the look-up function. One given bad
  * input (a registration without a name, extension or procedure, an edge end the graph does
- * not hold) does nothing and returns NULL or 0; the host logs why. An "init" during which a
- * host function failed counts as failed, and so does an open format's run. */
+ * not hold) does nothing and returns NULL or 0; the host logs why. An "init", or the run of
+ * an open or save format, during which a host function failed counts as failed. */
 typedef void (*TRegisterGraphSaveFormat)(TGrFormat Format);     /* "RegisterGraphSaveFormat" */
 typedef void (*TRegisterGraphOpenFormat)(TGrOpenFormat Format); /* "RegisterGraphOpenFormat" */
 typedef void (*TRegisterGraphLayout)(TGrLayout Layout);         /* "RegisterGraphLayout" */
