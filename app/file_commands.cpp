@@ -1,11 +1,14 @@
 // The commands that move networks between files, images and tabs.
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "app/file_names.h"
 #include "app/main_form.h"
 #include "app/network_files.h"
 #include "dialogs/save_options_form.h"
+#include "files/plugin_host.h"
 #include "files/save_options.h"
 #include "kb/mysql_data_module.h"
 #include "model/common_variables.h"
@@ -116,7 +119,10 @@ void TMainForm::SaveCurrent(TAfterProc after, std::function<void()> saved) {
       },
       [](const TSaveInput& in) {
         try {
+          TakeHostError();
           in.Run(in.WorkSpace, in.FileName.c_str());
+          // A plug-in format whose host call failed wrote only part of the network.
+          if (std::string error = TakeHostError(); !error.empty()) throw std::runtime_error(error);
         } catch (const std::exception& e) {
           QueueErrorText(SaveErrorText(in.FileName, e));
           throw;

@@ -1,6 +1,7 @@
 #include "app/network_files.h"
 
 #include "files/graph_binary.h"
+#include "files/plugin_host.h"
 #include "files/stream.h"
 #include "kb/loading_mark.h"
 #include "model/common_variables.h"
@@ -39,7 +40,10 @@ std::unique_ptr<TWorkSpace> OpenNetworkFile(const std::string& fileName,
   TLoadingMark loading(Loading);
   auto ws = std::make_unique<TWorkSpace>();
   ws->NewGraph();
-  if (!GraphOpenFormats[std::size_t(format)].Run(ws.get(), fileName.c_str())) {
+  TakeHostError();
+  const bool read = GraphOpenFormats[std::size_t(format)].Run(ws.get(), fileName.c_str()) != 0;
+  // A plug-in format whose host call failed read only part of the file.
+  if (!read || !TakeHostError().empty()) {
     Log("Failed load!!!");
     return nullptr;
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <stdexcept>
 
 #include "files/dictionary_lookup.h"
@@ -151,13 +152,26 @@ class THexilBuilder {
   pugi::xml_node root_;
 };
 
+// pugixml's save is not written for a writer that throws: the first failure is kept, later
+// writes are dropped, and the failure is rethrown once save has returned.
 class TStreamWriter : public pugi::xml_writer {
  public:
   explicit TStreamWriter(TStream& stream) : stream_(stream) {}
-  void write(const void* data, std::size_t size) override { stream_.WriteBuffer(data, size); }
+  void write(const void* data, std::size_t size) override {
+    if (failure_) return;
+    try {
+      stream_.WriteBuffer(data, size);
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+  }
+  void RethrowFailure() const {
+    if (failure_) std::rethrow_exception(failure_);
+  }
 
  private:
   TStream& stream_;
+  std::exception_ptr failure_;
 };
 
 }  // namespace
@@ -182,6 +196,7 @@ void WriteHexil(TWorkSpace* WorkSpace, TStream& Stream) {
   THexilBuilder builder(*WorkSpace->Graph);
   TStreamWriter writer(Stream);
   builder.Build().save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+  writer.RethrowFailure();
 }
 
 void ExportHexil(TWorkSpace* WorkSpace, const char* FileName) {

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstring>
+#include <exception>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "files/number_text.h"
@@ -149,20 +151,38 @@ class TZELReader::TImpl {
 
  private:
   static void OnStart(void* self, const char* name, const char** attributes) {
-    static_cast<TImpl*>(self)->StartElement(name, TAttributes(attributes));
+    static_cast<TImpl*>(self)->Guarded(
+        [&](TImpl& r) { r.StartElement(name, TAttributes(attributes)); });
   }
-  static void OnEnd(void* self, const char* name) { static_cast<TImpl*>(self)->EndElement(name); }
+  static void OnEnd(void* self, const char* name) {
+    static_cast<TImpl*>(self)->Guarded([&](TImpl& r) { r.EndElement(name); });
+  }
   static void OnCharacters(void* self, const char* text, int length) {
-    auto* reader = static_cast<TImpl*>(self);
-    const S state = reader->states_.back();
-    if (state == S::sSynonym || state == S::sSentence)
-      reader->text_.append(text, std::size_t(length));
+    static_cast<TImpl*>(self)->Guarded([&](TImpl& r) {
+      const S state = r.states_.back();
+      if (state == S::sSynonym || state == S::sSentence) r.text_.append(text, std::size_t(length));
+    });
   }
   static void OnDoctype(void* self, const char*, const char*, const char*, int) {
-    static_cast<TImpl*>(self)->Fail("A network file may not have a DOCTYPE");
+    static_cast<TImpl*>(self)->Guarded(
+        [](TImpl& r) { r.Fail("A network file may not have a DOCTYPE"); });
+  }
+
+  // An exception must not unwind through expat's C frames: it stops the parser and is
+  // rethrown once expat has returned. Callbacks expat still makes after the stop are skipped.
+  template <class F>
+  void Guarded(F body) noexcept {
+    if (pending_) return;
+    try {
+      body(*this);
+    } catch (...) {
+      pending_ = std::current_exception();
+      XML_StopParser(parser_, XML_FALSE);
+    }
   }
 
   void StartDocument();
+  void ReadBlocks(TStream& stream);
   bool EndDocument();
   void StartElement(std::string_view name, const TAttributes& a);
   void EndElement(std::string_view name);
@@ -193,6 +213,7 @@ class TZELReader::TImpl {
   bool sawElement_ = false;
   bool failed_ = false;
   std::string error_;
+  std::exception_ptr pending_;  // thrown inside a callback, rethrown after the parse call
 };
 
 void TZELReader::TImpl::Fail(std::string reason) {
@@ -211,12 +232,23 @@ void TZELReader::TImpl::StartDocument() {
 
 bool TZELReader::TImpl::Parse(TStream& stream) {
   StartDocument();
+  ReadBlocks(stream);
+  return EndDocument();
+}
+
+void TZELReader::TImpl::ReadBlocks(TStream& stream) {
   struct Parser {
-    XML_Parser p = XML_ParserCreate("ISO-8859-1");  // bytes pass through, whatever is declared
-    ~Parser() { XML_ParserFree(p); }
-  } parser;
-  if (!parser.p) throw std::bad_alloc();
-  parser_ = parser.p;
+    XML_Parser& p;
+    explicit Parser(XML_Parser& slot) : p(slot) {
+      p = XML_ParserCreate("ISO-8859-1");  // bytes pass through, whatever is declared
+    }
+    ~Parser() {
+      XML_ParserFree(p);
+      p = nullptr;
+    }
+  } parser(parser_);
+  if (!parser_) throw std::bad_alloc();
+  pending_ = nullptr;
   XML_SetUserData(parser_, this);
   XML_SetElementHandler(parser_, OnStart, OnEnd);
   XML_SetCharacterDataHandler(parser_, OnCharacters);
@@ -225,22 +257,21 @@ bool TZELReader::TImpl::Parse(TStream& stream) {
   for (bool last = false; !last && !failed_;) {
     if (GraphLoadCancelled) {
       Fail("Loading cancelled");
-      break;
+      return;
     }
     void* block = XML_GetBuffer(parser_, kBlockSize);
     if (!block) throw std::bad_alloc();
     const std::size_t got = stream.Read(block, kBlockSize);
     last = got == 0;
-    if (XML_ParseBuffer(parser_, int(got), last) == XML_STATUS_OK) continue;
-    if (failed_) break;
+    const XML_Status status = XML_ParseBuffer(parser_, int(got), last);
+    if (pending_) std::rethrow_exception(std::exchange(pending_, nullptr));
+    if (status == XML_STATUS_OK || failed_) continue;
     const XML_Error code = XML_GetErrorCode(parser_);
     // An empty file, or one with only a declaration, is an empty network.
-    if (code == XML_ERROR_NO_ELEMENTS && !sawElement_) break;
+    if (code == XML_ERROR_NO_ELEMENTS && !sawElement_) return;
     Fail("XML error at line " + std::to_string(XML_GetCurrentLineNumber(parser_)) + ", column " +
          std::to_string(XML_GetCurrentColumnNumber(parser_)) + ": " + XML_ErrorString(code));
   }
-  parser_ = nullptr;
-  return EndDocument();
 }
 
 bool TZELReader::TImpl::EndDocument() {

@@ -154,7 +154,10 @@ typedef struct TGrLayout {
   const TLayoutParam* Params; /* kept, never read or freed */
 } TGrLayout;
 
-/* Host functions, found by their exact names through the look-up function. */
+/* Host functions, found by their exact names through the look-up function. One given bad
+ * input (a registration without a name, extension or procedure, an edge end the graph does
+ * not hold) does nothing and returns NULL or 0; the host logs why. An "init", or the run of
+ * an open or save format, during which a host function failed counts as failed. */
 typedef void (*TRegisterGraphSaveFormat)(TGrFormat Format);     /* "RegisterGraphSaveFormat" */
 typedef void (*TRegisterGraphOpenFormat)(TGrOpenFormat Format); /* "RegisterGraphOpenFormat" */
 typedef void (*TRegisterGraphLayout)(TGrLayout Layout);         /* "RegisterGraphLayout" */

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <charconv>
+#include <exception>
 #include <memory>
 #include <mutex>
 
@@ -17,20 +18,29 @@ struct TExchange {
   std::size_t MaxBytes = 0;
   bool TooLarge = false;
   const std::atomic<bool>* Cancel = nullptr;
+  /// Thrown inside a callback; it must not unwind through libcurl, so the transfer is
+  /// aborted and it is rethrown once curl_easy_perform has returned.
+  std::exception_ptr Failure;
 };
 
-std::size_t Receive(char* data, std::size_t size, std::size_t count, void* exchange) {
+// libcurl's write callback: a count other than the one given aborts the transfer.
+std::size_t Receive(char* data, std::size_t size, std::size_t count, void* exchange) noexcept {
   auto& x = *static_cast<TExchange*>(exchange);
   const std::size_t n = size * count;
   if (n > x.MaxBytes - x.Body.size()) {
     x.TooLarge = true;
     return 0;
   }
-  x.Body.insert(x.Body.end(), data, data + n);
+  try {
+    x.Body.insert(x.Body.end(), data, data + n);
+  } catch (...) {
+    x.Failure = std::current_exception();
+    return 0;
+  }
   return n;
 }
 
-int Progress(void* exchange, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int Progress(void* exchange, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noexcept {
   const std::atomic<bool>* cancel = static_cast<TExchange*>(exchange)->Cancel;
   return cancel && *cancel ? 1 : 0;
 }
@@ -139,6 +149,7 @@ TWsHttpTransport::TAnswer TWsHttpTransport::Post(std::span<const std::uint8_t> m
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errors);
   const CURLcode result = curl_easy_perform(curl);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+  if (exchange.Failure) std::rethrow_exception(exchange.Failure);
   if (result == CURLE_ABORTED_BY_CALLBACK && cancel && *cancel) throw TWsCancelled();
   if (exchange.TooLarge || result == CURLE_FILESIZE_EXCEEDED)
     Fail("the answer exceeds " + std::to_string(exchange.MaxBytes) + " bytes");

@@ -56,7 +56,9 @@ class TWsHttpTransport {
   };
   /// Sends message with the content type "binary" and returns the answer, whatever its
   /// status. Throws TWsCancelled when *cancel was set during the exchange (it is polled about
-  /// once a second), TWsTransportError when no complete answer within the limits came.
+  /// once a second), TWsTransportError when no complete answer within the limits came; what
+  /// keeping the answer throws (memory running out) is rethrown after the exchange is aborted,
+  /// and the transport stays usable.
   TAnswer Post(std::span<const std::uint8_t> message, const std::atomic<bool>* cancel);
 
   /// The address without any user name or password in it, for messages and the log.

@@ -3,6 +3,8 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
+#include "view/glx_error_trap.h"
+
 namespace kavrino {
 
 struct TGlxContext::Impl {
@@ -12,6 +14,7 @@ struct TGlxContext::Impl {
 };
 
 namespace {
+
 bool Capable(Display* display, XVisualInfo* visual, std::string& error) {
   int gl = 0, doubleBuffer = 0, rgba = 0;
   glXGetConfig(display, visual, GLX_USE_GL, &gl);
@@ -21,13 +24,11 @@ bool Capable(Display* display, XVisualInfo* visual, std::string& error) {
   error = "the window's visual has no double-buffered RGBA OpenGL configuration";
   return false;
 }
-}  // namespace
 
-std::unique_ptr<TGlxContext> TGlxContext::Create(void* displayHandle, unsigned long window,
-                                                 std::string& error) {
-  auto* display = static_cast<Display*>(displayHandle);
+// The context for the window's visual; null with the reason in error.
+GLXContext NewContext(Display* display, Window window, std::string& error) {
   int errorBase = 0, eventBase = 0;
-  if (!display || !glXQueryExtension(display, &errorBase, &eventBase)) {
+  if (!glXQueryExtension(display, &errorBase, &eventBase)) {
     error = "the display has no GLX extension";
     return nullptr;
   }
@@ -50,7 +51,33 @@ std::unique_ptr<TGlxContext> TGlxContext::Create(void* displayHandle, unsigned l
     if (!context) error = "glXCreateContext failed";
   }
   XFree(visual);
-  if (!context) return nullptr;
+  return context;
+}
+
+// The reason, followed by the X error that came with it.
+std::string WithXError(const std::string& reason, const std::string& xError) {
+  if (xError.empty()) return reason;
+  return reason.empty() ? xError : reason + " (" + xError + ")";
+}
+
+}  // namespace
+
+std::unique_ptr<TGlxContext> TGlxContext::Create(void* displayHandle, unsigned long window,
+                                                 std::string& error) {
+  auto* display = static_cast<Display*>(displayHandle);
+  if (!display) {
+    error = "there is no display";
+    return nullptr;
+  }
+  TXErrorTrap trap(display);
+  std::string reason;
+  GLXContext context = NewContext(display, window, reason);
+  const std::string xError = trap.Check();
+  if (!context || !xError.empty()) {
+    if (context) glXDestroyContext(display, context);
+    error = WithXError(reason, xError);
+    return nullptr;
+  }
   return std::unique_ptr<TGlxContext>(
       new TGlxContext(std::make_unique<Impl>(Impl{display, window, context})));
 }
@@ -58,12 +85,21 @@ std::unique_ptr<TGlxContext> TGlxContext::Create(void* displayHandle, unsigned l
 TGlxContext::TGlxContext(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 TGlxContext::~TGlxContext() {
+  // Errors here would end the program for a window already gone; nobody is left to tell.
+  TXErrorTrap trap(impl_->display);
   if (glXGetCurrentContext() == impl_->context) glXMakeCurrent(impl_->display, 0, nullptr);
   glXDestroyContext(impl_->display, impl_->context);
 }
 
-bool TGlxContext::MakeCurrent() {
-  return glXMakeCurrent(impl_->display, impl_->window, impl_->context);
+bool TGlxContext::MakeCurrent(std::string& error) {
+  TXErrorTrap trap(impl_->display);
+  const bool made = glXMakeCurrent(impl_->display, impl_->window, impl_->context);
+  const std::string xError = trap.Check();
+  if (made && xError.empty()) return true;
+  // GLX may report success for a drawable the server refused.
+  glXMakeCurrent(impl_->display, 0, nullptr);
+  error = WithXError(made ? "" : "glXMakeCurrent failed", xError);
+  return false;
 }
 
 void TGlxContext::SwapBuffers() {

@@ -4,6 +4,8 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
+#include "view/glx_error_trap.h"
+
 namespace kavrino {
 
 struct TGlxOffscreen::Impl {
@@ -12,13 +14,51 @@ struct TGlxOffscreen::Impl {
   GLXPbuffer buffer = 0;
 
   ~Impl() {
-    if (context && glXGetCurrentContext() == context) {
-      glFinish();
-      glXMakeContextCurrent(display, 0, 0, nullptr);
+    if (!display) return;
+    {
+      // An error here follows one already reported, or harms nothing once the buffer is gone.
+      TXErrorTrap trap(display);
+      if (context && glXGetCurrentContext() == context) {
+        glFinish();
+        glXMakeContextCurrent(display, 0, 0, nullptr);
+      }
+      if (buffer) glXDestroyPbuffer(display, buffer);
+      if (context) glXDestroyContext(display, context);
     }
-    if (buffer) glXDestroyPbuffer(display, buffer);
-    if (context) glXDestroyContext(display, context);
-    if (display) XCloseDisplay(display);
+    XCloseDisplay(display);
+  }
+
+  // Context, pixel buffer and current; false with the reason in error.
+  bool Make(std::string& error) {
+    const int attributes[] = {GLX_DRAWABLE_TYPE,
+                              GLX_PBUFFER_BIT,
+                              GLX_RENDER_TYPE,
+                              GLX_RGBA_BIT,
+                              GLX_DOUBLEBUFFER,
+                              True,
+                              GLX_RED_SIZE,
+                              1,
+                              GLX_GREEN_SIZE,
+                              1,
+                              GLX_BLUE_SIZE,
+                              1,
+                              None};
+    int count = 0;
+    GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
+    if (!configs || count == 0) {
+      if (configs) XFree(configs);
+      error = "no pixel-buffer configuration";
+      return false;
+    }
+    const GLXFBConfig config = configs[0];
+    XFree(configs);
+    context = glXCreateNewContext(display, config, GLX_RGBA_TYPE, nullptr, True);
+    // The framebuffer objects take the drawing; the pixel buffer only carries the context.
+    const int size[] = {GLX_PBUFFER_WIDTH, 1, GLX_PBUFFER_HEIGHT, 1, None};
+    if (context) buffer = glXCreatePbuffer(display, config, size);
+    if (context && buffer && glXMakeContextCurrent(display, buffer, buffer, context)) return true;
+    error = "GLX refused the off-screen context";
+    return false;
   }
 };
 
@@ -29,44 +69,29 @@ std::unique_ptr<TGlxOffscreen> TGlxOffscreen::Create(std::string& error) {
     error = "no X display";
     return nullptr;
   }
-  const int attributes[] = {GLX_DRAWABLE_TYPE,
-                            GLX_PBUFFER_BIT,
-                            GLX_RENDER_TYPE,
-                            GLX_RGBA_BIT,
-                            GLX_DOUBLEBUFFER,
-                            True,
-                            GLX_RED_SIZE,
-                            1,
-                            GLX_GREEN_SIZE,
-                            1,
-                            GLX_BLUE_SIZE,
-                            1,
-                            None};
-  int count = 0;
-  GLXFBConfig* configs =
-      glXChooseFBConfig(impl->display, DefaultScreen(impl->display), attributes, &count);
-  if (!configs || count == 0) {
-    if (configs) XFree(configs);
-    error = "no pixel-buffer configuration";
-    return nullptr;
+  std::string reason, xError;
+  {
+    TXErrorTrap trap(impl->display);
+    const bool made = impl->Make(reason);
+    xError = trap.Check();
+    if (made && xError.empty())
+      return std::unique_ptr<TGlxOffscreen>(new TGlxOffscreen(std::move(impl)));
   }
-  const GLXFBConfig config = configs[0];
-  XFree(configs);
-  impl->context = glXCreateNewContext(impl->display, config, GLX_RGBA_TYPE, nullptr, True);
-  // The framebuffer objects take the drawing; the pixel buffer only carries the context.
-  const int size[] = {GLX_PBUFFER_WIDTH, 1, GLX_PBUFFER_HEIGHT, 1, None};
-  if (impl->context) impl->buffer = glXCreatePbuffer(impl->display, config, size);
-  if (!impl->context || !impl->buffer ||
-      !glXMakeContextCurrent(impl->display, impl->buffer, impl->buffer, impl->context)) {
-    error = "GLX refused the off-screen context";
-    return nullptr;
-  }
-  return std::unique_ptr<TGlxOffscreen>(new TGlxOffscreen(std::move(impl)));
+  // The server may refuse what GLX said it made.
+  if (reason.empty()) reason = "GLX refused the off-screen context";
+  error = xError.empty() ? reason : reason + " (" + xError + ")";
+  return nullptr;
 }
 
 TGlxOffscreen::TGlxOffscreen(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 TGlxOffscreen::~TGlxOffscreen() = default;
+
+std::string TGlxOffscreen::Trapped(const std::function<void()>& body) {
+  TXErrorTrap trap(impl_->display);
+  body();
+  return trap.Check();
+}
 
 bool GLContextCurrent() {
   return glXGetCurrentContext() != nullptr;

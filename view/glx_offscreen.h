@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,12 +13,19 @@ namespace kavrino {
 class TGlxOffscreen {
  public:
   /// Makes the context and makes it current; nullptr with the reason in error when there is
-  /// no display, no pixel-buffer configuration, or GLX refuses the context or the buffer.
+  /// no display, no pixel-buffer configuration, or GLX or the X server refuses the context
+  /// or the buffer (the reason then names the X error). X errors never reach the process's
+  /// handler, here or when the context goes.
   static std::unique_ptr<TGlxOffscreen> Create(std::string& error);
   /// Finishes the drawing, releases the context from the thread and closes the connection.
   ~TGlxOffscreen();
   TGlxOffscreen(const TGlxOffscreen&) = delete;
   TGlxOffscreen& operator=(const TGlxOffscreen&) = delete;
+
+  /// Runs body (drawing in this context) with the X errors of the context's connection caught
+  /// instead of handed to the process's handler, and waits until the server has handled all
+  /// it was sent; the first X error, described, or empty. What body throws passes through.
+  std::string Trapped(const std::function<void()>& body);
 
  private:
   struct Impl;

@@ -170,18 +170,22 @@ void RenderPicture(const TWorkSpace& ws, const TPictureStart& start, const TPict
   std::string error;
   const auto context = TGlxOffscreen::Create(error);
   if (!context) throw EPictureError("No off-screen OpenGL context: " + error);
-  CheckTileFits(w, h);
-  const TSceneGuard scene;
-  const TFramebuffer fb(w, h);
-  CheckFramebuffer(fb);
-  start(box.Width, box.Height);
-  TBandReader reader(ws, scene.Context(), box, w, h);
-  for (std::int32_t band = TileCount(box.Height, h) - 1; band >= 0; --band) {
-    const std::int32_t count = std::min(h, box.Height - band * h);
-    std::vector<std::uint8_t>& pixels = reader.Read(band, count);
-    Finish(pixels, box.Width, count);
-    rows(pixels.data(), count);
-  }
+  const std::string xError = context->Trapped([&] {
+    CheckTileFits(w, h);
+    const TSceneGuard scene;
+    const TFramebuffer fb(w, h);
+    CheckFramebuffer(fb);
+    start(box.Width, box.Height);
+    TBandReader reader(ws, scene.Context(), box, w, h);
+    for (std::int32_t band = TileCount(box.Height, h) - 1; band >= 0; --band) {
+      const std::int32_t count = std::min(h, box.Height - band * h);
+      std::vector<std::uint8_t>& pixels = reader.Read(band, count);
+      Finish(pixels, box.Width, count);
+      rows(pixels.data(), count);
+    }
+  });
+  // The rows handed on may be wrong: the export must not keep them.
+  if (!xError.empty()) throw EPictureError("The picture could not be drawn: " + xError);
 }
 
 }  // namespace kavrino

@@ -46,8 +46,9 @@ constexpr std::int32_t kMaxPictureSide = 65500;
 /// top. Does not change the workspace or the on-screen scene. Throws EPictureError when the
 /// view has no size, the picture is empty or larger than kMaxPictureSide, there is no
 /// off-screen context, the framebuffer is incomplete (logged as "Bad framebuffer",
-/// "Status - <n>", "Error - <n>") or a tile cannot be read; what start and rows throw passes
-/// through. Memory: one band of tiles.
+/// "Status - <n>", "Error - <n>"), a tile cannot be read, or the X server answered the
+/// drawing with an X error (after the rows: the caller must drop them); what start and rows
+/// throw passes through. Memory: one band of tiles.
 void RenderPicture(const TWorkSpace& ws, const TPictureStart& start, const TPictureRows& rows);
 
 }  // namespace kavrino

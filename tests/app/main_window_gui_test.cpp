@@ -3,6 +3,7 @@
 // and the file dialogs, and closing during a layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "model/workspace.h"
 #include "tests/app/app_test_support.h"
 #include "tests/files/files_test_support.h"
+#include "tests/support/indirect_gl.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
 
@@ -47,6 +49,26 @@ class MainWindowGuiTest : public ::testing::Test {
     return *form;
   }
   std::string Tab(int i) const { return form->TabGraphWS->TabCaption(i); }
+  /// The share of the view's pixels on screen unlike its background, once it exceeds 5 % or
+  /// after a few seconds.
+  double ViewInk() const {
+    const TControl& view = *form->OpenGLControl;
+    const TPoint corner = view.ClientToScreen({0, 0});
+    double ink = 0;
+    WaitUntil([&] {
+      TScreenshot shot;
+      if (TakeScreenshot("root", shot))
+        ink = shot.ShareUnlikeBackground({corner.X, corner.Y, view.Width(), view.Height()});
+      return ink > 0.05;
+    });
+    return ink;
+  }
+  bool Logged(const std::string& text) const {
+    const auto lines = Log();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    });
+  }
   std::vector<std::string> Log() const { return ReadLines(folder.File("Kavrino.log")); }
 
   TempFolder folder;
@@ -61,16 +83,7 @@ TEST_F(MainWindowGuiTest, ANetworkGivenAtStartShowsInItsTab) {
   EXPECT_TRUE(form->SBSaveXML->IsEnabled());
   if (!User().Real()) return;
   // The view shows the network: icons, edges and labels over the background.
-  const TControl& view = *form->OpenGLControl;
-  const TPoint corner = view.ClientToScreen({0, 0});
-  double drawn = 0;
-  WaitUntil([&] {
-    TScreenshot shot;
-    if (TakeScreenshot("root", shot))
-      drawn = shot.ShareUnlikeBackground({corner.X, corner.Y, view.Width(), view.Height()});
-    return drawn > 0.05;
-  });
-  EXPECT_GT(drawn, 0.05);
+  EXPECT_GT(ViewInk(), 0.05);
 }
 
 // The "+" tab rebuilds the strip inside the strip's own change event: clicked again and
@@ -129,11 +142,48 @@ TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
 
   if (!User().Real()) return;  // the picture is drawn on the display
   // The picture of the network, in the dialog's first image format.
-  User().ClickButton(*form->SBSaveImage);
   User().AnswerFileDialog("Save file as", "picture");
+  User().ClickButton(*form->SBSaveImage);
   ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(folder.File("picture.bmp")).size() > 54; }));
   EXPECT_EQ(ReadFileBytes(folder.File("picture.bmp")).substr(0, 2), "BM");
   EXPECT_EQ(Tab(0), "saved");
+}
+
+// The X server answers the picture export's off-screen context with X errors (as a remote
+// display without indirect OpenGL does): the user reads why, the view stays, and the program
+// goes on to export once the server draws again.
+TEST_F(MainWindowGuiTest, APictureExportTheXServerRefusesFailsWithItsReason) {
+  if (!User().Real()) GTEST_SKIP() << "the picture is drawn on the display";
+  Start({kExample});
+  // The error box's caption, told apart from the main window's.
+  Application().SetTitle("Kavrino message");
+  form->SaveDialog->SetInitialDir(folder.Path().string());
+  const std::string reason = "kavrino::EPictureError: No off-screen OpenGL context: GLX refused";
+  {
+    const kavrino::testing::IndirectGL indirect;
+    User().AnswerFileDialog("Save file as", "picture");
+    // The error box comes once the failure is logged; Return closes it.
+    bool answered = false;
+    WhenReady([&] { return Logged(reason); },
+              [&] {
+                User().AnswerMessageBox("Kavrino message", vk::Return);
+                answered = true;
+              },
+              "the export logged no failure");
+    User().ClickButton(*form->SBSaveImage);
+    ASSERT_TRUE(WaitUntil([&] { return answered && !form->Runner().Running(); }));
+  }
+  EXPECT_TRUE(Logged("(X error Bad"));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("picture.bmp")));
+  ui::testing::Settle();
+  EXPECT_TRUE(form->Visible());
+  EXPECT_GT(ViewInk(), 0.05);
+
+  User().Show(*form);
+  User().AnswerFileDialog("Save file as", "picture");
+  User().ClickButton(*form->SBSaveImage);
+  ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(folder.File("picture.bmp")).size() > 54; }));
+  Application().SetTitle("");
 }
 
 TEST_F(MainWindowGuiTest, ClosingTheWindowDuringALayoutEndsCleanly) {

@@ -10,6 +10,7 @@
 #include "app/start_form.h"
 #include "dialogs/save_options_form.h"
 #include "files/graph_formats.h"
+#include "files/plugin_host.h"
 #include "files/save_options.h"
 #include "model/common_variables.h"
 #include "model/register.h"
@@ -368,6 +369,29 @@ TEST_F(MainWindowTest, AFailedSaveShowsTheFileNameAndKeepsTheTabName) {
   const auto errors = Errors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_TRUE(errors[0].starts_with("Can not save file " + target)) << errors[0];
+  EXPECT_EQ(Tabs()[0], "signalling-network");
+  EXPECT_NE(Log().back(), "Save (Kavrino)");
+}
+
+// Writes as a plug-in format would, though its call of a host function failed.
+void SaveWithFailedHostCall(TWorkSpace* ws, const char* fileName) {
+  using TAddEdge = TEdge (*)(TGraph*, TVertex, TVertex, std::int8_t);
+  const auto addEdge = reinterpret_cast<TAddEdge>(GetProcByName("AddEdge"));
+  TVertexRec foreign{};
+  addEdge(ws->Graph.get(), ws->Graph->GetVertex(0), &foreign, 0);
+  WriteFileBytes(fileName, "part");
+}
+
+TEST_F(MainWindowTest, ASaveWhoseHostCallFailedShowsTheFailureAndKeepsTheTabName) {
+  Start({kExample});
+  RegisterGrFormat({"Partial (.prt)", "prt", SaveWithFailedHostCall});
+  const std::string target = folder.File("net.prt");
+  AnswerDialog(target, int(GraphSaveFormats.size()));
+  form->MenuSaveXML->Click();
+  Application().ProcessMessages();
+  const auto errors = Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Can not save file " + target + "\nAddEdge: the vertex is not in the graph");
   EXPECT_EQ(Tabs()[0], "signalling-network");
   EXPECT_NE(Log().back(), "Save (Kavrino)");
 }

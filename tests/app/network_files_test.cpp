@@ -7,6 +7,7 @@
 #include "app/file_names.h"
 #include "app/network_files.h"
 #include "files/graph_formats.h"
+#include "files/plugin_host.h"
 #include "files/save_options.h"
 #include "model/common_variables.h"
 #include "model/register.h"
@@ -126,6 +127,24 @@ TEST_F(RegisteredFormatsTest, LoadingIsClearedWhenTheFormatThrows) {
   std::atomic<bool> loading{false};
   EXPECT_THROW(OpenNetworkFile(folder.File("x.brk"), loading), std::runtime_error);
   EXPECT_FALSE(loading);
+}
+
+// Reads as a plug-in would and says it read the file, though its edge call failed.
+std::uint8_t OpenWithFailedHostCall(TWorkSpace* ws, const char*) {
+  using TAdd = TEdge (*)(TGraph*, TVertex, TVertex, std::int8_t);
+  const auto addEdge = reinterpret_cast<TAdd>(GetProcByName("AddEdge"));
+  TVertexRec foreign{};
+  addEdge(ws->Graph.get(), ws->Graph->AddVertex(), &foreign, 0);
+  return 1;
+}
+
+TEST_F(RegisteredFormatsTest, AFormatWhoseHostCallFailedGivesNoWorkspace) {
+  FreeRegistries();
+  RegisterGrOpenFormat({"Partial", "prt", OpenWithFailedHostCall});
+  std::atomic<bool> loading{false};
+  EXPECT_FALSE(OpenNetworkFile(folder.File("x.prt"), loading));
+  EXPECT_EQ(log.Lines().back(), "Failed load!!!");
+  EXPECT_EQ(TakeHostError(), "");
 }
 
 // Two objects joined by two interactions in a row: A - i1 - B - i2 - C, and D - i3 - A.

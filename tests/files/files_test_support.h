@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/save_options.h"
+#include "files/stream.h"
 #include "model/knowledge_base.h"
 #include "model/workspace.h"
 
@@ -67,6 +68,19 @@ void BuildRichNetwork(TWorkSpace& ws);
 
 /// Same visible vertices and edges in the same slots with every field the files store equal.
 ::testing::AssertionResult SameNetwork(const TGraph& expected, const TGraph& actual);
+
+/// Accepts limit bytes, then fails as a full disk does.
+class FullStream : public TMemoryStream {
+ public:
+  explicit FullStream(std::size_t limit) : limit_(limit) {}
+  std::size_t Write(const void* buffer, std::size_t count) override {
+    if (Bytes().size() + count > limit_) throw EWriteError("disk full");
+    return TMemoryStream::Write(buffer, count);
+  }
+
+ private:
+  std::size_t limit_;
+};
 
 /// Every test starts with fresh dictionaries, no knowledge base, default save options and a
 /// folder of its own with the log in it.

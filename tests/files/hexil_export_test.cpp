@@ -125,6 +125,17 @@ TEST_F(HexilExportTest, UnknownTypesAndBadNamesFail) {
   EXPECT_THROW(WriteHexil(&ws, memory), std::runtime_error);
 }
 
+TEST_F(HexilExportTest, AWriteFailureReachesTheCallerUnchanged) {
+  NetworkBuilder net(ws);
+  for (int i = 0; i < 50; ++i)
+    net.Object(("protein " + std::to_string(i)).c_str());
+  for (const std::size_t limit : {0, 100, 3000}) {
+    FullStream full(limit);
+    EXPECT_THROW(WriteHexil(&ws, full), EWriteError) << limit;
+    EXPECT_LE(full.Bytes().size(), limit);
+  }
+}
+
 TEST_F(HexilExportTest, AWorkspaceWithoutAGraphCreatesNoFile) {
   TWorkSpace none;
   const std::string name = folder.File("none.xml");

@@ -25,19 +25,6 @@ void Encode(TPictureEncoder& encoder, int width, int height, int band) {
   encoder.Finish();
 }
 
-// Accepts limit bytes, then fails as a full disk does.
-class FullStream : public TMemoryStream {
- public:
-  explicit FullStream(std::size_t limit) : limit_(limit) {}
-  std::size_t Write(const void* buffer, std::size_t count) override {
-    if (Bytes().size() + count > limit_) throw EWriteError("disk full");
-    return TMemoryStream::Write(buffer, count);
-  }
-
- private:
-  std::size_t limit_;
-};
-
 std::uint32_t Little(const std::vector<std::uint8_t>& b, std::size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24;
 }

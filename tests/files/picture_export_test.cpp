@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cmath>
 #include <filesystem>
 #include <thread>
@@ -7,6 +9,7 @@
 #include "model/common_variables.h"
 #include "model/log.h"
 #include "picture_test_support.h"
+#include "tests/support/indirect_gl.h"
 #include "view/draw_graph.h"
 #include "view/font_atlas.h"
 #include "view/picture_render.h"
@@ -141,6 +144,29 @@ TEST_F(PictureTest, TheViewIsTheSameAfterAnExportThatWorkedOrFailed) {
   EXPECT_EQ(ws.OffsetX, 12.25f);
   EXPECT_EQ(ws.OffsetY, -3.5f);
   EXPECT_EQ(ImageSizeOf(name), (ImageSize{498, 348}));
+}
+
+// A server that refuses the off-screen context answers with X errors: the export fails with
+// them as its reason, keeps the old file, and the program goes on (Xlib's own handler would
+// have ended it).
+TEST_F(PictureTest, AnXErrorFailsTheExportWithItsReason) {
+  SetBox(100, 100);
+  const std::string name = folder.File("picture.png");
+  WriteFileBytes(name, "old picture");
+  for (const Kind& kind : kKinds) {
+    const testing::IndirectGL indirect;
+    try {
+      kind.Save(&ws, name.c_str());
+      ADD_FAILURE() << kind.Name << " exported";
+    } catch (const EPictureError& e) {
+      EXPECT_THAT(e.what(), ::testing::StartsWith("No off-screen OpenGL context: "));
+      EXPECT_THAT(e.what(), ::testing::HasSubstr("(X error Bad")) << kind.Name;
+    }
+  }
+  EXPECT_EQ(ReadFileBytes(name), "old picture");
+  EXPECT_TRUE(OnlyFileIs(folder, "picture.png"));
+  SavePng(&ws, name.c_str());
+  EXPECT_EQ(ImageSizeOf(name), (ImageSize{148, 148}));
 }
 
 TEST_F(PictureTest, AWorkspaceWithoutGraphGivesABackgroundPicture) {

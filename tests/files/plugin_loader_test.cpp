@@ -162,6 +162,55 @@ TEST_F(PluginTest, GetVertexReachesTheHiddenVerticesAfterTheVisibleOnes) {
   EXPECT_EQ(getVertex(graph, 2), nullptr);
 }
 
+// A plug-in's bad input makes the host function throw inside; the exception stays in the host,
+// which logs it, answers the failure value and goes on.
+TEST_F(PluginTest, BadInputFromAPluginFailsTheHostCallAndTheHostGoesOn) {
+  const std::string name = ProgramFolder() + "misbehaving/bad_calls.so";
+  LoadPlugin(name);
+  const std::string layoutFailure =
+      "ERROR: Plugin host function RegisterGraphLayout failed: the layout lacks a name or Run";
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{name, layoutFailure,
+                                                   "Failed loading \"init\" method from " + name,
+                                                   "RegisterGraphLayout: the layout lacks a name "
+                                                   "or Run"}));
+  EXPECT_TRUE(PluginHandles.empty());
+  EXPECT_TRUE(GraphLayouts.empty());
+  ASSERT_EQ(GraphOpenFormats.size(), 1u);
+
+  ws.NewGraph();
+  EXPECT_EQ(GraphOpenFormats[0].Run(&ws, "any.bad"), 0);
+  EXPECT_EQ(log.Lines().back(),
+            "ERROR: Plugin host function AddEdge failed: the vertex is not in the graph");
+  EXPECT_EQ(TakeHostError(), "AddEdge: the vertex is not in the graph");
+  EXPECT_EQ(TakeHostError(), "");
+  EXPECT_EQ(ws.Graph->VertexCount(), 1);
+  EXPECT_EQ(ws.Graph->EdgeCount(), 0);
+}
+
+TEST_F(PluginTest, RegistrationsWithoutANameExtensionOrProcedureAreRefused) {
+  const auto saves =
+      reinterpret_cast<::TRegisterGraphSaveFormat>(GetProcByName("RegisterGraphSaveFormat"));
+  const auto opens =
+      reinterpret_cast<::TRegisterGraphOpenFormat>(GetProcByName("RegisterGraphOpenFormat"));
+  const auto run = [](::TWorkSpace*, const char*) {};
+  const auto read = [](::TWorkSpace*, const char*) -> std::uint8_t { return 1; };
+  for (const ::TGrFormat& f : {::TGrFormat{nullptr, "x", run}, ::TGrFormat{"X (.x)", nullptr, run},
+                               ::TGrFormat{"X (.x)", "x", nullptr}}) {
+    saves(f);
+    EXPECT_NE(TakeHostError(), "");
+  }
+  opens({"Y (.y)", "y", nullptr});
+  EXPECT_NE(TakeHostError(), "");
+  EXPECT_TRUE(GraphSaveFormats.empty());
+  EXPECT_TRUE(GraphOpenFormats.empty());
+  saves({"X (.x)", "x", run});
+  opens({"Y (.y)", "y", read});
+  EXPECT_EQ(TakeHostError(), "");
+  EXPECT_EQ(GraphSaveFormats.size(), 1u);
+  EXPECT_EQ(GraphOpenFormats.size(), 1u);
+  EXPECT_EQ(log.Lines().size(), 4u);
+}
+
 class FindFilesTest : public FilesTest {
  protected:
   void Touch(const std::string& name) { WriteFileBytes(folder.File(name), ""); }

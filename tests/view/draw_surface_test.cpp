@@ -1,18 +1,24 @@
 // The drawing on the GL surface of the backend under test: the same pixels as the off-screen
 // drawing (so both builds draw alike), and picking with the real pointer.
 #include <GL/gl.h>
+#include <gmock/gmock.h>
 
 #include <vector>
 
 #include "files/type_icons.h"
 #include "model/common_variables.h"
+#include "tests/support/indirect_gl.h"
 #include "tests/ui/support/ui_test.h"
 #include "tests/view/draw_test_support.h"
 #include "tests/view/gl_driver.h"
 #include "view/draw_graph.h"
 #include "view/font_atlas.h"
+#include "view/glx_context.h"
 #include "view/screen_to_world.h"
 #include "view/view_transform.h"
+
+// Xlib last: its macros clash with the headers above.
+#include <X11/Xlib.h>
 
 namespace kavrino::ui::testing {
 namespace {
@@ -142,6 +148,57 @@ TEST_F(DrawSurfaceTest, AClickPicksTheVertexUnderThePointer) {
   user().Release(*surface, {kWidth / 2 + 120, kHeight / 2 + 100});
   EXPECT_EQ(picked, nullptr);
   Settle();
+}
+
+// X errors around GLX while the widget set's own X error handler is installed (GTK's ends the
+// program): each becomes a reported failure, and the window goes on drawing.
+class GlxErrorTest : public DrawSurfaceTest {
+ protected:
+  void TearDown() override {
+    if (display) XCloseDisplay(display);
+    DrawSurfaceTest::TearDown();
+  }
+  ::testing::AssertionResult StillDraws() {
+    drawn.clear();
+    user().Show(*form);
+    surface->Invalidate();
+    if (!WaitUntil([&] { return !drawn.empty(); })) return ::testing::AssertionFailure();
+    return ::testing::AssertionSuccess();
+  }
+  Display* display = XOpenDisplay(nullptr);
+};
+
+TEST_F(GlxErrorTest, AContextForAWindowThatIsGoneFails) {
+  ASSERT_NE(display, nullptr);
+  std::string error;
+  EXPECT_EQ(TGlxContext::Create(display, 0x3ffffff, error), nullptr);
+  EXPECT_THAT(error, ::testing::StartsWith("the window does not exist (X error BadWindow"));
+  EXPECT_TRUE(StillDraws());
+}
+
+TEST_F(GlxErrorTest, MakingAContextCurrentOnADestroyedWindowFails) {
+  ASSERT_NE(display, nullptr);
+  const Window window =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 20, 20, 0, 0, 0);
+  std::string error;
+  auto context = TGlxContext::Create(display, window, error);
+  ASSERT_NE(context, nullptr) << error;
+  XDestroyWindow(display, window);
+  EXPECT_FALSE(context->MakeCurrent(error));
+  EXPECT_THAT(error, ::testing::HasSubstr("X error Bad"));
+  EXPECT_FALSE(GLContextCurrent());
+  context.reset();
+  EXPECT_TRUE(StillDraws());
+}
+
+TEST_F(GlxErrorTest, AnOffscreenContextTheServerRefusesFails) {
+  std::string error;
+  {
+    const kavrino::testing::IndirectGL indirect;
+    EXPECT_EQ(TGlxOffscreen::Create(error), nullptr);
+  }
+  EXPECT_THAT(error, ::testing::HasSubstr("(X error Bad"));
+  EXPECT_TRUE(StillDraws());
 }
 
 }  // namespace

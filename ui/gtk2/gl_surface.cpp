@@ -62,7 +62,10 @@ class GLSurfacePeer : public Peer, public TGLSurfacePeer {
         return false;
       }
     }
-    return context_->MakeCurrent();
+    std::string error;
+    if (context_->MakeCurrent(error)) return true;
+    Log("OGL ERROR: ", error);
+    return false;
   }
 
   void SwapBuffers() override {
