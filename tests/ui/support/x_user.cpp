@@ -1,5 +1,7 @@
 #include "tests/ui/support/x_user.h"
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -136,6 +138,38 @@ class XUser : public TUser {
   void Press(TGLSurface& s, TPoint p) override { Xdotool(At(s, p) + " mousedown 1"); }
   void MoveTo(TGLSurface& s, TPoint p) override { Xdotool(At(s, p)); }
   void Release(TGLSurface& s, TPoint p) override { Xdotool(At(s, p) + " mouseup 1"); }
+
+  void ClickAt(TControl& c, TPoint p) override { Xdotool(At(c, p) + " click 1"); }
+  void Hover(TControl& c, TPoint p) override { Xdotool(At(c, p)); }
+  void Drag(TControl& c, TPoint from, TPoint to) override {
+    Xdotool(At(c, from) + " mousedown 1");
+    Xdotool(At(c, {(from.X + to.X) / 2, (from.Y + to.Y) / 2}));
+    Xdotool(At(c, to) + " mouseup 1");
+  }
+
+  TColor ColorAt(TControl& c, TPoint p) override {
+    Settle();
+    return ScreenColor(c.ClientToScreen(p));
+  }
+
+ private:
+  // One pixel of the screen as ImageMagick reads it from the X server.
+  static TColor ScreenColor(TPoint s) {
+    std::string command = "import -window root -crop 1x1+" + std::to_string(s.X) + "+" +
+                          std::to_string(s.Y) + " -depth 8 txt:- 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      std::array<char, 256> buffer;
+      while (fgets(buffer.data(), int(buffer.size()), pipe))
+        out += buffer.data();
+      pclose(pipe);
+    }
+    // A header line, then "0,0: (r,g,b)  #RRGGBB  name".
+    std::size_t hash = out.find('#', out.find('\n'));
+    if (hash == std::string::npos || hash + 7 > out.size()) return clDefault;
+    unsigned rgb = unsigned(std::stoul(out.substr(hash + 1, 6), nullptr, 16));
+    return TColor((rgb >> 16) & 0xFF) | TColor(rgb & 0xFF00) | TColor((rgb & 0xFF) << 16);
+  }
 };
 
 }  // namespace
