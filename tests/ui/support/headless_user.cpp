@@ -3,6 +3,7 @@
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
 #include "ui/headless_backend.h"
+#include "ui/list_box.h"
 #include "ui/open_dialog.h"
 #include "ui/paint_box.h"
 #include "ui/recording_canvas.h"
@@ -114,6 +115,7 @@ class HeadlessUser : public TUser {
   TColor ColorAt(TControl& c, TPoint p) override {
     TRecordingCanvas canvas({0, 0, c.Width(), c.Height()});
     if (auto* custom = dynamic_cast<TCustomControl*>(&c)) custom->NativePaint(canvas);
+    if (auto* list = dynamic_cast<TListBox*>(&c)) list->NativePaint(canvas);
     return canvas.ColorAt(p);
   }
 
