@@ -103,6 +103,9 @@ class Gtk2Backend : public TBackend {
     return gtk2::MakeSpeedButtonPeer(c);
   }
   std::unique_ptr<TControlPeer> MakePeer(TListBox& c) override { return gtk2::MakeListBoxPeer(c); }
+  std::unique_ptr<TControlPeer> MakePeer(TScrollBox& c) override {
+    return gtk2::MakeScrollBoxPeer(c);
+  }
   std::unique_ptr<TPeer> MakePeer(TMenu& c) override { return gtk2::MakeMenuPeer(c); }
   std::unique_ptr<TPeer> MakePeer(TMenuItem& c) override { return gtk2::MakeMenuItemPeer(c); }
 

@@ -1,6 +1,8 @@
 #include "ui/gtk2/canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ui/gtk2/peer.h"
 
@@ -117,6 +119,37 @@ void CairoCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   cairo_rectangle(cr_, x, y, bitmap.Width, bitmap.Height);
   cairo_fill(cr_);
   g_object_unref(pixbuf);
+}
+
+GdkPixbuf* PaintPixbuf(int width, int height, const PangoFontDescription* defaultFont,
+                       const std::function<void(TCanvas&)>& paint) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  {
+    CairoCanvas canvas(cr, {0, 0, width, height}, defaultFont);
+    paint(canvas);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  // Cairo keeps premultiplied native-endian ARGB words, a pixbuf plain RGBA bytes.
+  TBitmap bitmap{width, height, std::vector<std::uint32_t>(std::size_t(width * height))};
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+      std::uint32_t a = p >> 24;
+      auto channel = [&](int shift) {
+        std::uint32_t c = (p >> shift) & 0xFF;
+        return a ? std::min<std::uint32_t>(c * 255 / a, 255) : 0;
+      };
+      bitmap.Pixels[std::size_t(y * width + x)] =
+          a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+    }
+  cairo_surface_destroy(surface);
+  return PixbufOf(bitmap);
 }
 
 void PaintExposed(GtkWidget* widget, GdkEventExpose* event,

@@ -35,6 +35,10 @@ class CairoCanvas : public TCanvas {
   const PangoFontDescription* defaultFont_;
 };
 
+/// Paints a picture of the given size through a canvas; the caller unrefs it.
+GdkPixbuf* PaintPixbuf(int width, int height, const PangoFontDescription* defaultFont,
+                       const std::function<void(TCanvas&)>& paint);
+
 /// Paints the exposed area of a widget's own window through a canvas (in an expose handler).
 void PaintExposed(GtkWidget* widget, GdkEventExpose* event,
                   const std::function<void(TCanvas&)>& paint);

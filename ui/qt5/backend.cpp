@@ -100,6 +100,9 @@ class Qt5Backend : public TBackend {
     return qt5::MakeSpeedButtonPeer(c);
   }
   std::unique_ptr<TControlPeer> MakePeer(TListBox& c) override { return qt5::MakeListBoxPeer(c); }
+  std::unique_ptr<TControlPeer> MakePeer(TScrollBox& c) override {
+    return qt5::MakeScrollBoxPeer(c);
+  }
   std::unique_ptr<TPeer> MakePeer(TMenu& c) override { return qt5::MakeMenuPeer(c); }
   std::unique_ptr<TPeer> MakePeer(TMenuItem& c) override { return qt5::MakeMenuItemPeer(c); }
 

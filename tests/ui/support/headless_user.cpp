@@ -7,6 +7,7 @@
 #include "ui/open_dialog.h"
 #include "ui/paint_box.h"
 #include "ui/recording_canvas.h"
+#include "ui/scroll_box.h"
 #include "ui/speed_button.h"
 
 namespace kavrino::ui::testing {
@@ -111,6 +112,20 @@ class HeadlessUser : public TUser {
     m->NativeMouseMove(ssLeft, (from.X + to.X) / 2, (from.Y + to.Y) / 2);
     m->NativeMouseMove(ssLeft, to.X, to.Y);
     m->NativeMouseUp(TMouseButton::Left, 0, to.X, to.Y);
+  }
+  void ShowItems(TComboBox& combo) override {
+    combo.NativeDropDown();
+    TRecordingCanvas canvas({0, 0, combo.Width(), combo.ItemHeight() * combo.Items().Count()});
+    for (int i = 0; i < combo.Items().Count(); ++i)
+      combo.NativeDrawItem(canvas, i,
+                           {0, i * combo.ItemHeight(), combo.Width(), combo.ItemHeight()},
+                           i == combo.ItemIndex() ? odSelected : 0);
+  }
+  void Wheel(TControl& c, TPoint, bool down) override {
+    if (auto* box = dynamic_cast<TScrollBox*>(&c))
+      box->NativeScroll({box->Position().X, box->Position().Y + (down ? 20 : -20)});
+    if (auto* list = dynamic_cast<TListBox*>(&c))
+      list->NativeScroll(list->TopIndex() + (down ? 3 : -3));
   }
   TColor ColorAt(TControl& c, TPoint p) override {
     TRecordingCanvas canvas({0, 0, c.Width(), c.Height()});

@@ -5,6 +5,7 @@
 
 #include "ui/button.h"
 #include "ui/check_box.h"
+#include "ui/combo_box.h"
 #include "ui/custom_tab_control.h"
 #include "ui/edit.h"
 #include "ui/form.h"
@@ -62,6 +63,10 @@ class TUser {
   virtual void Hover(TControl& control, TPoint p) = 0;
   /// Presses the left button at from, moves over the middle to to and releases it there.
   virtual void Drag(TControl& control, TPoint from, TPoint to) = 0;
+  /// Opens the list of a combo box and closes it again.
+  virtual void ShowItems(TComboBox& combo) = 0;
+  /// Turns the mouse wheel one notch over a point of a control.
+  virtual void Wheel(TControl& control, TPoint p, bool down) = 0;
   /// The colour a painted control shows at a point: on a display as read from the screen,
   /// headless as its painting recorded it (clDefault where it painted nothing).
   virtual TColor ColorAt(TControl& control, TPoint p) = 0;

@@ -147,6 +147,17 @@ class XUser : public TUser {
     Xdotool(At(c, to) + " mouseup 1");
   }
 
+  void ShowItems(TComboBox& combo) override {
+    Xdotool(At(combo, {combo.Width() / 2, combo.Height() / 2}) + " click 1");
+    Settle();
+    Xdotool("key Escape");
+    Settle();
+  }
+
+  void Wheel(TControl& c, TPoint p, bool down) override {
+    Xdotool(At(c, p) + (down ? " click 5" : " click 4"));
+  }
+
   TColor ColorAt(TControl& c, TPoint p) override {
     Settle();
     return ScreenColor(c.ClientToScreen(p));
