@@ -8,8 +8,8 @@
 
 namespace kavrino::ui::gtk2 {
 
-CairoCanvas::CairoCanvas(cairo_t* cr, TRect clip, const PangoFontDescription* defaultFont)
-    : cr_(cr), clip_(clip), defaultFont_(defaultFont) {
+CairoCanvas::CairoCanvas(cairo_t* cr, TRect clip, GtkWidget* widget)
+    : cr_(cr), clip_(clip), widget_(widget) {
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
@@ -80,11 +80,18 @@ void CairoCanvas::Line(TPoint from, TPoint to) {
 }
 
 PangoLayout* CairoCanvas::Layout(std::string_view text) {
-  PangoLayout* layout = pango_cairo_create_layout(cr_);
+  PangoLayout* layout = gtk_widget_create_pango_layout(widget_, nullptr);
   pango_layout_set_text(layout, text.data(), int(text.size()));
-  PangoFontDescription* font = FontDescription(Font);
-  if (font || defaultFont_) pango_layout_set_font_description(layout, font ? font : defaultFont_);
-  if (font) pango_font_description_free(font);
+  // A font without name and size is the widget's, in the font's style.
+  bool own = !Font.Name.empty() || Font.Size != 0;
+  PangoFontDescription* font =
+      own ? FontDescription(Font) : pango_font_description_copy(widget_->style->font_desc);
+  if (!own) {
+    if (Font.Style & fsBold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    if (Font.Style & fsItalic) pango_font_description_set_style(font, PANGO_STYLE_ITALIC);
+  }
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
   if (Font.Style & (fsUnderline | fsStrikeOut)) {
     PangoAttrList* attrs = pango_attr_list_new();
     if (Font.Style & fsUnderline)
@@ -121,14 +128,30 @@ void CairoCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   g_object_unref(pixbuf);
 }
 
-GdkPixbuf* PaintPixbuf(int width, int height, const PangoFontDescription* defaultFont,
+TBitmap BitmapOfPixbuf(GdkPixbuf* pixbuf) {
+  int w = gdk_pixbuf_get_width(pixbuf), h = gdk_pixbuf_get_height(pixbuf);
+  int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
+  bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+  const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+  TBitmap bitmap{w, h, std::vector<std::uint32_t>(std::size_t(w * h))};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const guchar* p = pixels + y * stride + x * channels;
+      std::uint32_t a = alpha ? p[3] : 0xFF;
+      bitmap.Pixels[std::size_t(y * w + x)] =
+          a << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+    }
+  return bitmap;
+}
+
+GdkPixbuf* PaintPixbuf(int width, int height, GtkWidget* widget,
                        const std::function<void(TCanvas&)>& paint) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
   {
-    CairoCanvas canvas(cr, {0, 0, width, height}, defaultFont);
+    CairoCanvas canvas(cr, {0, 0, width, height}, widget);
     paint(canvas);
   }
   cairo_destroy(cr);
@@ -158,7 +181,7 @@ void PaintExposed(GtkWidget* widget, GdkEventExpose* event,
   gdk_cairo_region(cr, event->region);
   cairo_clip(cr);
   GdkRectangle a = event->area;
-  CairoCanvas canvas(cr, {a.x, a.y, a.width, a.height}, widget->style->font_desc);
+  CairoCanvas canvas(cr, {a.x, a.y, a.width, a.height}, widget);
   paint(canvas);
   cairo_destroy(cr);
 }

@@ -9,10 +9,10 @@
 namespace kavrino::ui::gtk2 {
 
 /// The canvas on a cairo context, without antialiasing so that pixels land where the
-/// coordinates say. The default font is the widget's.
+/// coordinates say. Text is set as the widget sets it: its Pango context and font.
 class CairoCanvas : public TCanvas {
  public:
-  CairoCanvas(cairo_t* cr, TRect clip, const PangoFontDescription* defaultFont);
+  CairoCanvas(cairo_t* cr, TRect clip, GtkWidget* widget);
 
   TRect ClipRect() const override { return clip_; }
   void FillRect(const TRect& r) override;
@@ -32,11 +32,15 @@ class CairoCanvas : public TCanvas {
 
   cairo_t* cr_;
   TRect clip_;
-  const PangoFontDescription* defaultFont_;
+  GtkWidget* widget_;
 };
 
-/// Paints a picture of the given size through a canvas; the caller unrefs it.
-GdkPixbuf* PaintPixbuf(int width, int height, const PangoFontDescription* defaultFont,
+/// The pixels of a pixbuf, with or without alpha.
+TBitmap BitmapOfPixbuf(GdkPixbuf* pixbuf);
+
+/// Paints a picture of the given size through a canvas with the widget's fonts; the caller
+/// unrefs it.
+GdkPixbuf* PaintPixbuf(int width, int height, GtkWidget* widget,
                        const std::function<void(TCanvas&)>& paint);
 
 /// Paints the exposed area of a widget's own window through a canvas (in an expose handler).

@@ -80,10 +80,9 @@ class ComboBoxPeer : public Peer {
     // The width of the box less its arrow.
     TRect rect{0, 0, std::max(combo.Width() - 32, 16), combo.ItemHeight()};
     TOwnerDrawState state = index == combo.ItemIndex() ? odSelected : 0;
-    GdkPixbuf* picture =
-        PaintPixbuf(rect.Width, rect.Height, peer->outer_->style->font_desc, [&](TCanvas& c) {
-          NativeCall(&combo, [&] { combo.NativeDrawItem(c, index, rect, state); });
-        });
+    GdkPixbuf* picture = PaintPixbuf(rect.Width, rect.Height, peer->outer_, [&](TCanvas& c) {
+      NativeCall(&combo, [&] { combo.NativeDrawItem(c, index, rect, state); });
+    });
     g_object_set(cell, "pixbuf", picture, nullptr);
     g_object_unref(picture);
   }

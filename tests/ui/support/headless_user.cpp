@@ -131,6 +131,8 @@ class HeadlessUser : public TUser {
     TRecordingCanvas canvas({0, 0, c.Width(), c.Height()});
     if (auto* custom = dynamic_cast<TCustomControl*>(&c)) custom->NativePaint(canvas);
     if (auto* list = dynamic_cast<TListBox*>(&c)) list->NativePaint(canvas);
+    if (auto* html = dynamic_cast<THtmlView*>(&c))
+      html->NativePaint(canvas, [](const std::string&) { return nullptr; });
     return canvas.ColorAt(p);
   }
 
