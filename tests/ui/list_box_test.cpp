@@ -80,6 +80,26 @@ TEST_F(ListBoxTest, SelectingFromCodeScrollsAndRaisesNoEvent) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ListBoxTest, ArrowKeysMoveTheSelectionAndScroll) {
+  std::vector<int> clicked;
+  list->OnClick = [&](TComponent&) { clicked.push_back(list->ItemIndex()); };
+  list->SetItemIndex(3);
+  user().Show(*form);
+  list->SetFocus();
+  ASSERT_TRUE(WaitUntil([&] { return list->Focused(); }));
+  user().PressKey(*form, vk::Down, 0);
+  ASSERT_TRUE(WaitUntil([&] { return clicked.size() == 1; }));
+  EXPECT_EQ(list->ItemIndex(), 4);
+  EXPECT_EQ(list->TopIndex(), 1);
+  user().PressKey(*form, vk::Home, 0);
+  ASSERT_TRUE(WaitUntil([&] { return clicked.size() == 2; }));
+  EXPECT_EQ(list->ItemIndex(), 0);
+  EXPECT_EQ(list->TopIndex(), 0);
+  user().PressKey(*form, vk::Up, 0);
+  Settle();
+  EXPECT_EQ(clicked.size(), 2u);
+}
+
 TEST_F(ListBoxTest, ThePointerOverAnItemCanSetTheHandCursor) {
   list->OnMouseMove = [&](TComponent&, TShiftState, int x, int y) {
     list->SetCursor(list->ItemAtPos({x, y}) == 1 ? TCursor::HandPoint : TCursor::Default);

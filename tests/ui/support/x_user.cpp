@@ -47,6 +47,10 @@ std::string KeyName(TKey key, TShiftState shift) {
       return name + "Insert";
     case vk::Down:
       return name + "Down";
+    case vk::Up:
+      return name + "Up";
+    case vk::Home:
+      return name + "Home";
     default:
       return name + char(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key);
   }
