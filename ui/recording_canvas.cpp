@@ -1,6 +1,7 @@
 #include "ui/recording_canvas.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kavrino::ui {
 
@@ -18,14 +19,21 @@ bool OnOutline(const TRect& r, int width, TPoint p) {
          (acrossX && (InBand(p.Y, r.Top, r.Top, width) || InBand(p.Y, bottom, bottom, width)));
 }
 
-bool OnLine(TPoint a, TPoint b, int width, TPoint p) {
-  if (a.Y == b.Y)
-    return InBand(p.X, std::min(a.X, b.X), std::max(a.X, b.X) - 1, 1) &&
-           InBand(p.Y, a.Y, a.Y, width);
-  if (a.X == b.X)
-    return InBand(p.Y, std::min(a.Y, b.Y), std::max(a.Y, b.Y) - 1, 1) &&
-           InBand(p.X, a.X, a.X, width);
-  return false;
+// Straight lines only, with their stipple counted from the start point.
+bool OnLine(TPoint a, TPoint b, const TPen& pen, TPoint p) {
+  int along = 0;
+  if (a.Y == b.Y) {
+    if (!InBand(p.X, std::min(a.X, b.X), std::max(a.X, b.X) - 1, 1)) return false;
+    if (!InBand(p.Y, a.Y, a.Y, pen.Width)) return false;
+    along = std::abs(p.X - a.X);
+  } else if (a.X == b.X) {
+    if (!InBand(p.Y, std::min(a.Y, b.Y), std::max(a.Y, b.Y) - 1, 1)) return false;
+    if (!InBand(p.X, a.X, a.X, pen.Width)) return false;
+    along = std::abs(p.Y - a.Y);
+  } else {
+    return false;
+  }
+  return (pen.Pattern >> (along % 16)) & 1;
 }
 
 }  // namespace
@@ -88,7 +96,7 @@ TColor TRecordingCanvas::ColorAt(TPoint p) const {
           color = Rgb(op.Pen.Color, clBlack);
         break;
       case TCanvasOp::TKind::Line:
-        if (outline && OnLine(op.From, op.To, op.Pen.Width, p)) color = Rgb(op.Pen.Color, clBlack);
+        if (outline && OnLine(op.From, op.To, op.Pen, p)) color = Rgb(op.Pen.Color, clBlack);
         break;
       default:
         break;

@@ -39,8 +39,9 @@ class TRecordingCanvas : public TCanvas {
   using TCanvas::Draw;
 
   const std::vector<TCanvasOp>& Ops() const { return ops_; }
-  /// The colour the operations left at a point: fills, outlines and straight lines (round
-  /// corners count as square); clDefault where nothing was drawn.
+  /// The colour the operations left at a point: fills, outlines (solid, round corners
+  /// counted as square) and straight lines with their stipple; clDefault where nothing was
+  /// drawn.
   TColor ColorAt(TPoint p) const;
 
   static constexpr int CharWidth = 7, LineHeight = 16;

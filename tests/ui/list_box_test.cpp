@@ -100,6 +100,19 @@ TEST_F(ListBoxTest, ArrowKeysMoveTheSelectionAndScroll) {
   EXPECT_EQ(clicked.size(), 2u);
 }
 
+TEST_F(ListBoxTest, TheWheelScrollsByWholeItems) {
+  user().Show(*form);
+  user().Wheel(*list, InItem(1), true);
+  ASSERT_TRUE(WaitUntil([&] { return list->TopIndex() > 0; }));
+  drawn.clear();
+  list->Invalidate();
+  int top = list->TopIndex();
+  EXPECT_EQ(user().ColorAt(*list, InItem(top)), top % 2 ? clRed : clGreen);
+  EXPECT_TRUE(drawn.count(top) && !drawn.count(top - 1));
+  user().Wheel(*list, InItem(top), false);
+  ASSERT_TRUE(WaitUntil([&] { return list->TopIndex() == 0; }));
+}
+
 TEST_F(ListBoxTest, ThePointerOverAnItemCanSetTheHandCursor) {
   list->OnMouseMove = [&](TComponent&, TShiftState, int x, int y) {
     list->SetCursor(list->ItemAtPos({x, y}) == 1 ? TCursor::HandPoint : TCursor::Default);

@@ -49,6 +49,36 @@ TEST_F(PaintBoxTest, WhatOnPaintDrawsIsShownWhereItWasDrawn) {
   EXPECT_GT(paints, 0);
 }
 
+TEST_F(PaintBoxTest, StipplesStartAtTheLinesFirstPixelAndRoundRectanglesHaveStraightSides) {
+  box->OnPaint = [](TComponent&, TCanvas& c) {
+    c.Pen = {clBlue, 2, 0x00FF};
+    c.Line({0, 20}, {64, 20});
+    c.Pen.Pattern = 0xFF00;
+    c.MoveTo(0, 40);
+    c.LineTo(64, 40);
+    c.Brush.Style = TBrushStyle::Clear;
+    c.Pen = {0x9E9E9E, 2};
+    c.RoundRect({10, 60, 120, 28}, 6);
+  };
+  user().Show(*form);
+  struct Probe {
+    TPoint P;
+    bool Drawn;
+  };
+  for (const Probe& probe : std::vector<Probe>{{{3, 20}, true},
+                                               {{12, 20}, false},
+                                               {{20, 20}, true},
+                                               {{3, 40}, false},
+                                               {{12, 40}, true},
+                                               {{28, 40}, true},
+                                               {{36, 40}, false}})
+    EXPECT_EQ(user().ColorAt(*box, probe.P) == clBlue, probe.Drawn)
+        << probe.P.X << "," << probe.P.Y;
+  EXPECT_EQ(user().ColorAt(*box, {70, 60}), 0x9E9E9E);
+  EXPECT_EQ(user().ColorAt(*box, {10, 74}), 0x9E9E9E);
+  EXPECT_NE(user().ColorAt(*box, {70, 74}), 0x9E9E9E);
+}
+
 TEST_F(PaintBoxTest, MouseEventsArriveInTheControlsPixels) {
   std::vector<MouseRecord> events;
   box->OnMouseDown = [&](TComponent&, TMouseButton b, TShiftState s, int x, int y) {
