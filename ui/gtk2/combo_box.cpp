@@ -64,6 +64,7 @@ class ComboBoxPeer : public Peer {
     gtk_cell_layout_clear(layout);
     GtkCellRenderer* cell = owner ? gtk_cell_renderer_pixbuf_new() : gtk_cell_renderer_text_new();
     gtk_cell_layout_pack_start(layout, cell, TRUE);
+    if (owner) g_object_set(cell, "xalign", 0.0, nullptr);
     if (owner)
       gtk_cell_layout_set_cell_data_func(layout, cell, DrawCell, this, nullptr);
     else
