@@ -91,5 +91,21 @@ TEST_F(ScrollBoxTest, AChildsClickMayAddToTheBoxAndScrollToTheNewChild) {
   }
 }
 
+TEST_F(ScrollBoxTest, OnResizeMayArrangeTheBoxsOwnChildren) {
+  int resizes = 0;
+  box->OnResize = [&](TComponent&) {
+    ++resizes;
+    for (TControl* slot : {top, bottom})
+      slot->SetBounds(0, slot->Top(), box->ClientWidth() - 1, slot->Height());
+  };
+  user().Show(*form);
+  box->SetBounds(10, 10, 260, 120);
+  Settle();
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(top->Width(), box->ClientWidth() - 1);
+  EXPECT_FALSE(box->HorzScrollBarShown());
+  EXPECT_EQ(box->Range().Width, box->ClientWidth() - 1);
+}
+
 }  // namespace
 }  // namespace kavrino::ui::testing
