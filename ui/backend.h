@@ -23,13 +23,17 @@ class TForm;
 class TGLSurface;
 class THtmlView;
 class TLabel;
+class TListBox;
 class TMemo;
 class TMenuItem;
 class TMenu;
 class TOpenDialog;
+class TPaintBox;
 class TPanel;
 class TScrollBar;
+class TScrollBox;
 class TSelectDirectoryDialog;
+class TSpeedButton;
 class TSplitter;
 class TStatusBar;
 class TStringGrid;
@@ -74,6 +78,10 @@ class TBackend {
   virtual std::unique_ptr<TControlPeer> MakePeer(TTreeView&) { return nullptr; }
   virtual std::unique_ptr<TControlPeer> MakePeer(THtmlView&) { return nullptr; }
   virtual std::unique_ptr<TControlPeer> MakePeer(TGLSurface&) { return nullptr; }
+  virtual std::unique_ptr<TControlPeer> MakePeer(TPaintBox&) { return nullptr; }
+  virtual std::unique_ptr<TControlPeer> MakePeer(TSpeedButton&) { return nullptr; }
+  virtual std::unique_ptr<TControlPeer> MakePeer(TListBox&) { return nullptr; }
+  virtual std::unique_ptr<TControlPeer> MakePeer(TScrollBox&) { return nullptr; }
   virtual std::unique_ptr<TPeer> MakePeer(TMenu&) { return nullptr; }
   virtual std::unique_ptr<TPeer> MakePeer(TMenuItem&) { return nullptr; }
 

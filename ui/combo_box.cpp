@@ -1,5 +1,7 @@
 #include "ui/combo_box.h"
 
+#include <algorithm>
+
 #include "ui/application.h"
 #include "ui/backend.h"
 
@@ -33,6 +35,24 @@ void TComboBox::SetText(std::string_view text) {
 void TComboBox::SetEditable(bool on) {
   editable_ = on;
   Changed(TChange::Style);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style) {
+  style_ = style;
+  Changed(TChange::Style);
+}
+
+void TComboBox::SetItemHeight(int pixels) {
+  itemHeight_ = std::max(pixels, 1);
+  Changed(TChange::Style);
+}
+
+void TComboBox::NativeDrawItem(TCanvas& canvas, int index, const TRect& rect,
+                               TOwnerDrawState state) {
+  if (index < 0 || index >= items_.Count()) return;
+  const TDrawItemEvent none;
+  DrawListItem(*this, canvas, style_ == TComboBoxStyle::OwnerDrawFixed ? OnDrawItem : none, index,
+               items_.Strings(index), rect, state);
 }
 
 void TComboBox::NativeSelect(int index) {

@@ -77,6 +77,7 @@ void TControl::StoreBounds(const TRect& bounds) {
   bool resized = bounds.Width != bounds_.Width || bounds.Height != bounds_.Height;
   bounds_ = bounds;
   if (align_ != TAlign::None && parent_) parent_->AlignControls();
+  if (parent_) parent_->ChildChanged();
   if (!resized) return;
   Resized();
   if (OnResize) OnResize(*this);
@@ -98,6 +99,7 @@ void TControl::SetVisible(bool visible) {
   visible_ = visible;
   Changed(TChange::Visible);
   if (align_ != TAlign::None && parent_) parent_->AlignControls();
+  if (parent_) parent_->ChildChanged();
   VisibleChanged();
 }
 

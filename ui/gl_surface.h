@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "ui/mouse_events.h"
 #include "ui/win_control.h"
 
 namespace kavrino::ui {
@@ -13,11 +12,6 @@ class TGLSurfacePeer {
   virtual bool MakeCurrent() = 0;
   virtual void SwapBuffers() = 0;
 };
-
-using TMouseEvent =
-    std::function<void(TComponent& sender, TMouseButton button, TShiftState shift, int x, int y)>;
-using TMouseMoveEvent = std::function<void(TComponent& sender, TShiftState shift, int x, int y)>;
-using TMouseWheelEvent = std::function<void(TComponent& sender, TShiftState shift, TPoint p)>;
 
 /// The OpenGL drawing surface: a native window with a double-buffered GLX context, drawn in
 /// immediate mode by OnPaint (MakeCurrent, draw, SwapBuffers). Mouse presses carry ssDouble

@@ -40,6 +40,23 @@ void THtmlView::Resized() {
   Relayout();
 }
 
+void THtmlView::NativePaint(TCanvas& canvas, const TPictureSource& pictures) {
+  canvas.Brush = {layout_.Background == clDefault ? clWhite : layout_.Background,
+                  TBrushStyle::Solid};
+  canvas.FillRect(canvas.ClipRect());
+  for (const THtmlBox& box : layout_.Boxes) {
+    if (box.Text.empty()) {
+      if (const TBitmap* picture = pictures(box.Source))
+        canvas.Draw(box.Rect.Left, box.Rect.Top, *picture);
+      continue;
+    }
+    canvas.Font = Font();
+    canvas.Font.Style = (box.Bold ? fsBold : 0) | (box.Link >= 0 ? fsUnderline : 0);
+    if (box.Link >= 0) canvas.Font.Color = clBlue;
+    canvas.TextOut(box.Rect.Left, box.Rect.Top, box.Text);
+  }
+}
+
 void THtmlView::NativeClick(TPoint p) {
   int link = layout_.LinkAt(p);
   if (link >= 0 && OnHotClick) OnHotClick(*this, layout_.Links[std::size_t(link)]);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/bitmap.h"
+#include "ui/canvas.h"
 #include "ui/html_document.h"
 #include "ui/html_layout.h"
 #include "ui/win_control.h"
@@ -27,9 +29,15 @@ class THtmlView : public TWinControl {
 
   std::function<void(TComponent& sender, const std::string& target)> OnHotClick;
 
+  /// The picture in a file, or nullptr when it cannot be read.
+  using TPictureSource = std::function<const TBitmap*(const std::string& file)>;
+
   /// Entries of native events: a click at a point of the page; the measures changed.
   void NativeClick(TPoint p);
   void NativeMetricsChanged() { Relayout(); }
+  /// Entry of the native paint event: the page on its background, links blue and
+  /// underlined, in the view's font; the canvas's origin is the page's top-left corner.
+  void NativePaint(TCanvas& canvas, const TPictureSource& pictures);
 
  protected:
   void Resized() override;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kFrameSide = 6, kFrameTitle = 20;
 }  // namespace
 
-TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
+TPanel::TPanel(TComponent* owner) : TCustomControl(owner) {
   AttachPeer(Application().Backend().MakePeer(*this));
 }
 
@@ -27,7 +27,7 @@ void TPanel::SetFramed(bool on) {
 }
 
 TRect TPanel::ClientRect() const {
-  if (!framed_) return TWinControl::ClientRect();
+  if (!framed_) return TCustomControl::ClientRect();
   return {kFrameSide, kFrameTitle, std::max(Width() - 2 * kFrameSide, 0),
           std::max(Height() - kFrameTitle - kFrameSide, 0)};
 }

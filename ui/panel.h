@@ -1,14 +1,15 @@
 #pragma once
 
-#include "ui/win_control.h"
+#include "ui/custom_control.h"
 
 namespace kavrino::ui {
 
 enum class TBevel { None, Raised, Lowered };
 
 /// A container with an optional bevel and a centred caption. With a caption and Framed it is
-/// a group box: a titled frame whose children start below the title.
-class TPanel : public TWinControl {
+/// a group box: a titled frame whose children start below the title. OnPaint draws over the
+/// bevel and under the children.
+class TPanel : public TCustomControl {
  public:
   explicit TPanel(TComponent* owner);
   TBevel BevelOuter() const { return bevel_; }

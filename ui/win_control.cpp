@@ -20,11 +20,13 @@ TWinControl::~TWinControl() {
 
 void TWinControl::AddChild(TControl* child) {
   children_.push_back(child);
+  ChildChanged();
 }
 
 void TWinControl::RemoveChild(TControl* child) {
   std::erase(children_, child);
   if (child->Align() != TAlign::None) AlignControls();
+  ChildChanged();
 }
 
 void TWinControl::AlignControls() {

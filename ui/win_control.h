@@ -45,6 +45,8 @@ class TWinControl : public TControl {
 
  protected:
   void Resized() override;
+  /// Runs after a child came, went, moved, was resized, shown or hidden.
+  virtual void ChildChanged() {}
 
  private:
   friend class TControl;

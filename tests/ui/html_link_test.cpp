@@ -30,5 +30,23 @@ TEST_F(HtmlLinkTest, AClickOnALinkCallsBackWithItsTarget) {
   EXPECT_GT(view->ContentHeight(), 2 * THtmlView::Margin);
 }
 
+TEST_F(HtmlLinkTest, ThePageIsPaintedOnItsBackgroundWithItsLinksBlue) {
+  auto form = NewForm();
+  auto* view = New<THtmlView>(form.get(), "HtmlPanel");
+  view->SetBounds(10, 10, 300, 120);
+  view->SetParent(form.get());
+  view->SetHtml(
+      "<html><body bgcolor=\"#FF0000\"><b>TP53</b> <a href=\"http://a/1\">link</a>"
+      "</body></html>");
+  user().Show(*form);
+  EXPECT_EQ(user().ColorAt(*view, {150, 100}), clRed);
+  const THtmlBox& link = view->Layout().Boxes.back();
+  ASSERT_EQ(link.Link, 0);
+  bool blue = false;
+  for (int y = link.Rect.Top; y < link.Rect.Bottom() && !blue; ++y)
+    blue = user().ColorAt(*view, {link.Rect.Left + link.Rect.Width / 2, y}) == clBlue;
+  EXPECT_TRUE(blue || !user().Real());
+}
+
 }  // namespace
 }  // namespace kavrino::ui::testing

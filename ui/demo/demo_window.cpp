@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace kavrino::ui::demo {
 
 TDemoWindow::TDemoWindow(TComponent* owner) : TForm(owner) {
@@ -104,7 +107,11 @@ void TDemoWindow::BuildPages() {
   auto* lists = New<TTabSheet>(this, "TabLists");
   lists->SetCaption("Lists");
   lists->SetPageControl(Pages);
+  auto* drawing = New<TTabSheet>(this, "TabDrawing");
+  drawing->SetCaption("Drawing");
+  drawing->SetPageControl(Pages);
   Pages->SetActivePageIndex(0);
+  BuildDrawing(drawing);
 
   LabelName = New<TLabel>(this, "LabelName");
   LabelName->SetCaption("Synonym");
@@ -188,6 +195,92 @@ void TDemoWindow::BuildPages() {
       "<table border=\"0\" width=\"100%\"><tr valign=top><td><b>Interaction types:</b><br/>"
       "binding</td><td><b>Databases:</b><br/>IntAct <a href=\"x\">&gt;&gt;&gt;</a></td></tr>"
       "</table></body></html>");
+}
+
+namespace {
+TBitmap Arrow(std::uint32_t argb, bool right) {
+  TBitmap b{16, 16, std::vector<std::uint32_t>(256, 0)};
+  for (int y = 4; y < 12; ++y)
+    for (int x = 2; x < 14; ++x)
+      if (std::abs(y - 8) <= (right ? 14 - x : x - 2) / 2) b.Pixels[std::size_t(y * 16 + x)] = argb;
+  return b;
+}
+}  // namespace
+
+void TDemoWindow::BuildDrawing(TTabSheet* sheet) {
+  ArImageList = New<TImageList>(this, "ArImageList");
+  ArImageList->Add(Arrow(0xFF808080, true));
+  ArImageList->Add(Arrow(0xFF2060C0, true));
+  ArImageList->Add(Arrow(0xFF2060C0, false));
+  SlotBox = New<TScrollBox>(this, "ScrollBox");
+  SlotBox->SetBounds(8, 8, 300, 180);
+  SlotBox->SetParent(sheet);
+  for (int i = 0; i < 4; ++i)
+    AddSlot(i);
+
+  StyleList = New<TListBox>(this, "StyleList");
+  StyleList->SetStyle(TListBoxStyle::OwnerDrawFixed);
+  StyleList->SetItemHeight(15);
+  for (const char* item : {"_____", "_ _ _", "_ . _"})
+    StyleList->Items().Add(item);
+  StyleList->ItemsChanged();
+  StyleList->SetItemIndex(0);
+  StyleList->SetBounds(320, 8, 120, 60);
+  StyleList->SetParent(sheet);
+  StyleList->OnDrawItem = [](TWinControl&, TCanvas& c, int index, const TRect& r, TOwnerDrawState) {
+    static constexpr std::uint16_t kStyles[] = {0xFFFF, 0xFF00, 0xFE10};
+    c.FillRect(r);
+    c.Pen = {clBlack, 2, kStyles[index]};
+    c.Line({r.Left + 5, r.Top + r.Height / 2}, {r.Right() - 5, r.Top + r.Height / 2});
+  };
+
+  ComboDirection = New<TComboBox>(this, "ComboBoxDirection");
+  ComboDirection->SetStyle(TComboBoxStyle::OwnerDrawFixed);
+  for (const char* item : {"Any", "Left to right", "Right to left"})
+    ComboDirection->Items().Add(item);
+  ComboDirection->ItemsChanged();
+  ComboDirection->SetItemIndex(1);
+  ComboDirection->SetBounds(320, 80, 160, 28);
+  ComboDirection->SetParent(sheet);
+  ComboDirection->OnDrawItem = [this](TWinControl&, TCanvas& c, int index, const TRect& r,
+                                      TOwnerDrawState) {
+    c.FillRect(r);
+    c.Draw(r.Left, r.Top, *ArImageList, index);
+    c.TextOut(r.Left + 18, r.Top, ComboDirection->Items().Strings(index));
+  };
+
+  BorderShape = New<TPaintBox>(this, "BorderShape");
+  BorderShape->SetBounds(320, 120, 160, 32);
+  BorderShape->SetParent(sheet);
+  BorderShape->OnPaint = [this](TComponent&, TCanvas& c) {
+    c.Brush.Style = TBrushStyle::Clear;
+    c.Pen = {0x9E9E9E, 2};
+    c.RoundRect({1, 1, BorderShape->Width() - 2, BorderShape->Height() - 2}, 8);
+  };
+}
+
+void TDemoWindow::AddSlot(int index) {
+  auto* slot = New<TPanel>(this, "");
+  slot->SetBevelOuter(TBevel::None);
+  slot->SetBounds(0, index * 61, 280, 60);
+  slot->SetParent(SlotBox);
+  slot->OnPaint = [slot, index](TComponent&, TCanvas& c) {
+    c.Brush.Style = TBrushStyle::Clear;
+    c.Pen = {index % 2 ? clRed : clGreen, 3};
+    c.Rectangle({2, 2, slot->Width() - 4, slot->Height() - 4});
+  };
+  auto* button = New<TSpeedButton>(this, "");
+  button->SetBounds(10, 12, 36, 36);
+  button->SetImage(ArImageList, index % 3);
+  button->SetParent(slot);
+  auto* number = New<TSpeedButton>(this, "");
+  number->SetCaption(std::to_string(index + 1));
+  number->SetFlat(true);
+  number->SetBounds(56, 12, 36, 36);
+  number->SetParent(slot);
+  number->OnClick = [this, index](TComponent&) {
+    StatusBar->SetPanelText(1, "Slot " + std::to_string(index + 1));
+  };
 }
 
 void TDemoWindow::ViewPaint(TComponent&) {

@@ -10,12 +10,17 @@
 #include "ui/form.h"
 #include "ui/gl_surface.h"
 #include "ui/html_view.h"
+#include "ui/image_list.h"
 #include "ui/label.h"
+#include "ui/list_box.h"
 #include "ui/memo.h"
 #include "ui/menu.h"
 #include "ui/page_control.h"
+#include "ui/paint_box.h"
 #include "ui/panel.h"
 #include "ui/scroll_bar.h"
+#include "ui/scroll_box.h"
+#include "ui/speed_button.h"
 #include "ui/splitter.h"
 #include "ui/status_bar.h"
 #include "ui/string_grid.h"
@@ -57,12 +62,19 @@ class TDemoWindow : public TForm {
   THtmlView* Html;
   TMemo* Notes;
   TStatusBar* StatusBar;
+  TImageList* ArImageList;
+  TScrollBox* SlotBox;
+  TListBox* StyleList;
+  TComboBox* ComboDirection;
+  TPaintBox* BorderShape;
 
  private:
   void BuildMenu();
   void BuildSide();
   void BuildWork();
   void BuildPages();
+  void BuildDrawing(TTabSheet* sheet);
+  void AddSlot(int index);
   void ViewPaint(TComponent& sender);
 };
 

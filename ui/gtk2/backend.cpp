@@ -96,6 +96,16 @@ class Gtk2Backend : public TBackend {
   std::unique_ptr<TControlPeer> MakePeer(TGLSurface& c) override {
     return gtk2::MakeGLSurfacePeer(c);
   }
+  std::unique_ptr<TControlPeer> MakePeer(TPaintBox& c) override {
+    return gtk2::MakePaintBoxPeer(c);
+  }
+  std::unique_ptr<TControlPeer> MakePeer(TSpeedButton& c) override {
+    return gtk2::MakeSpeedButtonPeer(c);
+  }
+  std::unique_ptr<TControlPeer> MakePeer(TListBox& c) override { return gtk2::MakeListBoxPeer(c); }
+  std::unique_ptr<TControlPeer> MakePeer(TScrollBox& c) override {
+    return gtk2::MakeScrollBoxPeer(c);
+  }
   std::unique_ptr<TPeer> MakePeer(TMenu& c) override { return gtk2::MakeMenuPeer(c); }
   std::unique_ptr<TPeer> MakePeer(TMenuItem& c) override { return gtk2::MakeMenuItemPeer(c); }
 

@@ -1,13 +1,18 @@
 #include "ui/combo_box.h"
 
+#include <algorithm>
+
+#include "ui/gtk2/canvas.h"
 #include "ui/gtk2/peer.h"
 #include "ui/gtk2/peers.h"
+#include "ui/native_call.h"
 
 namespace kavrino::ui::gtk2 {
 
 namespace {
 
 // A text combo box; an editable one has an entry, which is made anew when Editable changes.
+// Owner-drawn, its cells show pictures that the component paints.
 class ComboBoxPeer : public Peer {
  public:
   explicit ComboBoxPeer(TComboBox& combo)
@@ -24,9 +29,11 @@ class ComboBoxPeer : public Peer {
           editable_ = combo_.Editable();
           GtkWidget* w = editable_ ? gtk_combo_box_entry_new_text() : gtk_combo_box_new_text();
           ReplaceOuter(w, editable_ ? gtk_bin_get_child(GTK_BIN(w)) : nullptr);
+          ownerDrawn_ = false;
           Connect();
           SyncAll();
         }
+        ApplyDrawing();
         break;
       case TChange::Items:
         FillItems();
@@ -47,6 +54,38 @@ class ComboBoxPeer : public Peer {
     entryChanged_ = 0;
     if (editable_)
       entryChanged_ = g_signal_connect(focus_, "changed", G_CALLBACK(OnEntryChanged), this);
+  }
+
+  void ApplyDrawing() {
+    bool owner = combo_.Style() == TComboBoxStyle::OwnerDrawFixed && !editable_;
+    if (owner == ownerDrawn_) return;
+    ownerDrawn_ = owner;
+    GtkCellLayout* layout = GTK_CELL_LAYOUT(outer_);
+    gtk_cell_layout_clear(layout);
+    GtkCellRenderer* cell = owner ? gtk_cell_renderer_pixbuf_new() : gtk_cell_renderer_text_new();
+    gtk_cell_layout_pack_start(layout, cell, TRUE);
+    if (owner) g_object_set(cell, "xalign", 0.0, nullptr);
+    if (owner)
+      gtk_cell_layout_set_cell_data_func(layout, cell, DrawCell, this, nullptr);
+    else
+      gtk_cell_layout_set_attributes(layout, cell, "text", 0, nullptr);
+  }
+
+  static void DrawCell(GtkCellLayout*, GtkCellRenderer* cell, GtkTreeModel* model, GtkTreeIter* it,
+                       gpointer self) {
+    auto* peer = static_cast<ComboBoxPeer*>(self);
+    TComboBox& combo = peer->combo_;
+    GtkTreePath* path = gtk_tree_model_get_path(model, it);
+    int index = gtk_tree_path_get_indices(path)[0];
+    gtk_tree_path_free(path);
+    // The width of the box less its arrow.
+    TRect rect{0, 0, std::max(combo.Width() - 32, 16), combo.ItemHeight()};
+    TOwnerDrawState state = index == combo.ItemIndex() ? odSelected : 0;
+    GdkPixbuf* picture = PaintPixbuf(rect.Width, rect.Height, peer->outer_, [&](TCanvas& c) {
+      NativeCall(&combo, [&] { combo.NativeDrawItem(c, index, rect, state); });
+    });
+    g_object_set(cell, "pixbuf", picture, nullptr);
+    g_object_unref(picture);
   }
 
   void FillItems() {
@@ -84,6 +123,7 @@ class ComboBoxPeer : public Peer {
 
   TComboBox& combo_;
   bool editable_ = false;
+  bool ownerDrawn_ = false;
   gulong changed_ = 0;
   gulong entryChanged_ = 0;
 };

@@ -1,16 +1,19 @@
 #include "ui/html_view.h"
 
 #include <map>
+#include <optional>
 
+#include "ui/gtk2/canvas.h"
 #include "ui/gtk2/peer.h"
 #include "ui/gtk2/peers.h"
+#include "ui/native_call.h"
 
 namespace kavrino::ui::gtk2 {
 
 namespace {
 
-// A drawing area in a scrolled window; it measures with Pango and draws the boxes of the
-// component's layout.
+// A drawing area in a scrolled window; it measures with Pango, and the component paints the
+// page on it.
 class HtmlViewPeer : public Peer, public THtmlMetrics {
  public:
   explicit HtmlViewPeer(THtmlView& view)
@@ -26,11 +29,6 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     g_signal_connect(focus_, "button-press-event", G_CALLBACK(OnPress), this);
     g_signal_connect(focus_, "motion-notify-event", G_CALLBACK(OnMotion), this);
     SyncAll();
-  }
-
-  ~HtmlViewPeer() override {
-    for (auto& [file, pixbuf] : pictures_)
-      if (pixbuf) g_object_unref(pixbuf);
   }
 
   int TextWidth(std::string_view text, bool bold) const override {
@@ -50,8 +48,8 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
   }
 
   TSize ImageSize(const std::string& file) const override {
-    GdkPixbuf* p = Picture(file);
-    return p ? TSize{gdk_pixbuf_get_width(p), gdk_pixbuf_get_height(p)} : TSize{};
+    const TBitmap* p = Picture(file);
+    return p ? TSize{p->Width, p->Height} : TSize{};
   }
 
  protected:
@@ -76,51 +74,34 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
   }
 
   // A missing or unreadable file gives no picture and no error.
-  GdkPixbuf* Picture(const std::string& file) const {
+  const TBitmap* Picture(const std::string& file) const {
     auto it = pictures_.find(file);
-    if (it != pictures_.end()) return it->second;
-    GdkPixbuf* p = gdk_pixbuf_new_from_file(file.c_str(), nullptr);
-    pictures_[file] = p;
-    return p;
+    if (it == pictures_.end()) {
+      std::optional<TBitmap> picture;
+      if (GdkPixbuf* p = gdk_pixbuf_new_from_file(file.c_str(), nullptr)) {
+        picture = BitmapOfPixbuf(p);
+        g_object_unref(p);
+      }
+      it = pictures_.emplace(file, std::move(picture)).first;
+    }
+    return it->second ? &*it->second : nullptr;
   }
 
-  static gboolean OnExpose(GtkWidget* w, GdkEventExpose*, gpointer self) {
+  static gboolean OnExpose(GtkWidget* w, GdkEventExpose* e, gpointer self) {
     auto* peer = static_cast<HtmlViewPeer*>(self);
-    const THtmlLayout& layout = peer->view_.Layout();
-    GdkGC* gc = gdk_gc_new(w->window);
-    GdkColor background = layout.Background == clDefault ? w->style->base[GTK_STATE_NORMAL]
-                                                         : GdkColorOf(layout.Background);
-    gdk_gc_set_rgb_fg_color(gc, &background);
-    gdk_draw_rectangle(w->window, gc, TRUE, 0, 0, w->allocation.width, w->allocation.height);
-    for (const THtmlBox& box : layout.Boxes) {
-      if (box.Text.empty()) {
-        if (GdkPixbuf* p = peer->Picture(box.Source))
-          gdk_draw_pixbuf(w->window, gc, p, 0, 0, box.Rect.Left, box.Rect.Top, -1, -1,
-                          GDK_RGB_DITHER_NONE, 0, 0);
-        continue;
-      }
-      PangoLayout* text = peer->Layout(box.Text, box.Bold);
-      GdkColor color = box.Link >= 0 ? GdkColorOf(clBlue) : w->style->text[GTK_STATE_NORMAL];
-      if (box.Link >= 0) {
-        PangoAttrList* attrs = pango_layout_get_attributes(text);
-        PangoAttrList* own = attrs ? pango_attr_list_copy(attrs) : pango_attr_list_new();
-        pango_attr_list_insert(own, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        pango_layout_set_attributes(text, own);
-        pango_attr_list_unref(own);
-      }
-      gdk_gc_set_rgb_fg_color(gc, &color);
-      gdk_draw_layout(w->window, gc, box.Rect.Left, box.Rect.Top, text);
-      g_object_unref(text);
-    }
-    g_object_unref(gc);
+    THtmlView& view = peer->view_;
+    NativeCall(&view, [&] {
+      PaintExposed(w, e, [&](TCanvas& c) {
+        view.NativePaint(c, [peer](const std::string& file) { return peer->Picture(file); });
+      });
+    });
     return TRUE;
   }
 
   static gboolean OnPress(GtkWidget*, GdkEventButton* e, gpointer self) {
-    if (e->button == 1 && e->type == GDK_BUTTON_PRESS)
-      NativeCall(&static_cast<HtmlViewPeer*>(self)->view_, [&] {
-        static_cast<HtmlViewPeer*>(self)->view_.NativeClick({int(e->x), int(e->y)});
-      });
+    if (e->button != 1 || e->type != GDK_BUTTON_PRESS) return FALSE;
+    THtmlView& view = static_cast<HtmlViewPeer*>(self)->view_;
+    NativeCall(&view, [&] { view.NativeClick({int(e->x), int(e->y)}); });
     return FALSE;
   }
 
@@ -134,7 +115,7 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
   }
 
   THtmlView& view_;
-  mutable std::map<std::string, GdkPixbuf*> pictures_;
+  mutable std::map<std::string, std::optional<TBitmap>> pictures_;
 };
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include "ui/panel.h"
 
+#include "ui/gtk2/canvas.h"
+#include "ui/gtk2/mouse.h"
 #include "ui/gtk2/peer.h"
 #include "ui/gtk2/peers.h"
+#include "ui/native_call.h"
 #include "ui/page_control.h"
 
 namespace kavrino::ui::gtk2 {
 
 namespace {
 
-// An event box (so that it can be coloured) holding the GtkFixed of the children. A bevel
-// is painted over the border; a group box puts a GtkFrame under the children.
+// An event box (so that it can be coloured and hears the mouse) holding the GtkFixed of the
+// children. Its window is cleared to the background; the bevel and OnPaint are drawn on it
+// before the children. A group box puts a GtkFrame under the children.
 class PanelPeer : public Peer {
  public:
   explicit PanelPeer(TPanel& panel)
@@ -18,7 +22,9 @@ class PanelPeer : public Peer {
     gtk_widget_show(container_);
     caption_ = gtk_label_new(nullptr);
     gtk_fixed_put(GTK_FIXED(container_), caption_, 0, 0);
-    g_signal_connect_after(outer_, "expose-event", G_CALLBACK(OnExpose), this);
+    gtk_widget_set_app_paintable(outer_, TRUE);
+    g_signal_connect(outer_, "expose-event", G_CALLBACK(OnExpose), this);
+    ConnectMouse(outer_, panel);
     SyncAll();
   }
 
@@ -51,11 +57,17 @@ class PanelPeer : public Peer {
 
   static gboolean OnExpose(GtkWidget* widget, GdkEventExpose* event, gpointer self) {
     auto* peer = static_cast<PanelPeer*>(self);
-    TBevel bevel = peer->panel_.BevelOuter();
-    if (bevel == TBevel::None || peer->panel_.Framed()) return FALSE;
-    gtk_paint_shadow(widget->style, widget->window, GTK_STATE_NORMAL,
-                     bevel == TBevel::Raised ? GTK_SHADOW_OUT : GTK_SHADOW_IN, &event->area, widget,
-                     "frame", 0, 0, widget->allocation.width, widget->allocation.height);
+    TPanel& panel = peer->panel_;
+    if (event->window != widget->window) return FALSE;
+    TBevel bevel = panel.BevelOuter();
+    if (bevel != TBevel::None && !panel.Framed())
+      gtk_paint_shadow(widget->style, widget->window, GTK_STATE_NORMAL,
+                       bevel == TBevel::Raised ? GTK_SHADOW_OUT : GTK_SHADOW_IN, &event->area,
+                       widget, "frame", 0, 0, widget->allocation.width, widget->allocation.height);
+    if (panel.OnPaint)
+      NativeCall(&panel, [&] {
+        PaintExposed(widget, event, [&panel](TCanvas& c) { panel.NativePaint(c); });
+      });
     return FALSE;
   }
 

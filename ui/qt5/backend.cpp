@@ -96,6 +96,14 @@ class Qt5Backend : public TBackend {
   std::unique_ptr<TControlPeer> MakePeer(TGLSurface& c) override {
     return qt5::MakeGLSurfacePeer(c);
   }
+  std::unique_ptr<TControlPeer> MakePeer(TPaintBox& c) override { return qt5::MakePaintBoxPeer(c); }
+  std::unique_ptr<TControlPeer> MakePeer(TSpeedButton& c) override {
+    return qt5::MakeSpeedButtonPeer(c);
+  }
+  std::unique_ptr<TControlPeer> MakePeer(TListBox& c) override { return qt5::MakeListBoxPeer(c); }
+  std::unique_ptr<TControlPeer> MakePeer(TScrollBox& c) override {
+    return qt5::MakeScrollBoxPeer(c);
+  }
   std::unique_ptr<TPeer> MakePeer(TMenu& c) override { return qt5::MakeMenuPeer(c); }
   std::unique_ptr<TPeer> MakePeer(TMenuItem& c) override { return qt5::MakeMenuItemPeer(c); }
 

@@ -2,7 +2,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 
+#include "ui/native_call.h"
+#include "ui/qt5/canvas.h"
 #include "ui/qt5/peer.h"
 #include "ui/qt5/peers.h"
 
@@ -10,13 +14,59 @@ namespace kavrino::ui::qt5 {
 
 namespace {
 
-// Reports the list opening before it opens.
+TOwnerDrawState StateOf(const QStyleOptionViewItem& option) {
+  return (option.state & QStyle::State_Selected ? odSelected : 0) |
+         (option.state & QStyle::State_HasFocus ? odFocused : 0);
+}
+
+// The items of an owner-drawn list, painted by the component.
+class OwnerDrawDelegate : public QStyledItemDelegate {
+ public:
+  explicit OwnerDrawDelegate(TComboBox& combo) : combo_(combo) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QRect r = option.rect;
+    painter->save();
+    PainterCanvas canvas(*painter, {r.x(), r.y(), r.width(), r.height()});
+    NativeCall(&combo_, [&] {
+      combo_.NativeDrawItem(canvas, index.row(), {r.x(), r.y(), r.width(), r.height()},
+                            StateOf(option));
+    });
+    painter->restore();
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return {option.rect.width(), combo_.ItemHeight()};
+  }
+
+ private:
+  TComboBox& combo_;
+};
+
+// Reports the list opening before it opens; owner-drawn, the component paints the
+// selected item inside the frame.
 class DropDownCombo : public QComboBox {
  public:
   explicit DropDownCombo(TComboBox& combo) : combo_(combo) {}
   void showPopup() override {
     NativeCall(&combo_, [this] { combo_.NativeDropDown(); });
     QComboBox::showPopup();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (combo_.Style() != TComboBoxStyle::OwnerDrawFixed || isEditable())
+      return QComboBox::paintEvent(e);
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    QRect r =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    PainterCanvas canvas(painter, {r.x(), r.y(), r.width(), r.height()});
+    TRect rect{r.x(), r.y(), r.width(), r.height()};
+    NativeCall(&combo_, [&] { combo_.NativeDrawItem(canvas, currentIndex(), rect, odSelected); });
   }
 
  private:
@@ -39,6 +89,7 @@ class ComboBoxPeer : public Peer {
     QSignalBlocker block(Box());
     switch (what) {
       case TChange::Style:
+        ApplyDrawing();
         if (Box()->isEditable() != combo_.Editable()) {
           Box()->setEditable(combo_.Editable());
           if (QLineEdit* line = Box()->lineEdit())
@@ -64,7 +115,20 @@ class ComboBoxPeer : public Peer {
 
  private:
   QComboBox* Box() const { return static_cast<QComboBox*>(outer_.data()); }
+
+  void ApplyDrawing() {
+    bool owner = combo_.Style() == TComboBoxStyle::OwnerDrawFixed;
+    if (owner != (delegate_ != nullptr)) {
+      delegate_ = owner ? new OwnerDrawDelegate(combo_) : nullptr;
+      QAbstractItemDelegate* now = delegate_ ? delegate_ : new QStyledItemDelegate();
+      now->setParent(Box());
+      Box()->setItemDelegate(now);  // frees the one before
+    }
+    Box()->update();
+  }
+
   TComboBox& combo_;
+  OwnerDrawDelegate* delegate_ = nullptr;
 };
 
 }  // namespace

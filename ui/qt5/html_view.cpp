@@ -1,13 +1,15 @@
 #include "ui/html_view.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QScrollArea>
 #include <algorithm>
 #include <map>
+#include <optional>
 
+#include "ui/native_call.h"
+#include "ui/qt5/canvas.h"
 #include "ui/qt5/peer.h"
 #include "ui/qt5/peers.h"
 
@@ -17,13 +19,13 @@ namespace {
 
 class HtmlViewPeer;
 
-// The page's canvas inside the scroll area.
-class Canvas : public QWidget {
+// The page's area inside the scroll area.
+class Page : public QWidget {
  public:
-  explicit Canvas(HtmlViewPeer& peer) : peer_(peer) { setMouseTracking(true); }
+  explicit Page(HtmlViewPeer& peer) : peer_(peer) { setMouseTracking(true); }
 
  protected:
-  void paintEvent(QPaintEvent*) override;
+  void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
 
@@ -31,18 +33,18 @@ class Canvas : public QWidget {
   HtmlViewPeer& peer_;
 };
 
-// Measures with the canvas font and draws the boxes of the component's layout.
+// Measures with the page's font; the component paints the page on it.
 class HtmlViewPeer : public Peer, public THtmlMetrics {
  public:
   explicit HtmlViewPeer(THtmlView& view)
       : Peer(view, new QScrollArea(), nullptr, nullptr), view_(view) {
     auto* area = static_cast<QScrollArea*>(outer_.data());
-    canvas_ = new Canvas(*this);
-    area->setWidget(canvas_);
+    page_ = new Page(*this);
+    area->setWidget(page_);
     area->setWidgetResizable(false);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFrameShape(QFrame::NoFrame);
-    focus_ = canvas_;
+    focus_ = page_;
     SyncAll();
   }
 
@@ -51,21 +53,32 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
   }
   int LineHeight() const override { return QFontMetrics(Font(false)).height(); }
   TSize ImageSize(const std::string& file) const override {
-    const QPixmap& p = Picture(file);
-    return p.isNull() ? TSize{} : TSize{p.width(), p.height()};
+    const TBitmap* p = Picture(file);
+    return p ? TSize{p->Width, p->Height} : TSize{};
   }
 
-  const THtmlView& View() const { return view_; }
+  THtmlView& View() const { return view_; }
   QFont Font(bool bold) const {
-    QFont f = canvas_->font();
+    QFont f = page_->font();
     f.setBold(bold);
     return f;
   }
   // A missing or unreadable file gives no picture and no error.
-  const QPixmap& Picture(const std::string& file) const {
+  const TBitmap* Picture(const std::string& file) const {
     auto it = pictures_.find(file);
-    if (it == pictures_.end()) it = pictures_.emplace(file, QPixmap(Text(file))).first;
-    return it->second;
+    if (it == pictures_.end()) {
+      std::optional<TBitmap> picture;
+      QImage image(Text(file));
+      if (!image.isNull()) {
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        picture = TBitmap{image.width(), image.height(), {}};
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x)
+            picture->Pixels.push_back(image.pixel(x, y));
+      }
+      it = pictures_.emplace(file, std::move(picture)).first;
+    }
+    return it->second ? &*it->second : nullptr;
   }
 
  protected:
@@ -73,43 +86,32 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     if (what == TChange::Font) view_.NativeMetricsChanged();
     if (what != TChange::Items && what != TChange::Bounds) return;
     // At least as tall as the view, so that the page's background fills it.
-    canvas_->resize(std::max(view_.Width(), 1),
-                    std::max({view_.ContentHeight(), view_.Height(), 1}));
-    canvas_->update();
+    page_->resize(std::max(view_.Width(), 1), std::max({view_.ContentHeight(), view_.Height(), 1}));
+    page_->update();
   }
 
  private:
   THtmlView& view_;
-  Canvas* canvas_;
-  mutable std::map<std::string, QPixmap> pictures_;
+  Page* page_;
+  mutable std::map<std::string, std::optional<TBitmap>> pictures_;
 };
 
-void Canvas::paintEvent(QPaintEvent*) {
-  const THtmlLayout& layout = peer_.View().Layout();
-  QPainter painter(this);
-  painter.fillRect(rect(), layout.Background == clDefault ? palette().color(QPalette::Base)
-                                                          : QColorOf(layout.Background));
-  for (const THtmlBox& box : layout.Boxes) {
-    if (box.Text.empty()) {
-      painter.drawPixmap(box.Rect.Left, box.Rect.Top, peer_.Picture(box.Source));
-      continue;
-    }
-    QFont font = peer_.Font(box.Bold);
-    font.setUnderline(box.Link >= 0);
-    painter.setFont(font);
-    painter.setPen(box.Link >= 0 ? QColorOf(clBlue) : palette().color(QPalette::Text));
-    painter.drawText(box.Rect.Left, box.Rect.Top + QFontMetrics(font).ascent(), Text(box.Text));
-  }
-}
-
-void Canvas::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton)
-    NativeCall(const_cast<THtmlView*>(&peer_.View()), [&] {
-      const_cast<THtmlView&>(peer_.View()).NativeClick({e->pos().x(), e->pos().y()});
+void Page::paintEvent(QPaintEvent* e) {
+  THtmlView& view = peer_.View();
+  NativeCall(&view, [&] {
+    PaintWidget(this, e->rect(), [&](TCanvas& c) {
+      view.NativePaint(c, [this](const std::string& file) { return peer_.Picture(file); });
     });
+  });
 }
 
-void Canvas::mouseMoveEvent(QMouseEvent* e) {
+void Page::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  THtmlView& view = peer_.View();
+  NativeCall(&view, [&] { view.NativeClick({e->pos().x(), e->pos().y()}); });
+}
+
+void Page::mouseMoveEvent(QMouseEvent* e) {
   bool overLink = peer_.View().Layout().LinkAt({e->pos().x(), e->pos().y()}) >= 0;
   setCursor(overLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }

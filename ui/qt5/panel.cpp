@@ -4,7 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <memory>
+
 #include "ui/page_control.h"
+#include "ui/qt5/mouse.h"
 #include "ui/qt5/peer.h"
 #include "ui/qt5/peers.h"
 
@@ -13,7 +16,8 @@ namespace kavrino::ui::qt5 {
 namespace {
 
 // A plain widget holding, under the children, a frame for the bevel (or a group box) and the
-// centred caption.
+// centred caption. OnPaint draws on the widget itself, so under all of them; the mouse passes
+// through the bevel and the caption to it.
 class PanelPeer : public Peer {
  public:
   explicit PanelPeer(TPanel& panel) : Peer(panel, new QWidget(), nullptr, nullptr), panel_(panel) {
@@ -21,6 +25,10 @@ class PanelPeer : public Peer {
     bevel_ = new QFrame(outer_);
     caption_ = new QLabel(outer_);
     caption_->setAlignment(Qt::AlignCenter);
+    bevel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    forwarder_ = std::make_unique<MouseForwarder>(outer_, panel,
+                                                  [&panel](TCanvas& c) { panel.NativePaint(c); });
     SyncAll();
   }
 
@@ -29,6 +37,7 @@ class PanelPeer : public Peer {
     if (what != TChange::Text && what != TChange::Style && what != TChange::Bounds) return;
     if (panel_.Framed() && !group_) {
       group_ = new QGroupBox(outer_);
+      group_->setAttribute(Qt::WA_TransparentForMouseEvents);
       group_->lower();
       group_->show();
     }
@@ -58,6 +67,7 @@ class PanelPeer : public Peer {
   QFrame* bevel_;
   QLabel* caption_;
   QGroupBox* group_ = nullptr;
+  std::unique_ptr<MouseForwarder> forwarder_;
 };
 
 class TabSheetPeer : public Peer {

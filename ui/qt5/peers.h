@@ -30,6 +30,10 @@ std::unique_ptr<TControlPeer> MakeStringGridPeer(TStringGrid&);
 std::unique_ptr<TControlPeer> MakeTreeViewPeer(TTreeView&);
 std::unique_ptr<TControlPeer> MakeHtmlViewPeer(THtmlView&);
 std::unique_ptr<TControlPeer> MakeGLSurfacePeer(TGLSurface&);
+std::unique_ptr<TControlPeer> MakePaintBoxPeer(TPaintBox&);
+std::unique_ptr<TControlPeer> MakeSpeedButtonPeer(TSpeedButton&);
+std::unique_ptr<TControlPeer> MakeListBoxPeer(TListBox&);
+std::unique_ptr<TControlPeer> MakeScrollBoxPeer(TScrollBox&);
 std::unique_ptr<TPeer> MakeMenuPeer(TMenu&);
 std::unique_ptr<TPeer> MakeMenuItemPeer(TMenuItem&);
 

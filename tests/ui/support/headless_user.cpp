@@ -7,7 +7,12 @@
 #include "ui/application.h"
 #include "ui/headless_backend.h"
 #include "ui/native_call.h"
+#include "ui/list_box.h"
 #include "ui/open_dialog.h"
+#include "ui/paint_box.h"
+#include "ui/recording_canvas.h"
+#include "ui/scroll_box.h"
+#include "ui/speed_button.h"
 
 namespace kavrino::ui::testing {
 
@@ -146,9 +151,58 @@ class HeadlessUser : public TUser {
     held_ = false;
     NativeCall(&s, [&] { s.NativeMouseUp(TMouseButton::Left, 0, p.X, p.Y); });
   }
+  void ClickAt(TControl& c, TPoint p) override {
+    Hover(c, p);
+    if (auto* speed = dynamic_cast<TSpeedButton*>(&c)) speed->Click();
+    if (auto* m = dynamic_cast<TMouseControl*>(&c)) {
+      m->NativeMouseDown(TMouseButton::Left, ssLeft, p.X, p.Y);
+      m->NativeMouseUp(TMouseButton::Left, 0, p.X, p.Y);
+    }
+  }
+  void Hover(TControl& c, TPoint p) override {
+    if (hovered_ && *hovered_ != &c)
+      if (auto* before = dynamic_cast<TMouseControl*>(*hovered_)) before->NativeMouseLeave();
+    hovered_ = c.Handle();
+    if (auto* m = dynamic_cast<TMouseControl*>(&c)) {
+      m->NativeMouseEnter();
+      m->NativeMouseMove(0, p.X, p.Y);
+    }
+  }
+  void Drag(TControl& c, TPoint from, TPoint to) override {
+    auto* m = dynamic_cast<TMouseControl*>(&c);
+    if (!m) return;
+    Hover(c, from);
+    m->NativeMouseDown(TMouseButton::Left, ssLeft, from.X, from.Y);
+    m->NativeMouseMove(ssLeft, (from.X + to.X) / 2, (from.Y + to.Y) / 2);
+    m->NativeMouseMove(ssLeft, to.X, to.Y);
+    m->NativeMouseUp(TMouseButton::Left, 0, to.X, to.Y);
+  }
+  void ShowItems(TComboBox& combo) override {
+    combo.NativeDropDown();
+    TRecordingCanvas canvas({0, 0, combo.Width(), combo.ItemHeight() * combo.Items().Count()});
+    for (int i = 0; i < combo.Items().Count(); ++i)
+      combo.NativeDrawItem(canvas, i,
+                           {0, i * combo.ItemHeight(), combo.Width(), combo.ItemHeight()},
+                           i == combo.ItemIndex() ? odSelected : 0);
+  }
+  void Wheel(TControl& c, TPoint, bool down) override {
+    if (auto* box = dynamic_cast<TScrollBox*>(&c))
+      box->NativeScroll({box->Position().X, box->Position().Y + (down ? 20 : -20)});
+    if (auto* list = dynamic_cast<TListBox*>(&c))
+      list->NativeScroll(list->TopIndex() + (down ? 3 : -3));
+  }
+  TColor ColorAt(TControl& c, TPoint p) override {
+    TRecordingCanvas canvas({0, 0, c.Width(), c.Height()});
+    if (auto* custom = dynamic_cast<TCustomControl*>(&c)) custom->NativePaint(canvas);
+    if (auto* list = dynamic_cast<TListBox*>(&c)) list->NativePaint(canvas);
+    if (auto* html = dynamic_cast<THtmlView*>(&c))
+      html->NativePaint(canvas, [](const std::string&) { return nullptr; });
+    return canvas.ColorAt(p);
+  }
 
  private:
   bool held_ = false;
+  std::shared_ptr<TControl* const> hovered_;  // where the pointer is
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -47,6 +49,10 @@ std::string KeyName(TKey key, TShiftState shift) {
       return name + "Insert";
     case vk::Down:
       return name + "Down";
+    case vk::Up:
+      return name + "Up";
+    case vk::Home:
+      return name + "Home";
     default:
       return name + char(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key);
   }
@@ -223,6 +229,49 @@ class XUser : public TUser {
   void Press(TGLSurface& s, TPoint p) override { Xdotool(At(s, p) + " mousedown 1"); }
   void MoveTo(TGLSurface& s, TPoint p) override { Xdotool(At(s, p)); }
   void Release(TGLSurface& s, TPoint p) override { Xdotool(At(s, p) + " mouseup 1"); }
+
+  void ClickAt(TControl& c, TPoint p) override { Xdotool(At(c, p) + " click 1"); }
+  void Hover(TControl& c, TPoint p) override { Xdotool(At(c, p)); }
+  void Drag(TControl& c, TPoint from, TPoint to) override {
+    Xdotool(At(c, from) + " mousedown 1");
+    Xdotool(At(c, {(from.X + to.X) / 2, (from.Y + to.Y) / 2}));
+    Xdotool(At(c, to) + " mouseup 1");
+  }
+
+  void ShowItems(TComboBox& combo) override {
+    Xdotool(At(combo, {combo.Width() / 2, combo.Height() / 2}) + " click 1");
+    Settle();
+    Xdotool("key Escape");
+    Settle();
+  }
+
+  void Wheel(TControl& c, TPoint p, bool down) override {
+    Xdotool(At(c, p) + (down ? " click 5" : " click 4"));
+  }
+
+  TColor ColorAt(TControl& c, TPoint p) override {
+    Settle();
+    return ScreenColor(c.ClientToScreen(p));
+  }
+
+ private:
+  // One pixel of the screen as ImageMagick reads it from the X server.
+  static TColor ScreenColor(TPoint s) {
+    std::string command = "import -window root -crop 1x1+" + std::to_string(s.X) + "+" +
+                          std::to_string(s.Y) + " -depth 8 txt:- 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      std::array<char, 256> buffer;
+      while (fgets(buffer.data(), int(buffer.size()), pipe))
+        out += buffer.data();
+      pclose(pipe);
+    }
+    // A header line, then "0,0: (r,g,b)  #RRGGBB  name".
+    std::size_t hash = out.find('#', out.find('\n'));
+    if (hash == std::string::npos || hash + 7 > out.size()) return clDefault;
+    unsigned rgb = unsigned(std::stoul(out.substr(hash + 1, 6), nullptr, 16));
+    return TColor((rgb >> 16) & 0xFF) | TColor(rgb & 0xFF00) | TColor((rgb & 0xFF) << 16);
+  }
 };
 
 }  // namespace
