@@ -42,6 +42,20 @@ class HeadlessUser : public TUser {
     edit.NativeTextChanged(edit.Text() + text);
   }
   void ExpandFirstNode(TTreeView& tree) override { tree.NativeExpand(*tree.Items(0)); }
+  void ClickGridRow(TStringGrid& grid, int row) override { grid.NativeSelectCell(0, row); }
+  void ClickTreeNode(TTreeView& tree, TTreeNode& node, TShiftState shift) override {
+    // A plain click leaves the node alone selected; with Ctrl it toggles the node.
+    std::vector<TTreeNode*> selected, unselected;
+    if ((shift & ssCtrl) && tree.MultiSelect() && node.Selected()) {
+      unselected.push_back(&node);
+    } else {
+      if (!(shift & ssCtrl) || !tree.MultiSelect())
+        for (TTreeNode* other : tree.Selections())
+          if (other != &node) unselected.push_back(other);
+      if (!node.Selected()) selected.push_back(&node);
+    }
+    tree.NativeSelectionChanged(selected, unselected);
+  }
   void DragSplitter(TSplitter& splitter, int pixels) override { splitter.NativeMoveBy(pixels); }
   void ClickPage(THtmlView& view, TPoint p) override { view.NativeClick(p); }
   void AnswerFileDialog(const std::string&, const std::string& name) override {

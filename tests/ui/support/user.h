@@ -13,6 +13,7 @@
 #include "ui/menu.h"
 #include "ui/scroll_bar.h"
 #include "ui/splitter.h"
+#include "ui/string_grid.h"
 #include "ui/tree_view.h"
 
 namespace kavrino::ui::testing {
@@ -39,6 +40,11 @@ class TUser {
   virtual void Type(TEdit& edit, const std::string& text) = 0;
   /// Opens the first node of a tree.
   virtual void ExpandFirstNode(TTreeView& tree) = 0;
+  /// Clicks a row of a grid (below the title row).
+  virtual void ClickGridRow(TStringGrid& grid, int row) = 0;
+  /// Clicks a node of a tree that is on screen; with ssCtrl the node is added to the
+  /// selection or taken from it.
+  virtual void ClickTreeNode(TTreeView& tree, TTreeNode& node, TShiftState shift = 0) = 0;
   /// Drags a splitter by pixels (right or down positive).
   virtual void DragSplitter(TSplitter& splitter, int pixels) = 0;
   /// Clicks a point of an HTML view's page.

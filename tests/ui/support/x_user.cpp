@@ -1,5 +1,6 @@
 #include "tests/ui/support/x_user.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -108,6 +109,19 @@ class XUser : public TUser {
   void ExpandFirstNode(TTreeView& tree) override {
     // "+" opens the row with the cursor in both widget sets.
     Xdotool(At(tree, {tree.Width() / 2, 10}) + " click 1 key plus");
+  }
+
+  void ClickGridRow(TStringGrid& grid, int row) override {
+    TRect r = grid.RowRect(row);
+    if (r.Height == 0) throw std::runtime_error("grid row not on screen");
+    Xdotool(At(grid, {r.Left + r.Width / 2, r.Top + r.Height / 2}) + " click 1");
+  }
+
+  void ClickTreeNode(TTreeView& tree, TTreeNode& node, TShiftState shift) override {
+    TRect r = tree.NodeRect(node);
+    if (r.Height == 0) throw std::runtime_error("tree node not on screen");
+    std::string click = (shift & ssCtrl) ? " keydown ctrl click 1 keyup ctrl" : " click 1";
+    Xdotool(At(tree, {r.Left + std::min(r.Width / 2, 20), r.Top + r.Height / 2}) + click);
   }
 
   void DragSplitter(TSplitter& s, int pixels) override {
