@@ -40,7 +40,12 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
     GtkCellRenderer* text = gtk_cell_renderer_text_new();
     gtk_tree_view_column_pack_start(column, text, TRUE);
     gtk_tree_view_column_add_attribute(column, text, "text", kText);
+    // Rows of one height in a column of a set width need not be measured one by one: the
+    // width follows the longest text the view was given.
+    gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
+    gtk_tree_view_column_set_expand(column, TRUE);
     gtk_tree_view_append_column(View(), column);
+    gtk_tree_view_set_fixed_height_mode(View(), TRUE);
     gtk_tree_view_set_model(View(), model_);
     selection_ = g_signal_connect(Selection(), "changed", G_CALLBACK(OnSelection), this);
     g_signal_connect(focus_, "test-expand-row", G_CALLBACK(OnTestExpand), this);
@@ -65,6 +70,8 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
     if (change.Kind != TTreeChange::TKind::Reset) return;
     gtk_tree_view_set_model(View(), nullptr);
     ClearIcons();
+    longest_ = 0;
+    gtk_tree_view_column_set_fixed_width(gtk_tree_view_get_column(View(), 0), 1);
   }
 
   void EndChange(const TTreeChange& change) override {
@@ -74,6 +81,7 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
           TTreeNode* node = tree_.ShownChild(change.Parent, i);
           EmitInserted(model_, node);
           if (TTreeView::ShownHasChildren(*node)) EmitHasChildToggled(model_, node);
+          Widen(*node);
         }
         break;
       case TTreeChange::TKind::Remove:
@@ -81,12 +89,15 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
           EmitDeleted(model_, change.Parent, i);
         break;
       case TTreeChange::TKind::Reset:
+        for (int i = 0; i < tree_.ShownCount(nullptr); ++i)
+          Widen(*tree_.ShownChild(nullptr, i));
         gtk_tree_view_set_model(View(), model_);
         break;
     }
   }
 
   void NodeChanged(TTreeNode& node, bool expanderToggled) override {
+    Widen(node);
     EmitChanged(model_, &node);
     if (expanderToggled) EmitHasChildToggled(model_, &node);
   }
@@ -158,6 +169,28 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
     icons_.clear();
   }
 
+  // Measures a node's text when it is the longest so far, counting its depth: one layout per
+  // longest text rather than one per row.
+  void Widen(const TTreeNode& node) {
+    int depth = 0;
+    for (const TTreeNode* p = node.Parent(); p; p = p->Parent())
+      ++depth;
+    std::size_t key = node.Text.size() + 3 * std::size_t(depth);
+    if (key <= longest_) return;
+    longest_ = key;
+    PangoLayout* layout = gtk_widget_create_pango_layout(focus_, node.Text.c_str());
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    g_object_unref(layout);
+    gint expander = 12;
+    gtk_widget_style_get(focus_, "expander-size", &expander, nullptr);
+    int icon = node.ImageIndex >= 0 ? 20 : 0;
+    GtkTreeViewColumn* column = gtk_tree_view_get_column(View(), 0);
+    int needed = (depth + 1) * (expander + 4) + icon + width + 8;
+    if (needed > gtk_tree_view_column_get_fixed_width(column))
+      gtk_tree_view_column_set_fixed_width(column, needed);
+  }
+
   // Shown as selected, and every parent open here.
   bool SelectedOnScreen(TTreeNode* node) const {
     if (!TTreeView::ShownSelected(*node) || TTreeView::ShownIndex(*node) < 0) return false;
@@ -211,6 +244,8 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
     if (!node) return;
     Blocker block(peer->Selection(), peer->selection_);
     for (int i = 0; i < peer->tree_.ShownCount(node); ++i)
+      peer->Widen(*peer->tree_.ShownChild(node, i));
+    for (int i = 0; i < peer->tree_.ShownCount(node); ++i)
       if (TTreeNode* child = peer->tree_.ShownChild(node, i); TTreeView::ShownSelected(*child)) {
         GtkTreeIter childIter = IterOf(peer->model_, child);
         gtk_tree_selection_select_iter(peer->Selection(), &childIter);
@@ -250,6 +285,7 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
   TTreeView& tree_;
   GtkTreeModel* model_;
   gulong selection_ = 0;
+  std::size_t longest_ = 0;
   mutable std::unordered_map<int, GdkPixbuf*> icons_;
 };
 

@@ -16,6 +16,8 @@ namespace kavrino::ui::qt5 {
 
 namespace {
 
+constexpr std::size_t kFewRanges = 64;
+
 TTreeNode* NodeOf(const QModelIndex& index) {
   return index.isValid() ? static_cast<TTreeNode*>(index.internalPointer()) : nullptr;
 }
@@ -137,6 +139,15 @@ class TreeViewPeer : public Peer, public TTreeViewPeer {
   void SelectionChanged(const std::vector<TTreeNode*>& selected,
                         const std::vector<TTreeNode*>& unselected) override {
     QItemSelectionModel* s = Tree()->selectionModel();
+    // The selection model merges ranges pairwise: many at once are cheaper laid anew.
+    if (selected.size() + unselected.size() > kFewRanges) {
+      s->clearSelection();
+      std::vector<TTreeNode*> all;
+      for (TTreeNode* node : tree_.Selections())
+        if (TTreeView::ShownSelected(*node)) all.push_back(node);
+      if (!all.empty()) s->select(Ranges(all), QItemSelectionModel::Select);
+      return;
+    }
     if (!unselected.empty()) s->select(Ranges(unselected), QItemSelectionModel::Deselect);
     if (!selected.empty()) s->select(Ranges(selected), QItemSelectionModel::Select);
   }
