@@ -152,6 +152,26 @@ TEST_F(TreeViewTest, SelectionByCodeReachesTheViewAsDifferences) {
   EXPECT_EQ(told, std::vector<TTreeNode*>{n[2]});
 }
 
+// Nodes selected under a closed parent stay selected through a Ctrl-click elsewhere and go
+// with a plain click.
+TEST_F(TreeViewTest, ClicksTreatSelectedNodesUnderAClosedParentAsTheUserSeesThem) {
+  tree->SetMultiSelect(true);
+  auto n = AddRoots({"Protein (2)", "Gene (1)", "Drug (0)"});
+  tree->AddChild(n[0], "TP53");
+  TTreeNode* mdm2 = tree->AddChild(n[0], "MDM2");
+  std::vector<TTreeNode*> told;
+  tree->OnChange = [&](TComponent&) { told = tree->Selections(); };
+  user().Show(*form);
+  tree->Select(mdm2);
+  Settle();
+  user().ClickTreeNode(*tree, *n[1], ssCtrl);
+  ASSERT_TRUE(WaitUntil([&] { return !told.empty(); }));
+  EXPECT_EQ(told, (std::vector<TTreeNode*>{mdm2, n[1]}));
+  user().ClickTreeNode(*tree, *n[2]);
+  ASSERT_TRUE(WaitUntil([&] { return told.size() == 1; }));
+  EXPECT_EQ(told, std::vector<TTreeNode*>{n[2]});
+}
+
 TEST_F(TreeViewTest, AChangeHandlerMayClearAndRefillItsOwnTree) {
   AddRoots({"a", "b", "c"});
   int refills = 0;

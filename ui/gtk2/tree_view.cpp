@@ -50,6 +50,7 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
     selection_ = g_signal_connect(Selection(), "changed", G_CALLBACK(OnSelection), this);
     g_signal_connect(focus_, "test-expand-row", G_CALLBACK(OnTestExpand), this);
     g_signal_connect(focus_, "row-expanded", G_CALLBACK(OnExpanded), this);
+    g_signal_connect(focus_, "test-collapse-row", G_CALLBACK(OnTestCollapse), this);
     g_signal_connect(focus_, "row-collapsed", G_CALLBACK(OnCollapsed), this);
     g_signal_connect(focus_, "row-activated", G_CALLBACK(OnActivated), this);
     g_signal_connect(focus_, "button-press-event", G_CALLBACK(OnButton), this);
@@ -191,9 +192,9 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
       gtk_tree_view_column_set_fixed_width(column, needed);
   }
 
-  // Shown as selected, and every parent open here.
-  bool SelectedOnScreen(TTreeNode* node) const {
-    if (!TTreeView::ShownSelected(*node) || TTreeView::ShownIndex(*node) < 0) return false;
+  // Every parent open here.
+  bool OnScreen(TTreeNode* node) const {
+    if (TTreeView::ShownIndex(*node) < 0) return false;
     for (TTreeNode* p = node->Parent(); p; p = p->Parent()) {
       GtkTreePath* path = PathOf(model_, p);
       bool open = gtk_tree_view_row_expanded(View(), path);
@@ -203,8 +204,17 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
     return true;
   }
 
-  // The selection as differences: rows the user selected, and selected rows still on
-  // screen that the user unselected (a closing parent unselects nothing).
+  // Whether the user's action replaces the selection: a plain click or key does, one with
+  // Ctrl or Shift and the closing of a node do not.
+  bool Replaces() const {
+    GdkModifierType state;
+    if (collapsing_ || !gtk_get_current_event_state(&state)) return false;
+    return !(state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK));
+  }
+
+  // The selection as differences: rows the user selected, and selected rows the user
+  // unselected. A node under a closed parent cannot be selected here: it goes only when the
+  // action replaces the selection.
   static void OnSelection(GtkTreeSelection* s, gpointer self) {
     auto* peer = static_cast<TreeViewPeer*>(self);
     std::unordered_set<TTreeNode*> now;
@@ -218,8 +228,10 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
     std::vector<TTreeNode*> selected, unselected;
     for (TTreeNode* node : now)
       if (!TTreeView::ShownSelected(*node)) selected.push_back(node);
+    bool replaces = peer->Replaces();
     for (TTreeNode* node : peer->tree_.Selections())
-      if (!now.count(node) && peer->SelectedOnScreen(node)) unselected.push_back(node);
+      if (!now.count(node) && TTreeView::ShownSelected(*node) && (replaces || peer->OnScreen(node)))
+        unselected.push_back(node);
     if (selected.empty() && unselected.empty()) return;
     TTreeView& tree = peer->tree_;
     NativeCall(&tree, [&] { tree.NativeSelectionChanged(selected, unselected); });
@@ -252,8 +264,14 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
       }
   }
 
+  static gboolean OnTestCollapse(GtkTreeView*, GtkTreeIter*, GtkTreePath*, gpointer self) {
+    static_cast<TreeViewPeer*>(self)->collapsing_ = true;
+    return FALSE;
+  }
+
   static void OnCollapsed(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer self) {
     auto* peer = static_cast<TreeViewPeer*>(self);
+    peer->collapsing_ = false;
     TTreeView& tree = peer->tree_;
     if (TTreeNode* node = NodeOf(RowOf(peer->model_, iter)))
       NativeCall(&tree, [&] { tree.NativeCollapse(*node); });
@@ -286,6 +304,7 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
   GtkTreeModel* model_;
   gulong selection_ = 0;
   std::size_t longest_ = 0;
+  bool collapsing_ = false;
   mutable std::unordered_map<int, GdkPixbuf*> icons_;
 };
 
