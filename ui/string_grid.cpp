@@ -10,8 +10,10 @@ namespace kavrino::ui {
 
 namespace {
 
-// Past this many separate changes in one turn the view is better rebuilt.
+// Past this many separate changes, or rows inserted and removed, in one turn the view is
+// better rebuilt.
 constexpr std::size_t kMaxChanges = 64;
+constexpr int kMaxMovedRows = 1000;
 
 using TKind = TGridChange::TKind;
 
@@ -80,13 +82,17 @@ void TStringGrid::Record(TGridChange change) {
   if (change.Count == 0) return;
   QueueSync();
   if (change.Kind == TKind::Reset || pending_.size() >= kMaxChanges) {
-    pending_ = {TGridChange{}};
-    columnsChanged_ = selectionChanged_ = true;
+    MarkReset();
   } else if (pending_.empty()) {
     pending_.push_back(change);
   } else if (pending_.back().Kind != TKind::Reset && !Merge(pending_.back(), change)) {
     pending_.push_back(change);
   }
+}
+
+void TStringGrid::MarkReset() {
+  pending_ = {TGridChange{}};
+  columnsChanged_ = selectionChanged_ = true;
 }
 
 void TStringGrid::MarkColumns() {
@@ -100,6 +106,10 @@ void TStringGrid::MarkSelection() {
 }
 
 void TStringGrid::SyncView(TStringGridView& view) {
+  int moved = 0;
+  for (const TGridChange& c : pending_)
+    if (c.Kind == TKind::Insert || c.Kind == TKind::Remove) moved += c.Count;
+  if (moved > kMaxMovedRows) MarkReset();
   std::vector<TGridChange> pending = std::exchange(pending_, {});
   for (const TGridChange& c : pending) {
     view.BeginChange(c);

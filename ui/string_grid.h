@@ -88,6 +88,7 @@ class TStringGrid : public TWinControl {
  private:
   int DataRows() const { return RowCount() - fixedRows_; }
   void Record(TGridChange change);
+  void MarkReset();
   void MarkColumns();
   void MarkSelection();
   void QueueSync();

@@ -75,11 +75,15 @@ TEST_F(StringGridSyncTest, ChangesOfATurnArriveMergedAndInOrder) {
   EXPECT_EQ(view.Changes.size(), 3u);
 }
 
-TEST_F(StringGridSyncTest, ManyScatteredChangesOrNewColumnsRebuildTheView) {
+TEST_F(StringGridSyncTest, ManyScatteredChangesManyRowsOrNewColumnsRebuildTheView) {
   for (int i = 0; i < 100; ++i) {
     grid.SetRowCount(grid.RowCount() + 1);
     grid.DeleteRow(1);
   }
+  grid.SyncView(view);
+  EXPECT_EQ(view.Changes, std::vector<TGridChange>{TGridChange{}});
+  view.Changes.clear();
+  grid.SetRowCount(2000);
   grid.SyncView(view);
   EXPECT_EQ(view.Changes, std::vector<TGridChange>{TGridChange{}});
   view.Changes.clear();
