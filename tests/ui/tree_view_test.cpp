@@ -60,6 +60,33 @@ TEST_F(TreeViewTest, ANodeGetsItsChildrenWhenItFirstOpens) {
   EXPECT_EQ(fills, 1);
 }
 
+TEST_F(TreeViewTest, AnOpenNodeCanBeDeletedAndAFillMayRefillTheTree) {
+  TTreeNode* object = tree->AddChild(nullptr, "TP53");
+  object->HasChildren = true;
+  tree->AddChild(nullptr, "MDM2");
+  tree->OnExpanding = [&](TComponent&, TTreeNode& node) {
+    for (const char* text : {"Synonyms", "Organisms"})
+      tree->AddChild(&node, text)->HasChildren = true;
+  };
+  user().Show(*form);
+  user().ExpandFirstNode(*tree);
+  ASSERT_TRUE(WaitUntil([&] { return tree->NodeRect(*object->Items(1)).Height > 0; }));
+  tree->Delete(object);
+  EXPECT_TRUE(ViewShowsTheRoots());
+  // A fill that empties the tree: the node being opened goes with it.
+  tree->Items(0)->HasChildren = true;
+  tree->NodeChanged(tree->Items(0));
+  tree->OnExpanding = [&](TComponent&, TTreeNode&) {
+    tree->Clear();
+    AddRoots({"Graph not loaded"});
+  };
+  Settle();
+  user().ExpandFirstNode(*tree);
+  ASSERT_TRUE(WaitUntil([&] { return tree->Items(0)->Text == "Graph not loaded"; }));
+  EXPECT_TRUE(ViewShowsTheRoots());
+  EXPECT_EQ(tree->Count(), 1);
+}
+
 TEST_F(TreeViewTest, ANodeWhoseFillAddsNothingLosesItsExpander) {
   TTreeNode* empty = tree->AddChild(nullptr, "None");
   empty->HasChildren = true;
