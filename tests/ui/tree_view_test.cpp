@@ -179,6 +179,25 @@ TEST_F(TreeViewTest, SelectionByCodeReachesTheViewAsDifferences) {
   EXPECT_EQ(told, std::vector<TTreeNode*>{n[2]});
 }
 
+// A node selected by code under a closed parent shows selected once the parent opens.
+TEST_F(TreeViewTest, NodesSelectedUnderAClosedParentShowWhenItOpens) {
+  tree->SetMultiSelect(true);
+  auto n = AddRoots({"Protein (2)", "Gene (1)"});
+  TTreeNode* tp53 = tree->AddChild(n[0], "TP53");
+  TTreeNode* mdm2 = tree->AddChild(n[0], "MDM2");
+  std::vector<TTreeNode*> told;
+  tree->OnChange = [&](TComponent&) { told = tree->Selections(); };
+  user().Show(*form);
+  tree->Select(mdm2);
+  Settle();
+  user().ClickExpander(*tree, *n[0]);
+  ASSERT_TRUE(WaitUntil([&] { return tree->NodeRect(*mdm2).Height > 0; }));
+  EXPECT_TRUE(told.empty());
+  user().ClickTreeNode(*tree, *tp53, ssCtrl);
+  ASSERT_TRUE(WaitUntil([&] { return !told.empty(); }));
+  EXPECT_EQ(told, (std::vector<TTreeNode*>{tp53, mdm2}));
+}
+
 // Nodes selected under a closed parent stay selected through a Ctrl-click elsewhere and go
 // with a plain click.
 TEST_F(TreeViewTest, ClicksTreatSelectedNodesUnderAClosedParentAsTheUserSeesThem) {

@@ -42,6 +42,9 @@ class HeadlessUser : public TUser {
     edit.NativeTextChanged(edit.Text() + text);
   }
   void ExpandFirstNode(TTreeView& tree) override { tree.NativeExpand(*tree.Items(0)); }
+  void ClickExpander(TTreeView& tree, TTreeNode& node) override {
+    node.Expanded() ? tree.NativeCollapse(node) : tree.NativeExpand(node);
+  }
   void ClickGridRow(TStringGrid& grid, int row) override { grid.NativeSelectCell(0, row); }
   void ClickTreeNode(TTreeView& tree, TTreeNode& node, TShiftState shift) override {
     // A plain click leaves the node alone selected; with Ctrl it toggles the node.

@@ -40,6 +40,8 @@ class TUser {
   virtual void Type(TEdit& edit, const std::string& text) = 0;
   /// Opens the first node of a tree.
   virtual void ExpandFirstNode(TTreeView& tree) = 0;
+  /// Opens a node on screen with a click on its expander, which selects nothing.
+  virtual void ClickExpander(TTreeView& tree, TTreeNode& node) = 0;
   /// Clicks a row of a grid (below the title row).
   virtual void ClickGridRow(TStringGrid& grid, int row) = 0;
   /// Clicks a node of a tree that is on screen; with ssCtrl the node is added to the

@@ -117,6 +117,13 @@ class XUser : public TUser {
     Xdotool(At(grid, {r.Left + r.Width / 2, r.Top + r.Height / 2}) + " click 1");
   }
 
+  void ClickExpander(TTreeView& tree, TTreeNode& node) override {
+    // Both widget sets draw the expander just left of the node's picture and text.
+    TRect r = tree.NodeRect(node);
+    if (r.Height == 0) throw std::runtime_error("tree node not on screen");
+    Xdotool(At(tree, {r.Left - 7, r.Top + r.Height / 2}) + " click 1");
+  }
+
   void ClickTreeNode(TTreeView& tree, TTreeNode& node, TShiftState shift) override {
     TRect r = tree.NodeRect(node);
     if (r.Height == 0) throw std::runtime_error("tree node not on screen");
