@@ -102,6 +102,15 @@ TEST_F(StringGridTest, AUserClickSelectsARowUnlessSelectCellRefuses) {
   EXPECT_EQ(selections, std::vector<int>{2});
 }
 
+TEST_F(StringGridTest, ADoubleClickReachesTheHandler) {
+  int doubles = 0;
+  grid->OnDblClick = [&](TComponent&) { ++doubles; };
+  Show();
+  user().DoubleClickGridRow(*grid, 3);
+  ASSERT_TRUE(WaitUntil([&] { return doubles == 1; }));
+  EXPECT_EQ(grid->Row(), 3);
+}
+
 TEST_F(StringGridTest, ASelectionHandlerMayDeleteOrRefillItsOwnGrid) {
   Fill(6);
   Show();

@@ -218,6 +218,21 @@ TEST_F(TreeViewTest, ClicksTreatSelectedNodesUnderAClosedParentAsTheUserSeesThem
   EXPECT_EQ(told, std::vector<TTreeNode*>{n[2]});
 }
 
+TEST_F(TreeViewTest, DoubleClicksAndContextMenusReachTheHandlers) {
+  auto n = AddRoots({"TP53", "MDM2"});
+  int doubles = 0;
+  TTreeNode* popupNode = nullptr;
+  tree->OnDblClick = [&](TComponent&) { ++doubles; };
+  tree->OnContextPopup = [&](TComponent&, TTreeNode* node, TPoint) { popupNode = node; };
+  user().Show(*form);
+  user().DoubleClickTreeNode(*tree, *n[1]);
+  ASSERT_TRUE(WaitUntil([&] { return doubles == 1; }));
+  EXPECT_EQ(tree->Selected(), n[1]);
+  user().RightClickTreeNode(*tree, *n[0]);
+  ASSERT_TRUE(WaitUntil([&] { return popupNode != nullptr; }));
+  EXPECT_EQ(popupNode, n[0]);
+}
+
 TEST_F(TreeViewTest, AChangeHandlerMayClearAndRefillItsOwnTree) {
   AddRoots({"a", "b", "c"});
   int refills = 0;

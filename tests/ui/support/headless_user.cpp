@@ -59,6 +59,18 @@ class HeadlessUser : public TUser {
     }
     tree.NativeSelectionChanged(selected, unselected);
   }
+  void DoubleClickGridRow(TStringGrid& grid, int row) override {
+    ClickGridRow(grid, row);
+    grid.NativeDblClick();
+  }
+  void DoubleClickTreeNode(TTreeView& tree, TTreeNode& node) override {
+    ClickTreeNode(tree, node, 0);
+    tree.NativeDblClick();
+  }
+  void RightClickTreeNode(TTreeView& tree, TTreeNode& node) override {
+    TRect r = tree.NodeRect(node);
+    tree.NativeContextPopup(&node, tree.ClientToScreen({r.Left + 4, r.Top + r.Height / 2}));
+  }
   void DragSplitter(TSplitter& splitter, int pixels) override { splitter.NativeMoveBy(pixels); }
   void ClickPage(THtmlView& view, TPoint p) override { view.NativeClick(p); }
   void AnswerFileDialog(const std::string&, const std::string& name) override {

@@ -47,6 +47,10 @@ class TUser {
   /// Clicks a node of a tree that is on screen; with ssCtrl the node is added to the
   /// selection or taken from it.
   virtual void ClickTreeNode(TTreeView& tree, TTreeNode& node, TShiftState shift = 0) = 0;
+  virtual void DoubleClickGridRow(TStringGrid& grid, int row) = 0;
+  virtual void DoubleClickTreeNode(TTreeView& tree, TTreeNode& node) = 0;
+  /// Clicks a node with the right button, which asks for its context menu.
+  virtual void RightClickTreeNode(TTreeView& tree, TTreeNode& node) = 0;
   /// Drags a splitter by pixels (right or down positive).
   virtual void DragSplitter(TSplitter& splitter, int pixels) = 0;
   /// Clicks a point of an HTML view's page.
