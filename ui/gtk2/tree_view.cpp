@@ -215,11 +215,10 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
   // The selection as differences: rows the user selected, and selected rows the user
   // unselected. A node under a closed parent cannot be selected here: it goes only when the
   // action replaces the selection.
-  static void OnSelection(GtkTreeSelection* s, gpointer self) {
-    auto* peer = static_cast<TreeViewPeer*>(self);
+  void UserSelected() {
     std::unordered_set<TTreeNode*> now;
     gtk_tree_selection_selected_foreach(
-        s,
+        Selection(),
         +[](GtkTreeModel* model, GtkTreePath*, GtkTreeIter* iter, gpointer out) {
           if (void* row = RowOf(model, iter))
             static_cast<std::unordered_set<TTreeNode*>*>(out)->insert(NodeOf(row));
@@ -228,40 +227,51 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
     std::vector<TTreeNode*> selected, unselected;
     for (TTreeNode* node : now)
       if (!TTreeView::ShownSelected(*node)) selected.push_back(node);
-    bool replaces = peer->Replaces();
-    for (TTreeNode* node : peer->tree_.Selections())
-      if (!now.count(node) && TTreeView::ShownSelected(*node) && (replaces || peer->OnScreen(node)))
+    bool replaces = Replaces();
+    for (TTreeNode* node : tree_.Selections())
+      if (!now.count(node) && TTreeView::ShownSelected(*node) && (replaces || OnScreen(node)))
         unselected.push_back(node);
-    if (selected.empty() && unselected.empty()) return;
-    TTreeView& tree = peer->tree_;
-    NativeCall(&tree, [&] { tree.NativeSelectionChanged(selected, unselected); });
+    if (!selected.empty() || !unselected.empty())
+      tree_.NativeSelectionChanged(selected, unselected);
   }
 
   // A node fills while it opens: its new children must be in the model before the view
   // reads them, right after this signal. With none it stays closed.
+  bool Expanding(TTreeNode& node) {
+    tree_.NativeExpand(node);
+    Blocker block(Selection(), selection_);
+    tree_.SyncChildren(node, *this);
+    return tree_.ShownCount(&node) > 0;
+  }
+
+  // Rows under a closed node could not be selected: they are now.
+  void Expanded(TTreeNode& node) {
+    Blocker block(Selection(), selection_);
+    for (int i = 0; i < tree_.ShownCount(&node); ++i)
+      Widen(*tree_.ShownChild(&node, i));
+    for (int i = 0; i < tree_.ShownCount(&node); ++i)
+      if (TTreeNode* child = tree_.ShownChild(&node, i); TTreeView::ShownSelected(*child)) {
+        GtkTreeIter iter = IterOf(model_, child);
+        gtk_tree_selection_select_iter(Selection(), &iter);
+      }
+  }
+
+  static void OnSelection(GtkTreeSelection*, gpointer self) {
+    auto* peer = static_cast<TreeViewPeer*>(self);
+    NativeCall(&peer->tree_, [peer] { peer->UserSelected(); });
+  }
+
   static gboolean OnTestExpand(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer self) {
     auto* peer = static_cast<TreeViewPeer*>(self);
     TTreeNode* node = NodeOf(RowOf(peer->model_, iter));
     if (!node) return TRUE;
-    TTreeView& tree = peer->tree_;
-    NativeCall(&tree, [&] { tree.NativeExpand(*node); });
-    Blocker block(peer->Selection(), peer->selection_);
-    tree.SyncChildren(*node, *peer);
-    return tree.ShownCount(node) == 0;
+    return !NativeAnswer(&peer->tree_, false, [&] { return peer->Expanding(*node); });
   }
 
   static void OnExpanded(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer self) {
     auto* peer = static_cast<TreeViewPeer*>(self);
-    TTreeNode* node = NodeOf(RowOf(peer->model_, iter));
-    if (!node) return;
-    Blocker block(peer->Selection(), peer->selection_);
-    for (int i = 0; i < peer->tree_.ShownCount(node); ++i)
-      peer->Widen(*peer->tree_.ShownChild(node, i));
-    for (int i = 0; i < peer->tree_.ShownCount(node); ++i)
-      if (TTreeNode* child = peer->tree_.ShownChild(node, i); TTreeView::ShownSelected(*child)) {
-        GtkTreeIter childIter = IterOf(peer->model_, child);
-        gtk_tree_selection_select_iter(peer->Selection(), &childIter);
-      }
+    if (TTreeNode* node = NodeOf(RowOf(peer->model_, iter)))
+      NativeCall(&peer->tree_, [&] { peer->Expanded(*node); });
   }
 
   static gboolean OnTestCollapse(GtkTreeView*, GtkTreeIter*, GtkTreePath*, gpointer self) {

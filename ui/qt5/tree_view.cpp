@@ -106,14 +106,16 @@ class TreeViewPeer : public Peer, public TTreeViewPeer {
     t->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(t->selectionModel(), &QItemSelectionModel::selectionChanged,
                      [this](const QItemSelection& on, const QItemSelection& off) {
-                       if (!syncing_) UserSelected(on, off);
+                       if (!syncing_) NativeCall(&tree_, [&] { UserSelected(on, off); });
                      });
     QObject::connect(t, &QTreeView::expanded, [this](const QModelIndex& index) {
       TTreeNode* node = NodeOf(index);
-      NativeCall(&tree_, [&] { tree_.NativeExpand(*node); });
-      // Its new children go into the model now, while it opens.
-      Syncing syncing(*this);
-      tree_.SyncChildren(*node, *this);
+      NativeCall(&tree_, [&] {
+        tree_.NativeExpand(*node);
+        // Its new children go into the model now, while it opens.
+        Syncing syncing(*this);
+        tree_.SyncChildren(*node, *this);
+      });
     });
     QObject::connect(t, &QTreeView::collapsed, [this](const QModelIndex& index) {
       TTreeNode* node = NodeOf(index);
@@ -210,8 +212,7 @@ class TreeViewPeer : public Peer, public TTreeViewPeer {
   }
 
   void UserSelected(const QItemSelection& on, const QItemSelection& off) {
-    std::vector<TTreeNode*> selected = Nodes(on), unselected = Nodes(off);
-    NativeCall(&tree_, [&] { tree_.NativeSelectionChanged(selected, unselected); });
+    tree_.NativeSelectionChanged(Nodes(on), Nodes(off));
   }
 
   TTreeView& tree_;
