@@ -31,8 +31,10 @@ TTreeNode* TTreeView::ShownChild(const TTreeNode* parent, int i) const {
   return i >= 0 && std::size_t(i) < shown.size() ? shown[std::size_t(i)] : nullptr;
 }
 
+// A node the view gets anew is closed there.
 void TTreeView::Publish(TTreeNode& node, int index) {
   node.shownIndex_ = index;
+  node.expanded_ = false;
   node.shownHasChildren_ = HasChildrenNow(node);
   node.shownSelected_ = false;
   node.shown_.clear();

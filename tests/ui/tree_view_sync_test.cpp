@@ -145,6 +145,12 @@ TEST_F(TreeViewSyncTest, ExpandersAndChangedNodesAreTold) {
   EXPECT_TRUE(view.Changes.empty());
   EXPECT_EQ(view.Changed, (std::vector<std::pair<TTreeNode*, bool>>{{empty, true}}));
   EXPECT_FALSE(TTreeView::ShownHasChildren(*empty));
+  // A rebuilt view shows every node closed.
+  EXPECT_TRUE(lazy->Expanded());
+  tree.SetImages(nullptr);
+  Sync();
+  EXPECT_FALSE(lazy->Expanded());
+  EXPECT_EQ(tree.ShownCount(lazy), 1);
 }
 
 TEST_F(TreeViewSyncTest, SelectionTravelsAsDifferencesAndIsNotEchoed) {
