@@ -10,6 +10,7 @@
 
 #include "model/graph.h"
 #include "model/string_list.h"
+#include "model/tree_node_slots.h"
 #include "model/types.h"
 
 namespace kavrino {
@@ -164,8 +165,8 @@ class TWorkSpace {
   /// The cycles or rings last found.
   TMultiVertexList RingVertices;
   TMultiEdgeList RingEdges;
-  /// Side-tree node per vertex slot.
-  std::vector<void*> TreeNodes;
+  /// Side-tree node per vertex slot, valid for one filling of the tree.
+  TTreeNodeSlots TreeNodes;
   std::vector<TUndoRecord> UndoRecords;
   std::int32_t UndoCount = 0;
   // Check lists: an item with text is checked. Each is parallel to its dictionary list.

@@ -1,113 +1,201 @@
 #include "ui/tree_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/application.h"
 #include "ui/backend.h"
 
 namespace kavrino::ui {
 
-TTreeView::TTreeView(TComponent* owner) : TWinControl(owner) {
+namespace {
+
+std::uint64_t NextGeneration() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+// The places of a node and its parents, from the top: sorting by it gives tree order.
+std::vector<int> TreeOrderKey(const TTreeNode* node) {
+  std::vector<int> key;
+  for (; node; node = node->Parent())
+    key.push_back(node->Index());
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+}  // namespace
+
+TTreeView::TTreeView(TComponent* owner) : TWinControl(owner), generation_(NextGeneration()) {
   AttachPeer(Application().Backend().MakePeer(*this));
 }
 
 TTreeView::~TTreeView() {
   DestroyComponents();
+  // The native view reads the nodes until it is gone.
+  AttachPeer(nullptr);
 }
 
-std::vector<std::unique_ptr<TTreeNode>>& TTreeView::Siblings(TTreeNode* parent) {
-  return parent ? parent->children_ : roots_;
+void TTreeView::QueueSync() {
+  if (!Peer() || syncQueued_) return;
+  syncQueued_ = true;
+  // Changed holds the sync back while the tree's own native event runs.
+  Application().Post([self = Handle()] {
+    if (auto* tree = static_cast<TTreeView*>(*self)) {
+      tree->syncQueued_ = false;
+      tree->Changed(TChange::Items);
+    }
+  });
 }
 
-void TTreeView::NodesChanged(TTreeNode* parent) {
-  if (updating_ > 0) {
-    dirty_ = true;
-    return;
-  }
-  if (auto* peer = dynamic_cast<TTreeViewPeer*>(Peer())) peer->ChildrenChanged(parent);
+// Only what the view shows is recorded: a new node goes to the view whole, with its children.
+// Without a native view nothing is ever shown.
+void TTreeView::MarkChildren(TTreeNode* parent) {
+  if (parent && parent->shownIndex_ < 0) return;
+  if (!parent)
+    rootsChanged_ = true;
+  else if (!std::exchange(parent->childrenChanged_, true))
+    changedParents_.push_back(parent);
+  QueueSync();
 }
 
-void TTreeView::EndUpdate() {
-  if (updating_ > 0 && --updating_ == 0 && dirty_) {
-    dirty_ = false;
-    NodesChanged(nullptr);
-  }
+void TTreeView::MarkNode(TTreeNode& node) {
+  if (node.shownIndex_ < 0) return;
+  if (!std::exchange(node.nodeChanged_, true)) changedNodes_.push_back(&node);
+  QueueSync();
+}
+
+void TTreeView::MarkSelection(TTreeNode& node) {
+  if (node.shownIndex_ < 0) return;
+  if (!std::exchange(node.selectionChanged_, true)) changedSelection_.push_back(&node);
+  QueueSync();
 }
 
 TTreeNode* TTreeView::AddChild(TTreeNode* parent, std::string_view text) {
+  TNodes& siblings = Siblings(parent);
   auto node = std::make_unique<TTreeNode>();
   node->Text = text;
   node->parent_ = parent;
+  node->index_ = int(siblings.size());
   TTreeNode* added = node.get();
-  Siblings(parent).push_back(std::move(node));
+  siblings.push_back(std::move(node));
   if (parent) parent->HasChildren = true;
-  NodesChanged(parent);
+  MarkChildren(parent);
   return added;
+}
+
+// The view may still read a node it shows until it is told; a node being filled may be
+// looked at after its handler returns.
+bool TTreeView::KeepsRetired(const TTreeNode& node) const {
+  return node.shownIndex_ >= 0 || expanding_;
+}
+
+void TTreeView::Retire(std::unique_ptr<TTreeNode> node) {
+  if (KeepsRetired(*node)) retired_.push_back(std::move(node));
+}
+
+void TTreeView::Forget(TTreeNode& node) {
+  node.retired_ = true;
+  if (node.selected_) {
+    node.selected_ = false;
+    selection_.erase(&node);
+  }
+  for (auto& child : node.children_)
+    Forget(*child);
 }
 
 void TTreeView::Delete(TTreeNode* node) {
   TTreeNode* parent = node->parent_;
-  std::erase_if(Siblings(parent), [node](const auto& n) { return n.get() == node; });
-  NodesChanged(parent);
+  TNodes& siblings = Siblings(parent);
+  auto at = siblings.begin() + node->index_;
+  std::unique_ptr<TTreeNode> owned = std::move(*at);
+  siblings.erase(at);
+  for (auto i = std::size_t(owned->index_); i < siblings.size(); ++i)
+    siblings[i]->index_ = int(i);
+  Forget(*owned);
+  MarkChildren(parent);
+  Retire(std::move(owned));
 }
 
 void TTreeView::Clear() {
+  generation_ = NextGeneration();
+  for (auto& root : roots_) {
+    Forget(*root);
+    Retire(std::move(root));
+  }
   roots_.clear();
-  NodesChanged(nullptr);
+  if (shown_.empty()) return;
+  // What waited to be told concerns deleted nodes only: the view starts anew.
+  reset_ = true;
+  rootsChanged_ = false;
+  changedParents_.clear();
+  changedNodes_.clear();
+  changedSelection_.clear();
+  QueueSync();
+}
+
+void TTreeView::NodeChanged(TTreeNode* node) {
+  MarkNode(*node);
 }
 
 void TTreeView::CustomSort(TTreeNode* parent,
                            const std::function<bool(const TTreeNode&, const TTreeNode&)>& less,
                            bool recursive) {
-  auto& nodes = Siblings(parent);
+  TNodes& nodes = Siblings(parent);
   std::stable_sort(nodes.begin(), nodes.end(),
                    [&less](const auto& a, const auto& b) { return less(*a, *b); });
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    nodes[i]->index_ = int(i);
+  MarkChildren(parent);
   if (recursive)
-    for (auto& n : nodes) {
-      ++updating_;
+    for (auto& n : nodes)
       CustomSort(n.get(), less, true);
-      --updating_;
-    }
-  NodesChanged(parent);
-}
-
-void TTreeView::CollectSelected(const std::vector<std::unique_ptr<TTreeNode>>& nodes,
-                                std::vector<TTreeNode*>& out) const {
-  for (const auto& n : nodes) {
-    if (n->selected_) out.push_back(n.get());
-    CollectSelected(n->children_, out);
-  }
 }
 
 std::vector<TTreeNode*> TTreeView::Selections() const {
+  std::vector<std::pair<std::vector<int>, TTreeNode*>> keyed;
+  keyed.reserve(selection_.size());
+  for (TTreeNode* node : selection_)
+    keyed.emplace_back(TreeOrderKey(node), node);
+  std::sort(keyed.begin(), keyed.end());
   std::vector<TTreeNode*> out;
-  CollectSelected(roots_, out);
+  out.reserve(keyed.size());
+  for (auto& k : keyed)
+    out.push_back(k.second);
   return out;
 }
 
 TTreeNode* TTreeView::Selected() const {
-  auto all = Selections();
-  return all.empty() ? nullptr : all.front();
+  TTreeNode* first = nullptr;
+  std::vector<int> firstKey;
+  for (TTreeNode* node : selection_)
+    if (std::vector<int> key = TreeOrderKey(node); !first || key < firstKey) {
+      first = node;
+      firstKey = std::move(key);
+    }
+  return first;
 }
 
-void TTreeView::Unselect(TTreeNode& node) {
-  node.selected_ = false;
-  for (auto& c : node.children_)
-    Unselect(*c);
+void TTreeView::SetSelected(TTreeNode& node, bool selected) {
+  if (node.selected_ == selected) return;
+  node.selected_ = selected;
+  if (selected)
+    selection_.insert(&node);
+  else
+    selection_.erase(&node);
+  MarkSelection(node);
 }
 
 void TTreeView::Select(TTreeNode* node, bool selected) {
   if (selected && !multiSelect_)
-    for (auto& n : roots_)
-      Unselect(*n);
-  node->selected_ = selected;
-  Changed(TChange::State);
+    for (TTreeNode* other : std::vector<TTreeNode*>(selection_.begin(), selection_.end()))
+      if (other != node) SetSelected(*other, false);
+  SetSelected(*node, selected);
 }
 
 void TTreeView::ClearSelection() {
-  for (auto& n : roots_)
-    Unselect(*n);
-  Changed(TChange::State);
+  for (TTreeNode* node : std::vector<TTreeNode*>(selection_.begin(), selection_.end()))
+    SetSelected(*node, false);
 }
 
 void TTreeView::SetMultiSelect(bool on) {
@@ -117,29 +205,70 @@ void TTreeView::SetMultiSelect(bool on) {
 
 void TTreeView::SetImages(TImageList* images) {
   images_ = images;
-  NodesChanged(nullptr);
+  reset_ = true;
+  QueueSync();
+}
+
+TRect TTreeView::NodeRect(const TTreeNode& node) const {
+  if (auto* view = dynamic_cast<const TTreeViewPeer*>(Peer())) return view->NodeRect(node);
+  std::function<int(const TTreeNode&)> rows = [&rows](const TTreeNode& n) {
+    int count = 1;
+    if (n.expanded_)
+      for (const auto& c : n.children_)
+        count += rows(*c);
+    return count;
+  };
+  // The rows above: earlier siblings with what they show, and the parent, at every level.
+  int row = 0;
+  for (const TTreeNode* n = &node; n; n = n->parent_) {
+    const TNodes& siblings = n->parent_ ? n->parent_->children_ : roots_;
+    for (int i = 0; i < n->index_; ++i)
+      row += rows(*siblings[std::size_t(i)]);
+    if (!n->parent_) break;
+    if (!n->parent_->expanded_) return {};
+    ++row;
+  }
+  return {0, row * DefaultNodeHeight, Width(), DefaultNodeHeight};
 }
 
 void TTreeView::NativeExpand(TTreeNode& node) {
   if (node.expanded_) return;
-  if (node.HasChildren && node.children_.empty() && OnExpanding) {
-    ++updating_;
-    OnExpanding(*this, node);
-    --updating_;
-    dirty_ = false;
-    if (node.children_.empty()) node.HasChildren = false;
-    NodesChanged(&node);
-  }
   node.expanded_ = true;
+  if (!node.HasChildren || !node.children_.empty() || !OnExpanding) return;
+  struct Expanding {
+    TTreeView& tree;
+    ~Expanding() {
+      tree.expanding_ = nullptr;
+      std::erase_if(tree.retired_, [](const auto& n) { return n->shownIndex_ < 0; });
+    }
+  } guard{*this};
+  expanding_ = &node;
+  OnExpanding(*this, node);
+  if (node.retired_ || !node.children_.empty()) return;
+  node.HasChildren = false;
+  MarkNode(node);
 }
 
-void TTreeView::NativeSelectionChanged(const std::vector<TTreeNode*>& selected) {
-  std::vector<TTreeNode*> before = Selections();
-  for (auto& n : roots_)
-    Unselect(*n);
-  for (TTreeNode* n : selected)
-    n->selected_ = true;
-  if (Selections() != before && OnChange) OnChange(*this);
+void TTreeView::NativeSelectionChanged(const std::vector<TTreeNode*>& selected,
+                                       const std::vector<TTreeNode*>& unselected) {
+  bool changed = false;
+  // The view already shows these: they are not told back.
+  auto apply = [&](TTreeNode* node, bool on) {
+    if (node->retired_) return;
+    node->shownSelected_ = on;
+    if (node->selected_ == on) return;
+    node->selected_ = on;
+    if (on)
+      selection_.insert(node);
+    else
+      selection_.erase(node);
+    changed = true;
+  };
+  for (TTreeNode* node : unselected)
+    apply(node, false);
+  for (TTreeNode* node : selected)
+    apply(node, true);
+  if (changed && OnChange) OnChange(*this);
 }
 
 void TTreeView::NativeDblClick() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "ui/tree_node.h"
@@ -11,12 +14,32 @@ namespace kavrino::ui {
 
 class TImageList;
 
-/// The peer of a tree view also takes changes below one node.
+/// One change of the children a tree's native view shows under Parent (nullptr: the top
+/// level): Count nodes inserted or removed at First, or the whole tree anew.
+struct TTreeChange {
+  enum class TKind { Insert, Remove, Reset };
+  TKind Kind = TKind::Reset;
+  TTreeNode* Parent = nullptr;
+  int First = 0;
+  int Count = 0;
+  friend bool operator==(const TTreeChange&, const TTreeChange&) = default;
+};
+
+/// The native side of a tree view: a view that reads the nodes through a model and is told
+/// what changed once per turn of the event loop (and at once when a node fills on opening).
 class TTreeViewPeer {
  public:
   virtual ~TTreeViewPeer() = default;
-  /// The children of parent were replaced (nullptr: the whole tree).
-  virtual void ChildrenChanged(TTreeNode* parent) = 0;
+  /// Around each change of the shown nodes; the Shown... answers change in between.
+  virtual void BeginChange(const TTreeChange&) {}
+  virtual void EndChange(const TTreeChange& change) = 0;
+  /// A shown node's text or picture changed, or (toggled) whether it has an expander.
+  virtual void NodeChanged(TTreeNode& node, bool expanderToggled) = 0;
+  /// The selection changed by code: these nodes were selected and these unselected.
+  virtual void SelectionChanged(const std::vector<TTreeNode*>& selected,
+                                const std::vector<TTreeNode*>& unselected) = 0;
+  /// A node's rectangle in the tree's own coordinates; empty while it is not on screen.
+  virtual TRect NodeRect(const TTreeNode& node) const = 0;
 };
 
 using TTreeNodeEvent = std::function<void(TComponent& sender, TTreeNode& node)>;
@@ -24,6 +47,7 @@ using TTreeNodeEvent = std::function<void(TComponent& sender, TTreeNode& node)>;
 /// A tree of text nodes with pictures from an image list, filled lazily: a node marked
 /// HasChildren gets its children from OnExpanding the first time it opens. With MultiSelect
 /// several nodes can be selected. Selections and nodes changed by code raise no OnChange.
+/// Changes reach the native view once per turn of the event loop, however many there were.
 class TTreeView : public TWinControl {
  public:
   explicit TTreeView(TComponent* owner);
@@ -35,10 +59,13 @@ class TTreeView : public TWinControl {
   TTreeNode* AddChild(TTreeNode* parent, std::string_view text);
   /// Deletes a node with its children.
   void Delete(TTreeNode* node);
+  /// Deletes every node and starts a new Generation.
   void Clear();
-  /// Many changes at once: the native tree is rebuilt once, at EndUpdate.
-  void BeginUpdate() { ++updating_; }
-  void EndUpdate();
+  /// Tells the view that the node's Text, ImageIndex or HasChildren changed.
+  void NodeChanged(TTreeNode* node);
+  /// Names the current filling: every Clear, in any tree, makes a new value, so a node handle
+  /// kept with the value it was taken under is known stale once the value differs.
+  std::uint64_t Generation() const { return generation_; }
 
   /// Sorts the children of parent (nullptr: the top level) with a strict order; with
   /// recursive, their children too.
@@ -48,7 +75,9 @@ class TTreeView : public TWinControl {
 
   /// The selected nodes, in tree order.
   std::vector<TTreeNode*> Selections() const;
+  /// The first selected node in tree order, or nullptr.
   TTreeNode* Selected() const;
+  int SelectionCount() const { return int(selection_.size()); }
   void Select(TTreeNode* node, bool selected = true);
   void ClearSelection();
   bool MultiSelect() const { return multiSelect_; }
@@ -56,6 +85,10 @@ class TTreeView : public TWinControl {
   TImageList* Images() const { return images_; }
   /// The list must outlive the tree.
   void SetImages(TImageList* images);
+  /// Where a node is on screen, in the tree's coordinates (without a native view: top-level
+  /// nodes of DefaultNodeHeight from the top).
+  TRect NodeRect(const TTreeNode& node) const;
+  static constexpr int DefaultNodeHeight = 20;
 
   /// OnExpanding runs before a node opens the first time; OnChange after the user changed
   /// the selection; OnDblClick on a double click; OnContextPopup on a right click with the
@@ -65,25 +98,61 @@ class TTreeView : public TWinControl {
   TNotifyEvent OnDblClick;
   std::function<void(TComponent& sender, TTreeNode* node, TPoint screen)> OnContextPopup;
 
-  /// Entries of native events.
+  /// Entries of native events. The user changed the selection by these differences.
   void NativeExpand(TTreeNode& node);
   void NativeCollapse(TTreeNode& node) { node.expanded_ = false; }
-  void NativeSelectionChanged(const std::vector<TTreeNode*>& selected);
+  void NativeSelectionChanged(const std::vector<TTreeNode*>& selected,
+                              const std::vector<TTreeNode*>& unselected);
   void NativeDblClick();
   void NativeContextPopup(TTreeNode* node, TPoint screen);
 
- private:
-  void NodesChanged(TTreeNode* parent);
-  void Unselect(TTreeNode& node);
-  std::vector<std::unique_ptr<TTreeNode>>& Siblings(TTreeNode* parent);
-  void CollectSelected(const std::vector<std::unique_ptr<TTreeNode>>& nodes,
-                       std::vector<TTreeNode*>& out) const;
+  /// For the native view: the nodes as it was last told. The children shown under parent
+  /// (nullptr: the top level), a shown node's place among them, and its expander.
+  int ShownCount(const TTreeNode* parent) const;
+  TTreeNode* ShownChild(const TTreeNode* parent, int i) const;
+  static int ShownIndex(const TTreeNode& node) { return node.shownIndex_; }
+  static bool ShownHasChildren(const TTreeNode& node) { return node.shownHasChildren_; }
+  static bool ShownSelected(const TTreeNode& node) { return node.shownSelected_; }
+  /// Tells the view every change since the last call.
+  void SyncView(TTreeViewPeer& view);
+  /// Tells the view at once the children a node got while it opens.
+  void SyncChildren(TTreeNode& node, TTreeViewPeer& view);
 
-  std::vector<std::unique_ptr<TTreeNode>> roots_;
+ private:
+  using TNodes = std::vector<std::unique_ptr<TTreeNode>>;
+  TNodes& Siblings(TTreeNode* parent) { return parent ? parent->children_ : roots_; }
+  std::vector<TTreeNode*>& Shown(TTreeNode* parent) { return parent ? parent->shown_ : shown_; }
+  bool KeepsRetired(const TTreeNode& node) const;
+  void Retire(std::unique_ptr<TTreeNode> node);
+  void Forget(TTreeNode& node);
+  void MarkChildren(TTreeNode* parent);
+  void MarkNode(TTreeNode& node);
+  void MarkSelection(TTreeNode& node);
+  void QueueSync();
+  void Publish(TTreeNode& node, int index);
+  void Reset(TTreeViewPeer& view);
+  bool Diff(TTreeNode* parent, TTreeViewPeer& view);
+  void RemoveRetired(TTreeNode* parent, TTreeViewPeer& view);
+  void InsertNew(TTreeNode* parent, TTreeViewPeer& view);
+  void TellExpander(TTreeNode& node, TTreeViewPeer& view);
+  void TellSelection(TTreeViewPeer& view);
+  void SetSelected(TTreeNode& node, bool selected);
+
+  TNodes roots_;
   TImageList* images_ = nullptr;
   bool multiSelect_ = false;
-  int updating_ = 0;
-  bool dirty_ = false;
+  std::uint64_t generation_;
+  std::unordered_set<TTreeNode*> selection_;
+  TTreeNode* expanding_ = nullptr;
+  // The native view's side: the top level it shows, and what waits to be told.
+  std::vector<TTreeNode*> shown_;
+  TNodes retired_;
+  bool reset_ = false;
+  bool rootsChanged_ = false;
+  std::vector<TTreeNode*> changedParents_;
+  std::vector<TTreeNode*> changedNodes_;
+  std::vector<TTreeNode*> changedSelection_;
+  bool syncQueued_ = false;
 };
 
 }  // namespace kavrino::ui

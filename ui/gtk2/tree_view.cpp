@@ -1,34 +1,38 @@
 #include "ui/tree_view.h"
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ui/gtk2/peer.h"
 #include "ui/gtk2/peers.h"
+#include "ui/gtk2/tree_model.h"
 #include "ui/image_list.h"
+#include "ui/native_call.h"
 
 namespace kavrino::ui::gtk2 {
 
 namespace {
 
-enum Column { kIcon, kText, kNode, kColumns };
+enum Column { kIcon, kText, kColumns };
 
-// A tree view over a tree store of (picture, text, node). A node that is still to be filled
-// gets one placeholder row (node nullptr) so that it shows an expander.
-class TreeViewPeer : public Peer, public TTreeViewPeer {
+TTreeNode* NodeOf(void* row) {
+  return static_cast<TTreeNode*>(row);
+}
+
+// A tree view over a model that reads the nodes as the tree last told it.
+class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
  public:
   explicit TreeViewPeer(TTreeView& tree)
       : Peer(tree, gtk_scrolled_window_new(nullptr, nullptr), nullptr, gtk_tree_view_new()),
         tree_(tree),
-        store_(gtk_tree_store_new(kColumns, GDK_TYPE_PIXBUF, G_TYPE_STRING, G_TYPE_POINTER)) {
+        model_(NewModel(*this, false)) {
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(outer_), GTK_POLICY_AUTOMATIC,
                                    GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(outer_), GTK_SHADOW_IN);
     gtk_container_add(GTK_CONTAINER(outer_), focus_);
     gtk_widget_show(focus_);
-    GtkTreeView* view = GTK_TREE_VIEW(focus_);
-    gtk_tree_view_set_model(view, GTK_TREE_MODEL(store_));
-    gtk_tree_view_set_headers_visible(view, FALSE);
+    gtk_tree_view_set_headers_visible(View(), FALSE);
     GtkTreeViewColumn* column = gtk_tree_view_column_new();
     GtkCellRenderer* icon = gtk_cell_renderer_pixbuf_new();
     gtk_tree_view_column_pack_start(column, icon, FALSE);
@@ -36,128 +40,256 @@ class TreeViewPeer : public Peer, public TTreeViewPeer {
     GtkCellRenderer* text = gtk_cell_renderer_text_new();
     gtk_tree_view_column_pack_start(column, text, TRUE);
     gtk_tree_view_column_add_attribute(column, text, "text", kText);
-    gtk_tree_view_append_column(view, column);
-    selection_ = g_signal_connect(gtk_tree_view_get_selection(view), "changed",
-                                  G_CALLBACK(OnSelection), this);
-    g_signal_connect(view, "test-expand-row", G_CALLBACK(OnExpand), this);
-    g_signal_connect(view, "row-collapsed", G_CALLBACK(OnCollapsed), this);
-    g_signal_connect_swapped(view, "row-activated",
-                             G_CALLBACK(+[](TTreeView* t) { t->NativeDblClick(); }), &tree);
-    g_signal_connect(view, "button-press-event", G_CALLBACK(OnButton), this);
+    // Rows of one height in a column of a set width need not be measured one by one: the
+    // width follows the longest text the view was given.
+    gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
+    gtk_tree_view_column_set_expand(column, TRUE);
+    gtk_tree_view_append_column(View(), column);
+    gtk_tree_view_set_fixed_height_mode(View(), TRUE);
+    gtk_tree_view_set_model(View(), model_);
+    selection_ = g_signal_connect(Selection(), "changed", G_CALLBACK(OnSelection), this);
+    g_signal_connect(focus_, "test-expand-row", G_CALLBACK(OnTestExpand), this);
+    g_signal_connect(focus_, "row-expanded", G_CALLBACK(OnExpanded), this);
+    g_signal_connect(focus_, "test-collapse-row", G_CALLBACK(OnTestCollapse), this);
+    g_signal_connect(focus_, "row-collapsed", G_CALLBACK(OnCollapsed), this);
+    g_signal_connect(focus_, "row-activated", G_CALLBACK(OnActivated), this);
+    g_signal_connect(focus_, "button-press-event", G_CALLBACK(OnButton), this);
     SyncAll();
-    ChildrenChanged(nullptr);
   }
 
   ~TreeViewPeer() override {
-    g_signal_handlers_disconnect_matched(gtk_tree_view_get_selection(GTK_TREE_VIEW(focus_)),
-                                         G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
+    g_signal_handlers_disconnect_matched(Selection(), G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
+                                         this);
+    g_signal_handlers_disconnect_matched(focus_, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
+    gtk_tree_view_set_model(View(), nullptr);
+    DetachModel(model_);
+    g_object_unref(model_);
     ClearIcons();
-    g_object_unref(store_);
   }
 
-  void ChildrenChanged(TTreeNode* parent) override {
-    Blocker block(gtk_tree_view_get_selection(GTK_TREE_VIEW(focus_)), selection_);
-    if (!parent) {
-      rows_.clear();
-      gtk_tree_store_clear(store_);
-      ClearIcons();
-      for (int i = 0; i < tree_.Count(); ++i)
-        AddRow(nullptr, tree_.Items(i));
-    } else if (auto it = rows_.find(parent); it != rows_.end()) {
-      GtkTreeIter child;
-      while (gtk_tree_model_iter_children(GTK_TREE_MODEL(store_), &child, &it->second))
-        RemoveRow(child);
-      for (int i = 0; i < parent->Count(); ++i)
-        AddRow(&it->second, parent->Items(i));
+  void BeginChange(const TTreeChange& change) override {
+    if (change.Kind != TTreeChange::TKind::Reset) return;
+    gtk_tree_view_set_model(View(), nullptr);
+    ClearIcons();
+    longest_ = 0;
+    gtk_tree_view_column_set_fixed_width(gtk_tree_view_get_column(View(), 0), 1);
+  }
+
+  void EndChange(const TTreeChange& change) override {
+    switch (change.Kind) {
+      case TTreeChange::TKind::Insert:
+        for (int i = change.First; i < change.First + change.Count; ++i) {
+          TTreeNode* node = tree_.ShownChild(change.Parent, i);
+          EmitInserted(model_, node);
+          if (TTreeView::ShownHasChildren(*node)) EmitHasChildToggled(model_, node);
+          Widen(*node);
+        }
+        break;
+      case TTreeChange::TKind::Remove:
+        for (int i = change.First + change.Count - 1; i >= change.First; --i)
+          EmitDeleted(model_, change.Parent, i);
+        break;
+      case TTreeChange::TKind::Reset:
+        for (int i = 0; i < tree_.ShownCount(nullptr); ++i)
+          Widen(*tree_.ShownChild(nullptr, i));
+        gtk_tree_view_set_model(View(), model_);
+        break;
     }
-    ShowSelection();
+  }
+
+  void NodeChanged(TTreeNode& node, bool expanderToggled) override {
+    Widen(node);
+    EmitChanged(model_, &node);
+    if (expanderToggled) EmitHasChildToggled(model_, &node);
+  }
+
+  void SelectionChanged(const std::vector<TTreeNode*>& selected,
+                        const std::vector<TTreeNode*>& unselected) override {
+    // Rows under a closed node cannot be selected here: they are when it opens.
+    for (TTreeNode* node : unselected) {
+      GtkTreeIter iter = IterOf(model_, node);
+      gtk_tree_selection_unselect_iter(Selection(), &iter);
+    }
+    for (TTreeNode* node : selected) {
+      GtkTreeIter iter = IterOf(model_, node);
+      gtk_tree_selection_select_iter(Selection(), &iter);
+    }
+  }
+
+  TRect NodeRect(const TTreeNode& node) const override {
+    if (TTreeView::ShownIndex(node) < 0 || !gtk_widget_get_realized(focus_)) return {};
+    GtkTreePath* path = PathOf(model_, const_cast<TTreeNode*>(&node));
+    GdkRectangle area;
+    gtk_tree_view_get_cell_area(View(), path, gtk_tree_view_get_column(View(), 0), &area);
+    gtk_tree_path_free(path);
+    if (area.height == 0) return {};
+    int x = 0, y = 0;
+    gtk_tree_view_convert_bin_window_to_widget_coords(View(), area.x, area.y, &x, &y);
+    return {focus_->allocation.x - outer_->allocation.x + x,
+            focus_->allocation.y - outer_->allocation.y + y, area.width, area.height};
   }
 
  protected:
   void ChangedOwn(TChange what) override {
-    if (what == TChange::State) ShowSelection();
+    Blocker block(Selection(), selection_);
+    if (what == TChange::Items) tree_.SyncView(*this);
     if (what == TChange::Style)
       gtk_tree_selection_set_mode(
-          gtk_tree_view_get_selection(GTK_TREE_VIEW(focus_)),
-          tree_.MultiSelect() ? GTK_SELECTION_MULTIPLE : GTK_SELECTION_SINGLE);
+          Selection(), tree_.MultiSelect() ? GTK_SELECTION_MULTIPLE : GTK_SELECTION_SINGLE);
   }
 
  private:
-  GdkPixbuf* Icon(int index) {
+  GtkTreeView* View() const { return GTK_TREE_VIEW(focus_); }
+  GtkTreeSelection* Selection() const { return gtk_tree_view_get_selection(View()); }
+
+  int Columns() const override { return kColumns; }
+  GType ColumnType(int column) const override {
+    return column == kIcon ? GDK_TYPE_PIXBUF : G_TYPE_STRING;
+  }
+  int ChildCount(void* parent) const override { return tree_.ShownCount(NodeOf(parent)); }
+  void* Child(void* parent, int n) const override { return tree_.ShownChild(NodeOf(parent), n); }
+  void* Parent(void* row) const override { return NodeOf(row)->Parent(); }
+  int Index(void* row) const override { return TTreeView::ShownIndex(*NodeOf(row)); }
+  bool HasChildren(void* row) const override { return TTreeView::ShownHasChildren(*NodeOf(row)); }
+  void Value(void* row, int column, GValue* value) const override {
+    if (column == kText) g_value_set_static_string(value, NodeOf(row)->Text.c_str());
+    if (column == kIcon) g_value_set_object(value, Icon(NodeOf(row)->ImageIndex));
+  }
+
+  GdkPixbuf* Icon(int index) const {
     TImageList* images = tree_.Images();
     if (!images || index < 0 || index >= images->Count()) return nullptr;
-    if (icons_.size() <= std::size_t(index)) icons_.resize(std::size_t(index) + 1, nullptr);
-    if (!icons_[std::size_t(index)]) icons_[std::size_t(index)] = PixbufOf(images->Images(index));
-    return icons_[std::size_t(index)];
+    auto [at, added] = icons_.try_emplace(index, nullptr);
+    if (added) at->second = PixbufOf(images->Images(index));
+    return at->second;
   }
 
   void ClearIcons() {
-    for (GdkPixbuf* p : icons_)
-      if (p) g_object_unref(p);
+    for (auto& [index, pixbuf] : icons_)
+      if (pixbuf) g_object_unref(pixbuf);
     icons_.clear();
   }
 
-  void AddRow(GtkTreeIter* parent, TTreeNode* node) {
-    GtkTreeIter it;
-    gtk_tree_store_append(store_, &it, parent);
-    gtk_tree_store_set(store_, &it, kIcon, Icon(node->ImageIndex), kText, node->Text.c_str(), kNode,
-                       node, -1);
-    rows_[node] = it;
-    for (int i = 0; i < node->Count(); ++i)
-      AddRow(&it, node->Items(i));
-    if (node->HasChildren && node->Count() == 0) {
-      GtkTreeIter placeholder;
-      gtk_tree_store_append(store_, &placeholder, &it);
-      gtk_tree_store_set(store_, &placeholder, kNode, nullptr, -1);
+  // Measures a node's text when it is the longest so far, counting its depth: one layout per
+  // longest text rather than one per row.
+  void Widen(const TTreeNode& node) {
+    int depth = 0;
+    for (const TTreeNode* p = node.Parent(); p; p = p->Parent())
+      ++depth;
+    std::size_t key = node.Text.size() + 3 * std::size_t(depth);
+    if (key <= longest_) return;
+    longest_ = key;
+    PangoLayout* layout = gtk_widget_create_pango_layout(focus_, node.Text.c_str());
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    g_object_unref(layout);
+    gint expander = 12;
+    gtk_widget_style_get(focus_, "expander-size", &expander, nullptr);
+    int icon = node.ImageIndex >= 0 ? 20 : 0;
+    GtkTreeViewColumn* column = gtk_tree_view_get_column(View(), 0);
+    int needed = (depth + 1) * (expander + 4) + icon + width + 8;
+    if (needed > gtk_tree_view_column_get_fixed_width(column))
+      gtk_tree_view_column_set_fixed_width(column, needed);
+  }
+
+  // Every parent open here.
+  bool OnScreen(TTreeNode* node) const {
+    if (TTreeView::ShownIndex(*node) < 0) return false;
+    for (TTreeNode* p = node->Parent(); p; p = p->Parent()) {
+      GtkTreePath* path = PathOf(model_, p);
+      bool open = gtk_tree_view_row_expanded(View(), path);
+      gtk_tree_path_free(path);
+      if (!open) return false;
     }
+    return true;
   }
 
-  void RemoveRow(GtkTreeIter& row) {
-    GtkTreeIter child;
-    while (gtk_tree_model_iter_children(GTK_TREE_MODEL(store_), &child, &row))
-      RemoveRow(child);
-    rows_.erase(NodeAt(row));
-    gtk_tree_store_remove(store_, &row);
+  // Whether the user's action replaces the selection: a plain click or key does, one with
+  // Ctrl or Shift and the closing of a node do not.
+  bool Replaces() const {
+    GdkModifierType state;
+    if (collapsing_ || !gtk_get_current_event_state(&state)) return false;
+    return !(state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK));
   }
 
-  TTreeNode* NodeAt(GtkTreeIter& it) {
-    gpointer node = nullptr;
-    gtk_tree_model_get(GTK_TREE_MODEL(store_), &it, kNode, &node, -1);
-    return static_cast<TTreeNode*>(node);
-  }
-
-  void ShowSelection() {
-    GtkTreeSelection* s = gtk_tree_view_get_selection(GTK_TREE_VIEW(focus_));
-    Blocker block(s, selection_);
-    gtk_tree_selection_unselect_all(s);
+  // The selection as differences: rows the user selected, and selected rows the user
+  // unselected. A node under a closed parent cannot be selected here: it goes only when the
+  // action replaces the selection.
+  void UserSelected() {
+    std::unordered_set<TTreeNode*> now;
+    gtk_tree_selection_selected_foreach(
+        Selection(),
+        +[](GtkTreeModel* model, GtkTreePath*, GtkTreeIter* iter, gpointer out) {
+          if (void* row = RowOf(model, iter))
+            static_cast<std::unordered_set<TTreeNode*>*>(out)->insert(NodeOf(row));
+        },
+        &now);
+    std::vector<TTreeNode*> selected, unselected;
+    for (TTreeNode* node : now)
+      if (!TTreeView::ShownSelected(*node)) selected.push_back(node);
+    bool replaces = Replaces();
     for (TTreeNode* node : tree_.Selections())
-      if (auto it = rows_.find(node); it != rows_.end())
-        gtk_tree_selection_select_iter(s, &it->second);
+      if (!now.count(node) && TTreeView::ShownSelected(*node) && (replaces || OnScreen(node)))
+        unselected.push_back(node);
+    if (!selected.empty() || !unselected.empty())
+      tree_.NativeSelectionChanged(selected, unselected);
   }
 
-  static void OnSelection(GtkTreeSelection* s, gpointer self) {
-    auto* peer = static_cast<TreeViewPeer*>(self);
-    std::vector<TTreeNode*> selected;
-    GList* rows = gtk_tree_selection_get_selected_rows(s, nullptr);
-    for (GList* r = rows; r; r = r->next) {
-      GtkTreeIter it;
-      if (gtk_tree_model_get_iter(GTK_TREE_MODEL(peer->store_), &it,
-                                  static_cast<GtkTreePath*>(r->data)))
-        if (TTreeNode* node = peer->NodeAt(it)) selected.push_back(node);
-    }
-    g_list_free_full(rows, reinterpret_cast<GDestroyNotify>(gtk_tree_path_free));
-    peer->tree_.NativeSelectionChanged(selected);
+  // A node fills while it opens: its new children must be in the model before the view
+  // reads them, right after this signal. With none it stays closed.
+  bool Expanding(TTreeNode& node) {
+    tree_.NativeExpand(node);
+    Blocker block(Selection(), selection_);
+    tree_.SyncChildren(node, *this);
+    return tree_.ShownCount(&node) > 0;
   }
 
-  static gboolean OnExpand(GtkTreeView*, GtkTreeIter* it, GtkTreePath*, gpointer self) {
+  // Rows under a closed node could not be selected: they are now.
+  void Expanded(TTreeNode& node) {
+    Blocker block(Selection(), selection_);
+    for (int i = 0; i < tree_.ShownCount(&node); ++i)
+      Widen(*tree_.ShownChild(&node, i));
+    for (int i = 0; i < tree_.ShownCount(&node); ++i)
+      if (TTreeNode* child = tree_.ShownChild(&node, i); TTreeView::ShownSelected(*child)) {
+        GtkTreeIter iter = IterOf(model_, child);
+        gtk_tree_selection_select_iter(Selection(), &iter);
+      }
+  }
+
+  static void OnSelection(GtkTreeSelection*, gpointer self) {
     auto* peer = static_cast<TreeViewPeer*>(self);
-    if (TTreeNode* node = peer->NodeAt(*it)) peer->tree_.NativeExpand(*node);
+    NativeCall(&peer->tree_, [peer] { peer->UserSelected(); });
+  }
+
+  static gboolean OnTestExpand(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer self) {
+    auto* peer = static_cast<TreeViewPeer*>(self);
+    TTreeNode* node = NodeOf(RowOf(peer->model_, iter));
+    if (!node) return TRUE;
+    return !NativeAnswer(&peer->tree_, false, [&] { return peer->Expanding(*node); });
+  }
+
+  static void OnExpanded(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer self) {
+    auto* peer = static_cast<TreeViewPeer*>(self);
+    if (TTreeNode* node = NodeOf(RowOf(peer->model_, iter)))
+      NativeCall(&peer->tree_, [&] { peer->Expanded(*node); });
+  }
+
+  static gboolean OnTestCollapse(GtkTreeView*, GtkTreeIter*, GtkTreePath*, gpointer self) {
+    static_cast<TreeViewPeer*>(self)->collapsing_ = true;
     return FALSE;
   }
 
-  static void OnCollapsed(GtkTreeView*, GtkTreeIter* it, GtkTreePath*, gpointer self) {
+  static void OnCollapsed(GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer self) {
     auto* peer = static_cast<TreeViewPeer*>(self);
-    if (TTreeNode* node = peer->NodeAt(*it)) peer->tree_.NativeCollapse(*node);
+    peer->collapsing_ = false;
+    TTreeView& tree = peer->tree_;
+    if (TTreeNode* node = NodeOf(RowOf(peer->model_, iter)))
+      NativeCall(&tree, [&] { tree.NativeCollapse(*node); });
+  }
+
+  static void OnActivated(GtkTreeView*, GtkTreePath*, GtkTreeViewColumn*, gpointer self) {
+    TTreeView& tree = static_cast<TreeViewPeer*>(self)->tree_;
+    NativeCall(&tree, [&tree] { tree.NativeDblClick(); });
   }
 
   static gboolean OnButton(GtkWidget* w, GdkEventButton* e, gpointer self) {
@@ -167,19 +299,23 @@ class TreeViewPeer : public Peer, public TTreeViewPeer {
     TTreeNode* node = nullptr;
     if (gtk_tree_view_get_path_at_pos(GTK_TREE_VIEW(w), int(e->x), int(e->y), &path, nullptr,
                                       nullptr, nullptr)) {
-      GtkTreeIter it;
-      if (gtk_tree_model_get_iter(GTK_TREE_MODEL(peer->store_), &it, path)) node = peer->NodeAt(it);
+      GtkTreeIter iter;
+      if (gtk_tree_model_get_iter(peer->model_, &iter, path))
+        node = NodeOf(RowOf(peer->model_, &iter));
       gtk_tree_path_free(path);
     }
-    peer->tree_.NativeContextPopup(node, {int(e->x_root), int(e->y_root)});
+    TTreeView& tree = peer->tree_;
+    TPoint screen{int(e->x_root), int(e->y_root)};
+    NativeCall(&tree, [&] { tree.NativeContextPopup(node, screen); });
     return TRUE;
   }
 
   TTreeView& tree_;
-  GtkTreeStore* store_;
-  gulong selection_;
-  std::unordered_map<TTreeNode*, GtkTreeIter> rows_;
-  std::vector<GdkPixbuf*> icons_;
+  GtkTreeModel* model_;
+  gulong selection_ = 0;
+  std::size_t longest_ = 0;
+  bool collapsing_ = false;
+  mutable std::unordered_map<int, GdkPixbuf*> icons_;
 };
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
 #include "ui/headless_backend.h"
-#include "ui/native_call.h"
 #include "ui/list_box.h"
+#include "ui/native_call.h"
 #include "ui/open_dialog.h"
 #include "ui/paint_box.h"
 #include "ui/recording_canvas.h"
@@ -97,6 +97,39 @@ class HeadlessUser : public TUser {
   }
   void ClickPage(THtmlView& view, TPoint p) override {
     NativeCall(&view, [&] { view.NativeClick(p); });
+  }
+  void ClickExpander(TTreeView& tree, TTreeNode& node) override {
+    NativeCall(&tree,
+               [&] { node.Expanded() ? tree.NativeCollapse(node) : tree.NativeExpand(node); });
+  }
+  void ClickGridRow(TStringGrid& grid, int row) override {
+    NativeCall(&grid, [&] { grid.NativeSelectCell(0, row); });
+  }
+  void ClickTreeNode(TTreeView& tree, TTreeNode& node, TShiftState shift) override {
+    // A plain click leaves the node alone selected; with Ctrl it toggles the node.
+    std::vector<TTreeNode*> selected, unselected;
+    if ((shift & ssCtrl) && tree.MultiSelect() && node.Selected()) {
+      unselected.push_back(&node);
+    } else {
+      if (!(shift & ssCtrl) || !tree.MultiSelect())
+        for (TTreeNode* other : tree.Selections())
+          if (other != &node) unselected.push_back(other);
+      if (!node.Selected()) selected.push_back(&node);
+    }
+    NativeCall(&tree, [&] { tree.NativeSelectionChanged(selected, unselected); });
+  }
+  void DoubleClickGridRow(TStringGrid& grid, int row) override {
+    ClickGridRow(grid, row);
+    NativeCall(&grid, [&] { grid.NativeDblClick(); });
+  }
+  void DoubleClickTreeNode(TTreeView& tree, TTreeNode& node) override {
+    ClickTreeNode(tree, node, 0);
+    NativeCall(&tree, [&] { tree.NativeDblClick(); });
+  }
+  void RightClickTreeNode(TTreeView& tree, TTreeNode& node) override {
+    TRect r = tree.NodeRect(node);
+    TPoint screen = tree.ClientToScreen({r.Left + 4, r.Top + r.Height / 2});
+    NativeCall(&tree, [&] { tree.NativeContextPopup(&node, screen); });
   }
   void AnswerFileDialog(const std::string&, const std::string& name) override {
     Headless().OnDialog = [name](TCommonDialog& d) {

@@ -16,6 +16,7 @@
 #include "ui/menu.h"
 #include "ui/scroll_bar.h"
 #include "ui/splitter.h"
+#include "ui/string_grid.h"
 #include "ui/track_bar.h"
 #include "ui/tree_view.h"
 
@@ -56,6 +57,17 @@ class TUser {
   virtual void StepTrackBar(TTrackBar& bar, int steps) = 0;
   /// Opens the first node of a tree.
   virtual void ExpandFirstNode(TTreeView& tree) = 0;
+  /// Opens a node on screen with a click on its expander, which selects nothing.
+  virtual void ClickExpander(TTreeView& tree, TTreeNode& node) = 0;
+  /// Clicks a row of a grid (below the title row).
+  virtual void ClickGridRow(TStringGrid& grid, int row) = 0;
+  /// Clicks a node of a tree that is on screen; with ssCtrl the node is added to the
+  /// selection or taken from it.
+  virtual void ClickTreeNode(TTreeView& tree, TTreeNode& node, TShiftState shift = 0) = 0;
+  virtual void DoubleClickGridRow(TStringGrid& grid, int row) = 0;
+  virtual void DoubleClickTreeNode(TTreeView& tree, TTreeNode& node) = 0;
+  /// Clicks a node with the right button, which asks for its context menu.
+  virtual void RightClickTreeNode(TTreeView& tree, TTreeNode& node) = 0;
   /// Drags a splitter by pixels (right or down positive).
   virtual void DragSplitter(TSplitter& splitter, int pixels) = 0;
   /// Clicks a point of an HTML view's page.

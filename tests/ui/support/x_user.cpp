@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -105,6 +106,24 @@ void TypeOver(const std::string& text) {
   Xdotool("type '" + text + "'");
 }
 
+// The middle of a grid's row; a tree node's place, and the start of its text.
+std::string AtRow(TStringGrid& grid, int row) {
+  TRect r = grid.RowRect(row);
+  if (r.Height == 0) throw std::runtime_error("grid row not on screen");
+  return At(grid, {r.Left + r.Width / 2, r.Top + r.Height / 2});
+}
+
+TRect NodeRect(TTreeView& tree, TTreeNode& node) {
+  TRect r = tree.NodeRect(node);
+  if (r.Height == 0) throw std::runtime_error("tree node not on screen");
+  return r;
+}
+
+std::string AtNode(TTreeView& tree, TTreeNode& node) {
+  TRect r = NodeRect(tree, node);
+  return At(tree, {r.Left + std::min(r.Width / 2, 20), r.Top + r.Height / 2});
+}
+
 class XUser : public TUser {
  public:
   bool Real() const override { return true; }
@@ -191,6 +210,28 @@ class XUser : public TUser {
   void ExpandFirstNode(TTreeView& tree) override {
     // "+" opens the row with the cursor in both widget sets.
     Xdotool(At(tree, {tree.Width() / 2, 10}) + " click 1 key plus");
+  }
+
+  void ClickGridRow(TStringGrid& grid, int row) override { Xdotool(AtRow(grid, row) + " click 1"); }
+  void DoubleClickGridRow(TStringGrid& grid, int row) override {
+    Xdotool(AtRow(grid, row) + " click --repeat 2 --delay 60 1");
+  }
+
+  void ClickExpander(TTreeView& tree, TTreeNode& node) override {
+    // Both widget sets draw the expander just left of the node's picture and text.
+    TRect r = NodeRect(tree, node);
+    Xdotool(At(tree, {r.Left - 7, r.Top + r.Height / 2}) + " click 1");
+  }
+
+  void ClickTreeNode(TTreeView& tree, TTreeNode& node, TShiftState shift) override {
+    std::string click = (shift & ssCtrl) ? " keydown ctrl click 1 keyup ctrl" : " click 1";
+    Xdotool(AtNode(tree, node) + click);
+  }
+  void DoubleClickTreeNode(TTreeView& tree, TTreeNode& node) override {
+    Xdotool(AtNode(tree, node) + " click --repeat 2 --delay 60 1");
+  }
+  void RightClickTreeNode(TTreeView& tree, TTreeNode& node) override {
+    Xdotool(AtNode(tree, node) + " click 3");
   }
 
   void DragSplitter(TSplitter& s, int pixels) override {
