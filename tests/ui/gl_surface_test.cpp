@@ -3,8 +3,6 @@
 #include <GL/gl.h>
 
 #include <array>
-#include <cstdio>
-#include <string>
 
 #include "tests/ui/support/ui_test.h"
 
@@ -64,22 +62,6 @@ TEST_F(GLSurfaceTest, LeavingDuringADragIsReportedOnce) {
   EXPECT_EQ(downs.size(), 1u);
 }
 
-// The pixel of the screen at a point, as ImageMagick reads it from the X server.
-std::string ScreenPixel(TPoint p) {
-  std::string command = "import -window root -crop 1x1+" + std::to_string(p.X) + "+" +
-                        std::to_string(p.Y) + " -depth 8 txt:- 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 256> buffer;
-    while (fgets(buffer.data(), int(buffer.size()), pipe))
-      out += buffer.data();
-    pclose(pipe);
-  }
-  // A header line, then "0,0: (r,g,b)  #RRGGBB  name".
-  std::size_t hash = out.find('#', out.find('\n'));
-  return hash == std::string::npos ? out : out.substr(hash, 7);
-}
-
 TEST_F(GLSurfaceTest, AClearedFrameShowsTheClearColour) {
   if (!user().Real()) {
     EXPECT_FALSE(surface->MakeCurrent());
@@ -101,7 +83,7 @@ TEST_F(GLSurfaceTest, AClearedFrameShowsTheClearColour) {
   ASSERT_TRUE(WaitUntil([&] { return paints > 0; }));
   EXPECT_EQ(read, (std::array<unsigned char, 4>{255, 0, 255, 255}));
   Settle();
-  EXPECT_EQ(ScreenPixel(surface->ClientToScreen({100, 100})), "#FF00FF");
+  EXPECT_EQ(user().ColorAt(*surface, {100, 100}), TColor(0xFF00FF));  // magenta
 }
 
 }  // namespace
