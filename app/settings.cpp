@@ -1,7 +1,11 @@
 #include "app/settings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <exception>
+#include <limits>
+#include <string_view>
 
 #include "app/ini_file.h"
 #include "files/number_text.h"
@@ -40,10 +44,23 @@ std::string PathForFile(const std::string& path, const std::string& folder) {
   return path.starts_with(folder) ? path.substr(folder.size()) : path;
 }
 
+// Numbers may carry a leading '+', as users type them; a sign after it is no number.
+std::string_view WithoutPlus(std::string_view text) {
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+  return text;
+}
+
 template <class T>
 T ReadInteger(const TIniFile& ini, const char* section, const char* key, T fallback) {
   T value = fallback;
-  return ParseInteger(ini.ReadString(section, key, ""), value) ? value : fallback;
+  return ParseInteger(WithoutPlus(ini.ReadString(section, key, "")), value) ? value : fallback;
+}
+
+// The port as plain digits, which the web-service connection reads; "3128" when no integer.
+std::string ReadProxyPort(const TIniFile& ini) {
+  const std::string text = ini.ReadString("Webservice", "ProxyPort", "3128");
+  int port = 0;
+  return ParseInteger(WithoutPlus(text), port) ? std::to_string(port) : "3128";
 }
 
 // Six hexadecimal digits replace red, green and blue; anything else keeps the colour.
@@ -56,14 +73,12 @@ void ReadColor(const TIniFile& ini, const char* section, const char* key, TGLCol
 
 void ReadLayoutParams(const TIniFile& ini) {
   for (const TLayoutKey& k : kLayoutKeys) {
-    double value = 0;
-    if (!ParseDouble(ini.ReadString("Layout", k.Key, k.Default), value)) {
-      // Without a readable stiffness, the one that suits the rest length just read.
-      if (k.Value == &TForceParams::F_k)
-        value = 1.0 / (ForceParams.F_l - 2);
-      else
-        ParseDouble(k.Default, value);
-    }
+    double value = std::numeric_limits<double>::quiet_NaN();
+    // Without a readable stiffness, the one that suits the rest length just read.
+    if (!ParseDouble(WithoutPlus(ini.ReadString("Layout", k.Key, k.Default)), value) &&
+        k.Value == &TForceParams::F_k)
+      value = 1.0 / (ForceParams.F_l - 2);
+    if (!std::isfinite(value)) ParseDouble(k.Default, value);
     ForceParams.*k.Value = value;
   }
 }
@@ -76,8 +91,7 @@ void ReadSettings(const TIniFile& ini, const std::string& folder, TDbParams& db)
   s.WebServicePassword = ini.ReadString("Webservice", "Password", "");
   s.UseProxy = ini.ReadBool("Webservice", "UseProxy", false);
   s.ProxyServer = ini.ReadString("Webservice", "ProxyServer", "");
-  s.ProxyPort = ini.ReadString("Webservice", "ProxyPort", "3128");
-  if (int port = 0; !ParseInteger(s.ProxyPort, port)) s.ProxyPort = "3128";
+  s.ProxyPort = ReadProxyPort(ini);
   s.ProxyUsername = ini.ReadString("Webservice", "ProxyUsername", "");
   s.ProxyPassword = ini.ReadString("Webservice", "ProxyPassword", "");
 
@@ -112,7 +126,8 @@ void ReadSettings(const TIniFile& ini, const std::string& folder, TDbParams& db)
   // No GPU code path exists: the option is read for the options dialog and then cleared.
   s.GPUAcceleration = false;
   s.GPUAvailable = false;
-  s.CPUCount = ReadInteger<std::uint16_t>(ini, "CPU", "CPU count", 1);
+  // No worker would lay anything out.
+  s.CPUCount = std::max<std::uint16_t>(ReadInteger<std::uint16_t>(ini, "CPU", "CPU count", 1), 1);
   s.LoadSentencesEnabled = ini.ReadBool("Load", "LoadSentences", true);
   s.LoadLinksEnabled = true;
   ReadLayoutParams(ini);

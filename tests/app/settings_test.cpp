@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <charconv>
 #include <clocale>
 #include <filesystem>
+#include <functional>
 
 #include "app/ini_file.h"
 #include "app/settings.h"
@@ -110,6 +112,47 @@ TEST_F(SettingsTest, ValuesThatDoNotReadTakeTheirFallBacks) {
   EXPECT_FALSE(Settings.GPUAcceleration);
   EXPECT_EQ(ForceParams.F_k, 0.125);
   EXPECT_EQ(ForceParams.Fq_K, 4.0);
+}
+
+// Edge values: signs, zero workers and numbers that are not finite, read or derived.
+TEST_F(SettingsTest, EdgeValuesReadAsUsersMeanThem) {
+  struct Case {
+    const char* Text;
+    std::function<std::string()> Value;
+    const char* Expected;
+  };
+  const auto shortest = [](double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+  };
+  const auto fk = [&] { return shortest(ForceParams.F_k); };
+  const auto fm = [&] { return shortest(ForceParams.F_m); };
+  const auto size = [] { return std::to_string(GLFont.Size); };
+  const auto cpus = [] { return std::to_string(Settings.CPUCount); };
+  const auto port = [] { return Settings.ProxyPort; };
+  const Case cases[] = {
+      {"[Layout]\nF_l=2\nF_k=stiff\n", fk, "0.0125"},
+      {"[Layout]\nF_l=+6\nF_k=\n", fk, "0.25"},
+      {"[Layout]\nF_k=1e999\n", fk, "0.125"},
+      {"[Layout]\nF_k=inf\n", fk, "0.125"},
+      {"[Layout]\nF_m=nan\n", fm, "3"},
+      {"[Layout]\nF_m=+2.5\n", fm, "2.5"},
+      {"[Layout]\nF_m=+-2.5\n", fm, "3"},
+      {"[Layout]\nF_m=+\n", fm, "3"},
+      {"[Font]\nSize=+12\n", size, "12"},
+      {"[Font]\nSize=++12\n", size, "10"},
+      {"[CPU]\nCPU count=0\n", cpus, "1"},
+      {"[CPU]\nCPU count=+4\n", cpus, "4"},
+      {"[CPU]\nCPU count=70000\n", cpus, "1"},
+      {"[Webservice]\nProxyPort=+8080\n", port, "8080"},
+      {"[Webservice]\nProxyPort=+-8080\n", port, "3128"},
+  };
+  for (const Case& c : cases) {
+    ResetValues();
+    Write(c.Text);
+    Load();
+    EXPECT_EQ(c.Value(), c.Expected) << c.Text;
+  }
 }
 
 TEST_F(SettingsTest, ASavedFileLoadsBackTheSameValues) {
