@@ -172,13 +172,13 @@ void TMainForm::SaveFoundPaths(bool paths) {
   for (std::size_t i = 0; i < found.size(); ++i) {
     const bool hid = ShowOnlyPath(*ws, found[i]);
     SaveDialog->SetFileName(NumberedFileName(chosen, int(i)));
-    // The commands stay off until the last file is written.
-    const bool last = i + 1 == found.size();
-    SaveCurrent(last ? TAfterProc([this] { AfterLayout(); }) : TAfterProc(), nullptr);
+    // The commands stay off until the network is whole again.
+    SaveCurrent(TAfterProc(), nullptr);
     // Without a hide record of its own, undoing would revert an earlier command.
     if (hid) ws->Undo();
-    if (runner_->Stopped()) break;
+    if (runner_->Stopped()) return;
   }
+  if (!found.empty()) AfterLayout();
 }
 
 void TMainForm::OpenTabPath(bool paths, int index) {

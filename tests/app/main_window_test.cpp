@@ -459,6 +459,25 @@ TEST_F(FoundPathsTest, EachPathIsSavedToANumberedFileAndTheNetworkStays) {
   EXPECT_EQ(Current().UndoCount, 0);
   EXPECT_EQ(Current().PathVertices.size(), 3u);
   EXPECT_TRUE(Enabled("MenuSaveXML"));
+  EXPECT_FALSE(Enabled("SBUndo")) << "the controls follow the undo stack after the last undo";
+}
+
+// An earlier hide keeps its record and its undo controls through the saves.
+TEST_F(FoundPathsTest, SavingRingsKeepsTheEarlierUndoRecordAndItsControls) {
+  const TMultiVertexList rings = Current().PathVertices;
+  Current().SelectVertex(Current().Graph->GetVertex(Current().Graph->VertexCount() - 1));
+  Current().HideSelected();
+  form->AfterGraphChanged();
+  Current().RingVertices = rings;
+  AnswerDialog(folder.File("r.zel"));
+  form->MenuSaveCycles->Click();
+  EXPECT_TRUE(std::filesystem::exists(folder.File("r2.zel")));
+  EXPECT_EQ(Current().Graph->VertexCount(), 11);
+  EXPECT_EQ(Current().UndoCount, 1);
+  EXPECT_EQ(Current().SelectedCount(), 0);
+  EXPECT_TRUE(Enabled("SBUndo"));
+  EXPECT_TRUE(Enabled("MenuUndo"));
+  EXPECT_TRUE(Enabled("MenuSaveXML"));
 }
 
 TEST_F(FoundPathsTest, WithoutFoundRingsNothingIsWritten) {
