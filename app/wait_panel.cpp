@@ -12,6 +12,14 @@ using namespace ui;
 namespace {
 constexpr int kBarWidth = 384, kBlockWidth = 90, kBlockStep = 3;
 constexpr TColor kBorderGrey = 0x9E9E9E;
+constexpr int kBorderPen = 2, kBorderRadius = 6;
+
+// The pen is centred on the outline: drawn one pixel in, the frame fills the shape's edge.
+void PaintBorder(const TControl& shape, TCanvas& canvas) {
+  canvas.Brush.Style = TBrushStyle::Clear;
+  canvas.Pen = {kBorderGrey, kBorderPen};
+  canvas.RoundRect({1, 1, shape.Width() - 1, shape.Height() - 1}, kBorderRadius);
+}
 }  // namespace
 
 TWaitPanel::TWaitPanel(TComponent* owner) : TPanel(owner) {
@@ -26,13 +34,17 @@ TWaitPanel::TWaitPanel(TComponent* owner) : TPanel(owner) {
   LabelWait->SetParent(this);
   BorderShape = New<TPanel>(owner, "BorderShape");
   BorderShape->SetBevelOuter(TBevel::None);
-  BorderShape->SetColor(kBorderGrey);
+  BorderShape->SetColor(Color());
   BorderShape->SetBounds(13, 48, 390, 28);
   BorderShape->SetParent(this);
+  BorderShape->OnPaint = [this](TComponent&, TCanvas& canvas) {
+    PaintBorder(*BorderShape, canvas);
+  };
+  // Inside the frame's pen, at (15, 50) of the wait panel.
   Panel2 = New<TPanel>(owner, "Panel2");
   Panel2->SetBevelOuter(TBevel::None);
   Panel2->SetColor(Color());
-  Panel2->SetBounds(3, 3, kBarWidth, 22);
+  Panel2->SetBounds(kBorderPen, kBorderPen, kBarWidth, 22);
   Panel2->SetParent(BorderShape);
   ImageBlock = New<TPanel>(owner, "ImageBlock");
   ImageBlock->SetBevelOuter(TBevel::None);

@@ -18,6 +18,7 @@
 #include "ui/button.h"
 #include "ui/form.h"
 #include "ui/headless_backend.h"
+#include "ui/recording_canvas.h"
 
 namespace kavrino {
 namespace {
@@ -412,6 +413,32 @@ TEST_F(StepRunnerTest, TheBlockSlidesThroughTheBarAndComesBackFromTheLeft) {
   } while (panel->ImageBlock->Left() != -87 && cycle < 1000);
   EXPECT_EQ(cycle, 158);
   panel->TimerWait->SetEnabled(false);
+}
+
+// A grey rounded frame of pen width 2 around the bar, which sits at (15, 50) of the panel.
+TEST_F(StepRunnerTest, TheBarSitsInARoundedGreyFrame) {
+  TControl& shape = *panel->BorderShape;
+  EXPECT_EQ(shape.BoundsRect(), (TRect{13, 48, 390, 28}));
+  EXPECT_EQ(panel->Panel2->BevelOuter(), TBevel::None);
+  const TRect bar = panel->Panel2->BoundsRect();
+  EXPECT_EQ((TRect{shape.Left() + bar.Left, shape.Top() + bar.Top, bar.Width, bar.Height}),
+            (TRect{15, 50, 384, 22}));
+
+  TRecordingCanvas canvas({0, 0, shape.Width(), shape.Height()});
+  panel->BorderShape->NativePaint(canvas);
+  ASSERT_EQ(canvas.Ops().size(), 1u);
+  const TCanvasOp& frame = canvas.Ops()[0];
+  EXPECT_EQ(frame.Kind, TCanvasOp::TKind::RoundRect);
+  EXPECT_EQ(frame.Pen.Color, TColor(0x9E9E9E));
+  EXPECT_EQ(frame.Pen.Width, 2);
+  EXPECT_EQ(frame.Brush.Style, TBrushStyle::Clear);
+  EXPECT_EQ(frame.Rect, (TRect{1, 1, 389, 27}));
+  // The pen covers the shape's two outer pixel rows and columns, and nothing inside.
+  for (TPoint p : {TPoint{0, 14}, TPoint{1, 14}, TPoint{388, 14}, TPoint{389, 14}, TPoint{100, 0},
+                   TPoint{100, 27}})
+    EXPECT_EQ(canvas.ColorAt(p), TColor(0x9E9E9E)) << p.X << "," << p.Y;
+  for (TPoint p : {TPoint{2, 14}, TPoint{387, 14}, TPoint{100, 2}, TPoint{100, 25}})
+    EXPECT_EQ(canvas.ColorAt(p), clDefault) << p.X << "," << p.Y;
 }
 
 }  // namespace
