@@ -205,7 +205,9 @@ void TStepRunner::RunSynchronized() {
 }
 
 void QueueErrorText(std::string text) {
-  Application().Post([text = std::move(text)] { MessageDlg("", text, TMsgDlgType::Error, mbOK); });
+  Application().Post([text = std::move(text)] {
+    MessageDlg(Application().Title(), text, TMsgDlgType::Error, mbOK);
+  });
 }
 
 }  // namespace kavrino

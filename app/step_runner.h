@@ -82,8 +82,9 @@ class TStepRunner {
 /// The process's step runner: the one the main window made, or null.
 TStepRunner* StepRunner();
 
-/// Shows an error box with the text on the user-interface thread, from any thread: the text
-/// travels in its own queued call, so two errors show two boxes.
+/// Shows an error box with the text, titled with the application's title, on the
+/// user-interface thread, from any thread: the text travels in its own queued call, so two
+/// errors show two boxes.
 void QueueErrorText(std::string text);
 
 }  // namespace kavrino

@@ -318,6 +318,8 @@ TEST_F(StepRunnerTest, AStoppedSearchEndsAtOnceAndWaitsForItsWorker) {
 }
 
 TEST_F(StepRunnerTest, EachErrorOfAWorkerShowsItsOwnBox) {
+  const std::string title = Application().Title();
+  Application().SetTitle("Kavrino");
   runner.RunProcedures({WorkStep("one", [] { QueueErrorText("Can not open file a.zel"); }),
                         WorkStep("two", [] { QueueErrorText("Can not open file b.zel"); })},
                        nullptr);
@@ -328,6 +330,9 @@ TEST_F(StepRunnerTest, EachErrorOfAWorkerShowsItsOwnBox) {
   EXPECT_EQ(boxes[1].Text, "Can not open file b.zel");
   EXPECT_EQ(boxes[0].Type, TMsgDlgType::Error);
   EXPECT_EQ(boxes[0].Buttons, mbOK);
+  EXPECT_EQ(boxes[0].Caption, "Kavrino");
+  EXPECT_EQ(boxes[1].Caption, "Kavrino");
+  Application().SetTitle(title);
 }
 
 TEST_F(StepRunnerTest, TheCaptionOfTheRunningStepIsShown) {
