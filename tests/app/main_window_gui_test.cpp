@@ -1,6 +1,6 @@
 // The main window driven as a user would, without a display and on each widget set: a
 // network given at start in its tab, the new-tab tab, opening and saving through the commands
-// and the file dialogs, and closing during a layout.
+// and the file dialogs, the wait panel over the view, and closing during a layout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,6 +184,21 @@ TEST_F(MainWindowGuiTest, APictureExportTheXServerRefusesFailsWithItsReason) {
   User().ClickButton(*form->SBSaveImage);
   ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(folder.File("picture.bmp")).size() > 54; }));
   Application().SetTitle("");
+}
+
+// The wait panel over the view: the bar's grey frame with straight sides and round corners.
+TEST_F(MainWindowGuiTest, TheWaitPanelFramesItsBarInGrey) {
+  Start({kExample});
+  form->PanelWait->ShowRunning(true);
+  TControl& shape = *form->PanelWait->BorderShape;
+  constexpr TColor kGrey = 0x9E9E9E;
+  for (TPoint p : {TPoint{0, 14}, TPoint{389, 14}, TPoint{100, 0}, TPoint{100, 27}})
+    EXPECT_EQ(User().ColorAt(shape, p), kGrey) << p.X << "," << p.Y;
+  EXPECT_NE(User().ColorAt(shape, {100, 12}), kGrey);
+  if (User().Real()) {
+    EXPECT_NE(User().ColorAt(shape, {0, 0}), kGrey) << "a rounded corner";
+  }
+  form->PanelWait->ShowRunning(false);
 }
 
 TEST_F(MainWindowGuiTest, ClosingTheWindowDuringALayoutEndsCleanly) {
