@@ -18,6 +18,7 @@
 #include "tests/support/indirect_gl.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
+#include "view/view_transform.h"
 
 namespace kavrino {
 namespace {
@@ -147,6 +148,28 @@ TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
   ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(folder.File("picture.bmp")).size() > 54; }));
   EXPECT_EQ(ReadFileBytes(folder.File("picture.bmp")).substr(0, 2), "BM");
   EXPECT_EQ(Tab(0), "saved");
+}
+
+TEST_F(MainWindowGuiTest, AZoomPickedFromTheListAppliesAtOnce) {
+  Start({kExample});
+  const double before = GetZoom();
+  User().ChooseComboItem(*form->ScaleBox, 6);
+  ASSERT_TRUE(WaitUntil([] { return GetZoom() == 2.0; })) << "zoom stayed " << GetZoom();
+  EXPECT_NE(before, 2.0);
+  EXPECT_EQ(form->ScaleBox->Text(), "200%");
+}
+
+// A name typed with ".png" while the filter stays at the first format, the bitmap, gives a PNG.
+TEST_F(MainWindowGuiTest, ATypedPngExtensionWinsOverTheBitmapFilter) {
+  if (!User().Real()) GTEST_SKIP() << "the picture is drawn on the display";
+  Start({kExample});
+  form->SaveDialog->SetInitialDir(folder.Path().string());
+  User().AnswerFileDialog("Save file as", "pic.png");
+  User().ClickButton(*form->SBSaveImage);
+  ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(folder.File("pic.png")).size() > 8; }));
+  ASSERT_TRUE(WaitUntil([&] { return !form->Runner().Running(); }));
+  EXPECT_EQ(ReadFileBytes(folder.File("pic.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("pic.png.bmp")));
 }
 
 // The X server answers the picture export's off-screen context with X errors (as a remote
