@@ -115,11 +115,12 @@ TEST_F(MainWindowGuiTest, ThePlusTabMakesNewTabsAgainAndAgain) {
   EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
 }
 
+// The dialogs start in the folder of the network shown.
 TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
   std::filesystem::copy_file(kExample, folder.File("net.zel"));
-  Start();
+  WriteRingNetwork(folder.File("ring.zel"), 12);
+  Start({folder.File("ring.zel")});
   SaveOptionsForm = new TSaveOptionsForm(form);
-  form->OpenDialog->SetInitialDir(folder.Path().string());
   // Each answer is set up before the key that opens its dialog: without a display the dialog
   // runs within the key press.
   User().AnswerFileDialog("Open file", "net.zel");
@@ -128,7 +129,6 @@ TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
   ASSERT_TRUE(CurrentWorkSpace->Graph);
   EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
 
-  form->SaveDialog->SetInitialDir(folder.Path().string());
   User().Show(*form);  // without a window manager the focus does not come back by itself
   User().AnswerFileDialog("Save file as", "saved");
   // The save properties come next; their OK lets the save go on.
@@ -162,8 +162,8 @@ TEST_F(MainWindowGuiTest, AZoomPickedFromTheListAppliesAtOnce) {
 // A name typed with ".png" while the filter stays at the first format, the bitmap, gives a PNG.
 TEST_F(MainWindowGuiTest, ATypedPngExtensionWinsOverTheBitmapFilter) {
   if (!User().Real()) GTEST_SKIP() << "the picture is drawn on the display";
-  Start({kExample});
-  form->SaveDialog->SetInitialDir(folder.Path().string());
+  std::filesystem::copy_file(kExample, folder.File("net.zel"));
+  Start({folder.File("net.zel")});
   User().AnswerFileDialog("Save file as", "pic.png");
   User().ClickButton(*form->SBSaveImage);
   ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(folder.File("pic.png")).size() > 8; }));
@@ -177,10 +177,10 @@ TEST_F(MainWindowGuiTest, ATypedPngExtensionWinsOverTheBitmapFilter) {
 // goes on to export once the server draws again.
 TEST_F(MainWindowGuiTest, APictureExportTheXServerRefusesFailsWithItsReason) {
   if (!User().Real()) GTEST_SKIP() << "the picture is drawn on the display";
-  Start({kExample});
+  std::filesystem::copy_file(kExample, folder.File("net.zel"));
+  Start({folder.File("net.zel")});
   // The error box's caption, told apart from the main window's.
   Application().SetTitle("Kavrino message");
-  form->SaveDialog->SetInitialDir(folder.Path().string());
   const std::string reason = "kavrino::EPictureError: No off-screen OpenGL context: GLX refused";
   {
     const kavrino::testing::IndirectGL indirect;
