@@ -1,6 +1,7 @@
 // The commands that move networks between files, images and tabs.
 
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -47,7 +48,15 @@ std::string SaveErrorText(const std::string& fileName, const std::exception& e) 
 
 void TMainForm::MenuOpenXMLClick(TComponent&) {
   OpenDialog->SetFilter(OpenDialogFilter());
-  if (OpenDialog->Execute()) OpenFile(OpenDialog->FileName());
+  if (ExecuteFileDialog(*OpenDialog)) OpenFile(OpenDialog->FileName());
+}
+
+bool TMainForm::ExecuteFileDialog(ui::TOpenDialog& dialog) {
+  dialog.SetInitialDir(
+      DialogStartFolder(CurrentWorkSpace ? CurrentWorkSpace->FileName : "", lastFolder_));
+  if (!dialog.Execute()) return false;
+  lastFolder_ = std::filesystem::path(dialog.FileName()).parent_path().string();
+  return true;
 }
 
 void TMainForm::OpenFile(const std::string& fileName) {
@@ -67,6 +76,7 @@ void TMainForm::OpenFile(const std::string& fileName) {
   const auto install = [this, fileName, &installed](TOpened& opened) {
     if (!opened) return;
     ApplyOpenedNetwork(*opened);
+    opened->FileName = fileName;
     InstallOpened(std::move(opened));
     // Without a knowledge base the object types may have come from the file.
     if (!MySQL().Connection().Connected()) ReloadTypeIcons();
@@ -100,7 +110,7 @@ bool TMainForm::ExecuteSaveDialog(bool graphs, const std::string& fileName) {
   SaveDialog->SetFileName(fileName);
   SaveDialog->SetFilterIndex(1);
   SaveDialogTypeChange(*SaveDialog);
-  return SaveDialog->Execute();
+  return ExecuteFileDialog(*SaveDialog);
 }
 
 void TMainForm::SaveDialogTypeChange(TComponent&) {
@@ -143,9 +153,12 @@ void TMainForm::MenuSaveXMLClick(TComponent&) {
   const int tab = TabGraphWS->TabIndex();
   if (!ExecuteSaveDialog(true, TabGraphWS->TabCaption(tab))) return;
   AskSaveOptions();
-  const std::string caption = TabCaptionOf(SaveDialog->FileName());
+  const std::string file = SaveDialog->FileName();
   SaveCurrent([this] { AfterLayout(); },
-              [this, tab, caption] { TabGraphWS->SetTabCaption(tab, caption); });
+              [this, tab, file] {
+                TabGraphWS->SetTabCaption(tab, TabCaptionOf(file));
+                WorkSpaceAt(tab)->FileName = file;
+              });
 }
 
 void TMainForm::MenuImageSaveClick(TComponent&) {

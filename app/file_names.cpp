@@ -1,5 +1,8 @@
 #include "app/file_names.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "model/register.h"
 #include "model/resource_strings.h"
 
@@ -55,6 +58,14 @@ std::string SaveFormatExt(bool graphs, int filterIndex) {
   if (filterIndex < 1) return {};
   if (graphs) return i < GraphSaveFormats.size() ? GraphSaveFormats[i].Ext : "";
   return i < ImageFormats.size() ? ImageFormats[i].Ext : "";
+}
+
+std::string DialogStartFolder(std::string_view networkFile, std::string_view lastFolder) {
+  std::error_code error;
+  const std::filesystem::path working = std::filesystem::current_path(error);
+  if (!networkFile.empty()) return (working / networkFile).parent_path().string();
+  if (!lastFolder.empty()) return std::string(lastFolder);
+  return working.string();
 }
 
 std::string NumberedFileName(std::string_view fileName, int i) {

@@ -19,6 +19,10 @@ std::string SaveDialogFilter(bool graphs);
 /// the save dialog shows; empty when there is no such entry.
 std::string SaveFormatExt(bool graphs, int filterIndex);
 
+/// The folder a file dialog starts in: that of the current network's file, else the last
+/// folder used, else the working folder.
+std::string DialogStartFolder(std::string_view networkFile, std::string_view lastFolder);
+
 /// The name of output i of a series: net.zel, 0 gives net0.zel; a name without extension
 /// gets the number at its end.
 std::string NumberedFileName(std::string_view fileName, int i);

@@ -170,6 +170,8 @@ class TMainForm : public ui::TForm {
 
   /// Runs the call later on the UI thread, unless the window is gone by then. Any thread.
   void Queue(std::function<void()> call);
+  /// Runs a file dialog from the start folder; a confirmed one's folder is the last used.
+  bool ExecuteFileDialog(ui::TOpenDialog& dialog);
   /// The save dialog prepared for the graph formats (graphs) or the image formats.
   bool ExecuteSaveDialog(bool graphs, const std::string& fileName);
   /// Saves the current network in the save dialog's format as a run; saved runs on the UI
@@ -198,6 +200,8 @@ class TMainForm : public ui::TForm {
   TCommandGuard::TRegistration commands_;
   /// The network may be drawn while the running steps only read it (saves and exports).
   bool drawDuringRun_ = false;
+  /// The folder of the file last chosen in a file dialog.
+  std::string lastFolder_;
   /// Queued calls check it, so none reaches a destroyed window.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -166,6 +166,8 @@ void TMainForm::BuildToolBar() {
   ScaleBox->SetBounds(390, 4, 90, 26);
   ScaleBox->SetParent(ToolPanel);
   ScaleBox->OnEditingDone = Handler(&TMainForm::ScaleBoxEditingDone);
+  // A zoom picked from the list applies at once, not only on Enter or focus loss.
+  ScaleBox->OnSelect = Handler(&TMainForm::ScaleBoxEditingDone);
   ButtonCloseTab = AddToolButton(this, ToolPanel, "ButtonCloseTab", ResourceText(rsclosetabbutton),
                                  Width() - 32, 28, Handler(&TMainForm::MenuCloseTabClick));
   ButtonCloseTab->SetHint(ResourceText(rsclosetab));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -181,6 +182,8 @@ class TWorkSpace {
   float OffsetX = 0, OffsetY = 0;
   /// The network is searched and drawn as directed.
   bool Oriented = false;
+  /// The file the network was last opened from or saved to; empty for one never in a file.
+  std::string FileName;
   /// The dictionaries that the last file read into the workspace carried, waiting for the
   /// UI thread to make them the process's; null when there are none.
   std::unique_ptr<TDictionaries> FileDictionaries;

@@ -1,5 +1,7 @@
 #include "ui/open_dialog.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "ui/application.h"
@@ -17,6 +19,18 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     if (end == std::string_view::npos) return parts;
     start = end + 1;
   }
+}
+bool SameText(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+bool Matches(const TFileFilter& filter, std::string_view ext) {
+  return std::ranges::any_of(filter.Patterns, [&](const std::string& p) {
+    return p.starts_with("*.") && SameText(std::string_view(p).substr(1), ext);
+  });
 }
 }  // namespace
 
@@ -43,8 +57,21 @@ void TOpenDialog::NativeTypeChange(int index) {
   if (OnTypeChange) OnTypeChange(*this);
 }
 
+int TOpenDialog::FilterIndexOf(std::string_view fileName, int filterIndex) const {
+  const std::string ext = std::filesystem::path(fileName).extension().string();
+  if (ext.empty()) return filterIndex;
+  const std::vector<TFileFilter> filters = Filters();
+  if (filterIndex >= 1 && filterIndex <= int(filters.size()) &&
+      Matches(filters[std::size_t(filterIndex - 1)], ext))
+    return filterIndex;
+  for (std::size_t i = 0; i < filters.size(); ++i)
+    if (Matches(filters[i], ext)) return int(i) + 1;
+  return filterIndex;
+}
+
 void TOpenDialog::NativeAccept(std::string_view fileName, int filterIndex) {
-  filterIndex_ = filterIndex;
+  // A name that ends in another offered format's extension is saved in that format.
+  filterIndex_ = IsSave() ? FilterIndexOf(fileName, filterIndex) : filterIndex;
   fileName_ = fileName;
   if (!defaultExt_.empty() && !fileName_.empty() &&
       std::filesystem::path(fileName_).extension().empty())

@@ -37,8 +37,13 @@ class TOpenDialog : public TCommonDialog {
   virtual bool IsSave() const { return false; }
   bool Execute() override;
 
+  /// The filter (from 1) for a file name: filterIndex when the name's extension fits it or
+  /// no filter lists that extension, else the first filter that does.
+  int FilterIndexOf(std::string_view fileName, int filterIndex) const;
+
   /// Entries for the backend: the user picked the filter at index (from 1), or confirmed
-  /// the file name. Accepting applies the default extension.
+  /// the file name. Accepting applies the default extension; in a save dialog a name ending
+  /// in another filter's extension selects that filter.
   void NativeTypeChange(int index);
   void NativeAccept(std::string_view fileName, int filterIndex);
 

@@ -18,6 +18,7 @@
 #include "tests/support/indirect_gl.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
+#include "view/view_transform.h"
 
 namespace kavrino {
 namespace {
@@ -114,11 +115,12 @@ TEST_F(MainWindowGuiTest, ThePlusTabMakesNewTabsAgainAndAgain) {
   EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
 }
 
+// The dialogs start in the folder of the network shown.
 TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
   std::filesystem::copy_file(kExample, folder.File("net.zel"));
-  Start();
+  WriteRingNetwork(folder.File("ring.zel"), 12);
+  Start({folder.File("ring.zel")});
   SaveOptionsForm = new TSaveOptionsForm(form);
-  form->OpenDialog->SetInitialDir(folder.Path().string());
   // Each answer is set up before the key that opens its dialog: without a display the dialog
   // runs within the key press.
   User().AnswerFileDialog("Open file", "net.zel");
@@ -127,7 +129,6 @@ TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
   ASSERT_TRUE(CurrentWorkSpace->Graph);
   EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
 
-  form->SaveDialog->SetInitialDir(folder.Path().string());
   User().Show(*form);  // without a window manager the focus does not come back by itself
   User().AnswerFileDialog("Save file as", "saved");
   // The save properties come next; their OK lets the save go on.
@@ -149,15 +150,37 @@ TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
   EXPECT_EQ(Tab(0), "saved");
 }
 
+TEST_F(MainWindowGuiTest, AZoomPickedFromTheListAppliesAtOnce) {
+  Start({kExample});
+  const double before = GetZoom();
+  User().ChooseComboItem(*form->ScaleBox, 6);
+  ASSERT_TRUE(WaitUntil([] { return GetZoom() == 2.0; })) << "zoom stayed " << GetZoom();
+  EXPECT_NE(before, 2.0);
+  EXPECT_EQ(form->ScaleBox->Text(), "200%");
+}
+
+// A name typed with ".png" while the filter stays at the first format, the bitmap, gives a PNG.
+TEST_F(MainWindowGuiTest, ATypedPngExtensionWinsOverTheBitmapFilter) {
+  if (!User().Real()) GTEST_SKIP() << "the picture is drawn on the display";
+  std::filesystem::copy_file(kExample, folder.File("net.zel"));
+  Start({folder.File("net.zel")});
+  User().AnswerFileDialog("Save file as", "pic.png");
+  User().ClickButton(*form->SBSaveImage);
+  ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(folder.File("pic.png")).size() > 8; }));
+  ASSERT_TRUE(WaitUntil([&] { return !form->Runner().Running(); }));
+  EXPECT_EQ(ReadFileBytes(folder.File("pic.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("pic.png.bmp")));
+}
+
 // The X server answers the picture export's off-screen context with X errors (as a remote
 // display without indirect OpenGL does): the user reads why, the view stays, and the program
 // goes on to export once the server draws again.
 TEST_F(MainWindowGuiTest, APictureExportTheXServerRefusesFailsWithItsReason) {
   if (!User().Real()) GTEST_SKIP() << "the picture is drawn on the display";
-  Start({kExample});
+  std::filesystem::copy_file(kExample, folder.File("net.zel"));
+  Start({folder.File("net.zel")});
   // The error box's caption, told apart from the main window's.
   Application().SetTitle("Kavrino message");
-  form->SaveDialog->SetInitialDir(folder.Path().string());
   const std::string reason = "kavrino::EPictureError: No off-screen OpenGL context: GLX refused";
   {
     const kavrino::testing::IndirectGL indirect;

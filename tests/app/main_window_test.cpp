@@ -253,6 +253,38 @@ TEST_F(MainWindowTest, AFailedOpenKeepsTheOldNetwork) {
   EXPECT_TRUE(Enabled("MenuSaveXML"));
 }
 
+// A file dialog starts in the folder of the current network's file, else in the folder last
+// used, else in the working folder.
+TEST_F(MainWindowTest, FileDialogsStartInTheNetworksFolderElseTheLastOneUsed) {
+  std::filesystem::create_directory(folder.File("nets"));
+  std::filesystem::copy_file(kExample, folder.File("nets/a.zel"));
+  Start();
+  std::vector<std::string> starts;
+  const auto open = [&](const std::string& answer) {
+    Headless().OnDialog = [&starts, answer](TCommonDialog& d) {
+      auto& dialog = dynamic_cast<TOpenDialog&>(d);
+      starts.push_back(dialog.InitialDir());
+      if (answer.empty()) return false;
+      dialog.NativeAccept(answer, 1);
+      return true;
+    };
+    form->MenuOpenXML->Click();
+    Application().ProcessMessages();
+  };
+  open("");
+  open(folder.File("nets/a.zel"));
+  ASSERT_EQ(Tabs()[0], "a");
+  form->NewTab();
+  open(folder.File("other/missing.zel"));
+  open("");
+  form->TabGraphWS->SetTabIndex(0);
+  form->TabGraphWSChange(*form->TabGraphWS);
+  open("");
+  const std::string working = std::filesystem::current_path().string();
+  EXPECT_EQ(starts, (std::vector<std::string>{working, working, folder.File("nets"),
+                                              folder.File("other"), folder.File("nets")}));
+}
+
 TEST_F(MainWindowTest, TheOpenDialogListsTheFormatsAndCancelChangesNothing) {
   Start();
   std::string filter;

@@ -2,7 +2,9 @@
 // copy of a found path into a workspace of its own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "app/file_names.h"
 #include "app/network_files.h"
@@ -33,6 +35,15 @@ TEST(FileNamesTest, SeriesOfFilesAreNumberedBeforeTheExtension) {
   EXPECT_EQ(NumberedFileName("/tmp/net.zel", 0), "/tmp/net0.zel");
   EXPECT_EQ(NumberedFileName("/tmp/net.zel", 12), "/tmp/net12.zel");
   EXPECT_EQ(NumberedFileName("/tmp.d/net", 1), "/tmp.d/net1");
+}
+
+TEST(FileNamesTest, FileDialogsStartInTheNetworksFolderElseTheLastOrTheWorkingOne) {
+  const std::string working = std::filesystem::current_path().string();
+  EXPECT_EQ(DialogStartFolder("/data/nets/a.zel", "/tmp/last"), "/data/nets");
+  EXPECT_EQ(DialogStartFolder("nets/a.zel", "/tmp/last"), working + "/nets");
+  EXPECT_EQ(DialogStartFolder("a.zel", ""), working);
+  EXPECT_EQ(DialogStartFolder("", "/tmp/last"), "/tmp/last");
+  EXPECT_EQ(DialogStartFolder("", ""), working);
 }
 
 class RegisteredFormatsTest : public FilesTest {

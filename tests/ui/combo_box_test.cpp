@@ -43,6 +43,19 @@ TEST_F(ComboBoxTest, AChosenItemRaisesOnChangeAndOnSelect) {
   EXPECT_EQ(combo->Items().Objects(combo->ItemIndex()), 12);
 }
 
+// The list's text lands in the box's text first; the choice still counts as a selection.
+TEST_F(ComboBoxTest, AnItemChosenFromAnEditableBoxRaisesOnSelect) {
+  combo->SetEditable(true);
+  combo->SetText("150%");
+  user().Show(*form);
+  user().ChooseComboItem(*combo, 1);
+  ASSERT_TRUE(WaitUntil([&] { return selects == 1; }));
+  Settle();
+  EXPECT_EQ(combo->Text(), "Protein");
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(changes, std::vector<std::string>{"Protein"});
+}
+
 TEST_F(ComboBoxTest, CodeRaisesNoEvent) {
   user().Show(*form);
   combo->SetItemIndex(1);

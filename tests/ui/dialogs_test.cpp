@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ui/application.h"
 #include "ui/clipboard.h"
 #include "ui/headless_backend.h"
@@ -47,6 +50,32 @@ TEST(SaveDialog, TypeChangesAreReportedAndTheDefaultExtensionIsApplied) {
   EXPECT_EQ(dialog.FileName(), "out/network.gml");
   dialog.NativeAccept("out/p.zel", 1);
   EXPECT_EQ(dialog.FileName(), "out/p.zel");
+}
+
+// A typed name that ends in another offered format's extension selects that format; an
+// open dialog keeps the filter the user left.
+TEST(SaveDialog, ATypedExtensionOfAnotherFormatSelectsThatFormat) {
+  struct Case {
+    std::string Name;
+    int Picked;
+    int Used;
+  };
+  const Case cases[] = {
+      {"out/pic.png", 1, 2},  {"out/PIC.PNG", 1, 2},  {"out/pic.jpeg", 1, 3},
+      {"out/pic.jpg", 3, 3},  {"out/pic.bmp", 2, 1},  {"out/pic", 2, 2},
+      {"out/pic.tiff", 1, 1}, {"out/v1.2/pic", 1, 1}, {"out/pic.", 2, 2},
+  };
+  TSaveDialog save(nullptr);
+  TOpenDialog open(nullptr);
+  for (TOpenDialog* dialog : {static_cast<TOpenDialog*>(&save), &open})
+    dialog->SetFilter("Bitmap (.bmp)|*.bmp|PNG (.png)|*.png|JPEG|*.jpg;*.jpeg");
+  for (const Case& c : cases) {
+    save.NativeAccept(c.Name, c.Picked);
+    EXPECT_EQ(save.FilterIndex(), c.Used) << c.Name;
+    EXPECT_EQ(save.FileName(), c.Name);
+    open.NativeAccept(c.Name, c.Picked);
+    EXPECT_EQ(open.FilterIndex(), c.Picked) << c.Name;
+  }
 }
 
 TEST(MessageBox, AnswersTheDefaultButtonAndIsRecorded) {

@@ -110,7 +110,10 @@ class ComboBoxPeer : public Peer {
     if (index >= 0) NativeCall(&combo, [&] { combo.NativeSelect(index); });
   }
   static void OnEntryChanged(GtkEntry* entry, gpointer self) {
-    TComboBox& combo = static_cast<ComboBoxPeer*>(self)->combo_;
+    auto* peer = static_cast<ComboBoxPeer*>(self);
+    // An item chosen from the list writes its text first; the selection reports it.
+    if (gtk_combo_box_get_active(GTK_COMBO_BOX(peer->outer_)) >= 0) return;
+    TComboBox& combo = peer->combo_;
     std::string text = gtk_entry_get_text(entry);
     NativeCall(&combo, [&] { combo.NativeTextChanged(text); });
   }

@@ -115,7 +115,8 @@ class MenuItemPeer : public TPeer {
   void Sync() {
     QSignalBlocker block(action_);
     action_->setSeparator(item_.IsSeparator());
-    action_->setText(Text(item_.Caption()));
+    // A separator's "-" caption would show beside the line in some styles.
+    action_->setText(item_.IsSeparator() ? QString() : Text(item_.Caption()));
     action_->setCheckable(item_.IsCheckItem());
     action_->setChecked(item_.Checked());
     action_->setEnabled(item_.Enabled());

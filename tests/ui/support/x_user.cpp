@@ -174,7 +174,9 @@ class XUser : public TUser {
   }
 
   void ChooseComboItem(TComboBox& combo, int index) override {
-    Xdotool(At(combo, Middle(combo)) + " click 1");
+    // An editable box opens its list from the arrow only: its middle is the text.
+    const TPoint arrow{combo.Width() - 8, combo.Height() / 2};
+    Xdotool(At(combo, combo.Editable() ? arrow : Middle(combo)) + " click 1");
     // The list opens under the pointer in some styles: the keys, not the pointer, choose.
     Settle();
     Xdotool("key --delay 40 Home" + Repeated("Down", index) + " Return");
