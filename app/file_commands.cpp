@@ -16,6 +16,7 @@
 #include "model/register.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"
+#include "ui/message_box.h"
 #include "view/view_controls.h"
 
 namespace kavrino {
@@ -43,6 +44,12 @@ std::string SaveErrorText(const std::string& fileName, const std::exception& e) 
   return FormatResource(rscannotsavefile, {fileName}) + "\n" + e.what();
 }
 
+std::string OpenErrorText(const std::string& fileName, const std::string& reason) {
+  std::string text = FormatResource(rscannotopenfile, {fileName});
+  if (!reason.empty()) text += "\n" + reason;
+  return text;
+}
+
 }  // namespace
 
 void TMainForm::MenuOpenXMLClick(TComponent&) {
@@ -52,15 +59,21 @@ void TMainForm::MenuOpenXMLClick(TComponent&) {
 
 void TMainForm::OpenFile(const std::string& fileName) {
   using TOpened = std::unique_ptr<TWorkSpace>;
-  const auto read = [this](const std::string& name) {
+  // Shown once the run has ended, so that the box does not sit on the wait panel.
+  std::string failure;
+  const auto read = [this, &failure](const std::string& name) {
     TOpened opened;
+    std::string error;
     try {
-      opened = OpenNetworkFile(name, loading_);
+      opened = OpenNetworkFile(name, loading_, error);
+    } catch (const std::exception& e) {
+      failure = OpenErrorText(name, e.what());
+      throw;
     } catch (...) {
-      QueueErrorText(FormatResource(rscannotopenfile, {name}));
+      failure = OpenErrorText(name, "");
       throw;
     }
-    if (!opened) QueueErrorText(FormatResource(rscannotopenfile, {name}));
+    if (!opened) failure = OpenErrorText(name, error);
     return opened;
   };
   bool installed = false;
@@ -81,8 +94,11 @@ void TMainForm::OpenFile(const std::string& fileName) {
   };
   TStepOf<std::string, TOpened> open{ResourceText(rsopening), [fileName] { return fileName; }, read,
                                      install};
-  if (!runner_->RunProcedures({std::move(open)}, after))
+  if (!runner_->RunProcedures({std::move(open)}, after)) {
     Log("Can not open file ", fileName, ": other work is running");
+    return;
+  }
+  if (!failure.empty()) MessageDlg("", failure, TMsgDlgType::Error, mbOK);
 }
 
 void TMainForm::InstallOpened(std::unique_ptr<TWorkSpace> ws) {
