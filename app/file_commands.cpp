@@ -98,7 +98,7 @@ void TMainForm::OpenFile(const std::string& fileName) {
     Log("Can not open file ", fileName, ": other work is running");
     return;
   }
-  if (!failure.empty()) MessageDlg("", failure, TMsgDlgType::Error, mbOK);
+  if (!failure.empty() && !runner_->Stopped()) MessageDlg("", failure, TMsgDlgType::Error, mbOK);
 }
 
 void TMainForm::InstallOpened(std::unique_ptr<TWorkSpace> ws) {
