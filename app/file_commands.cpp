@@ -17,6 +17,7 @@
 #include "model/register.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"
+#include "ui/message_box.h"
 #include "view/view_controls.h"
 
 namespace kavrino {
@@ -44,6 +45,12 @@ std::string SaveErrorText(const std::string& fileName, const std::exception& e) 
   return FormatResource(rscannotsavefile, {fileName}) + "\n" + e.what();
 }
 
+std::string OpenErrorText(const std::string& fileName, const std::string& reason) {
+  std::string text = FormatResource(rscannotopenfile, {fileName});
+  if (!reason.empty()) text += "\n" + reason;
+  return text;
+}
+
 }  // namespace
 
 void TMainForm::MenuOpenXMLClick(TComponent&) {
@@ -61,15 +68,21 @@ bool TMainForm::ExecuteFileDialog(ui::TOpenDialog& dialog) {
 
 void TMainForm::OpenFile(const std::string& fileName) {
   using TOpened = std::unique_ptr<TWorkSpace>;
-  const auto read = [this](const std::string& name) {
+  // Shown once the run has ended, so that the box does not sit on the wait panel.
+  std::string failure;
+  const auto read = [this, &failure](const std::string& name) {
     TOpened opened;
+    std::string error;
     try {
-      opened = OpenNetworkFile(name, loading_);
+      opened = OpenNetworkFile(name, loading_, error);
+    } catch (const std::exception& e) {
+      failure = OpenErrorText(name, e.what());
+      throw;
     } catch (...) {
-      QueueErrorText(FormatResource(rscannotopenfile, {name}));
+      failure = OpenErrorText(name, "");
       throw;
     }
-    if (!opened) QueueErrorText(FormatResource(rscannotopenfile, {name}));
+    if (!opened) failure = OpenErrorText(name, error);
     return opened;
   };
   bool installed = false;
@@ -91,8 +104,11 @@ void TMainForm::OpenFile(const std::string& fileName) {
   };
   TStepOf<std::string, TOpened> open{ResourceText(rsopening), [fileName] { return fileName; }, read,
                                      install};
-  if (!runner_->RunProcedures({std::move(open)}, after))
+  if (!runner_->RunProcedures({std::move(open)}, after)) {
     Log("Can not open file ", fileName, ": other work is running");
+    return;
+  }
+  if (!failure.empty() && !runner_->Stopped()) MessageDlg("", failure, TMsgDlgType::Error, mbOK);
 }
 
 void TMainForm::InstallOpened(std::unique_ptr<TWorkSpace> ws) {

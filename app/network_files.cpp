@@ -1,6 +1,7 @@
 #include "app/network_files.h"
 
 #include "files/graph_binary.h"
+#include "files/graph_formats.h"
 #include "files/plugin_host.h"
 #include "files/stream.h"
 #include "kb/loading_mark.h"
@@ -33,17 +34,22 @@ int OpenFormatIndex(std::string_view fileName) {
   return 0;
 }
 
-std::unique_ptr<TWorkSpace> OpenNetworkFile(const std::string& fileName,
-                                            std::atomic<bool>& Loading) {
+std::unique_ptr<TWorkSpace> OpenNetworkFile(const std::string& fileName, std::atomic<bool>& Loading,
+                                            std::string& error) {
+  error.clear();
   const int format = OpenFormatIndex(fileName);
   if (format < 0) return nullptr;
   TLoadingMark loading(Loading);
   auto ws = std::make_unique<TWorkSpace>();
   ws->NewGraph();
   TakeHostError();
+  TakeOpenError();
   const bool read = GraphOpenFormats[std::size_t(format)].Run(ws.get(), fileName.c_str()) != 0;
   // A plug-in format whose host call failed read only part of the file.
-  if (!read || !TakeHostError().empty()) {
+  const std::string hostError = TakeHostError();
+  if (!read || !hostError.empty()) {
+    error = TakeOpenError();
+    if (error.empty()) error = hostError;
     Log("Failed load!!!");
     return nullptr;
   }

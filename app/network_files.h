@@ -18,12 +18,13 @@ int OpenFormatIndex(std::string_view fileName);
 /// Reads the file into a new workspace with the format OpenFormatIndex chooses; logs
 /// "Success load(Kavrino)!!!", or "Failed load!!!" and answers null when no format is
 /// registered or the format failed (a plug-in format also fails when one of its calls of a
-/// host function failed). Loading is set while the file is read and cleared on every way
-/// out. Exceptions of the format reach the caller. Runs on the step runner's worker: touches
-/// no other workspace and no process-wide state; the dictionaries the file carried wait in
+/// host function failed), with error then the reason (TakeOpenError, else the host error;
+/// empty when the format gave none). Loading is set while the file is read and cleared on
+/// every way out. Exceptions of the format reach the caller. Runs on the step runner's worker:
+/// touches no other workspace and no process-wide state; the dictionaries the file carried wait in
 /// the workspace (see ApplyOpenedNetwork).
-std::unique_ptr<TWorkSpace> OpenNetworkFile(const std::string& fileName,
-                                            std::atomic<bool>& Loading);
+std::unique_ptr<TWorkSpace> OpenNetworkFile(const std::string& fileName, std::atomic<bool>& Loading,
+                                            std::string& error);
 
 /// Makes a workspace that OpenNetworkFile read ready to be shown: the dictionaries the file
 /// carried become the process's, then PrepareLoadedWorkspace. UI thread only.

@@ -9,6 +9,7 @@
 #include "app/main_form.h"
 #include "app/program_units.h"
 #include "app/start_form.h"
+#include "app/step_runner.h"
 #include "dialogs/about_form.h"
 #include "dialogs/edge_style_form.h"
 #include "dialogs/expand_form.h"
@@ -25,6 +26,7 @@
 #include "model/program_folder.h"
 #include "model/resource_strings.h"
 #include "ui/application.h"
+#include "ui/backend.h"
 #include "ui/timer.h"
 
 namespace kavrino {
@@ -36,21 +38,34 @@ namespace {
 constexpr int kSplashSteps = 17;
 
 volatile std::sig_atomic_t closeRequested = 0;
+bool eventLoopRunning = false;
 
 extern "C" void RequestClose(int) {
   closeRequested = 1;
 }
 
-// A request to end by signal closes the window the way its close box does.
-void CloseOnSignal(TForm& form) {
+void CatchSignals() {
   for (int signal : {SIGTERM, SIGINT, SIGHUP})
     std::signal(signal, RequestClose);
-  auto* timer = New<TTimer>(&form, "SignalTimer");
+}
+
+// Answers a request to end by signal in whatever loop runs, a dialog's included. During
+// start-up it cancels the work under way, and start-up ends without the event loop; later
+// the main window closes as its close box does. Every tick closes the dialogs, so that one
+// opened meanwhile goes too; the dialogs close before the main window hides, as a dialog
+// hidden with its parent would keep running.
+void WatchSignals() {
+  auto* timer = New<TTimer>(&Application(), "SignalTimer");
   timer->SetInterval(100);
-  timer->OnTimer = [&form](TComponent&) {
-    if (closeRequested) {
-      closeRequested = 0;
-      form.Close();
+  timer->OnTimer = [closing = false](TComponent&) mutable {
+    if (!closeRequested) return;
+    Application().Backend().CloseDialogs();
+    if (!eventLoopRunning) {
+      TStepRunner* runner = StepRunner();
+      if (runner && runner->Busy() && !runner->Stopped()) runner->CancelAndStop();
+    } else if (!closing) {
+      closing = true;
+      if (TForm* main = Application().MainForm()) main->Close();
     }
   };
 }
@@ -118,6 +133,7 @@ TMainForm* CreateWindows(TStartForm* splash, TMainFormOptions options) {
 }
 
 int RunProgram(int argc, char** argv, TBackendFactory makeBackend) {
+  CatchSignals();
   InitializeUnits();
   Application().SetTitle(ResourceText(rsprogramname));
   try {
@@ -127,14 +143,18 @@ int RunProgram(int argc, char** argv, TBackendFactory makeBackend) {
     FinalizeUnits();
     return 1;
   }
+  WatchSignals();
   TStartForm* splash = ShowSplash();
-  TMainForm* mainForm = CreateWindows(splash, {ProgramFolder(), {argv + 1, argv + argc}});
+  CreateWindows(splash, {ProgramFolder(), {argv + 1, argv + argc}});
   if (splash) {
     splash->Hide();
     splash->Release();
   }
-  CloseOnSignal(*mainForm);
-  Application().Run();
+  if (!closeRequested) {
+    eventLoopRunning = true;
+    Application().Run();
+    eventLoopRunning = false;
+  }
   Application().Shutdown();
   SaveOptionsForm = nullptr;
   FinalizeUnits();

@@ -22,8 +22,10 @@ TMainForm* CreateWindows(TStartForm* splash, TMainFormOptions options);
 /// The program from start to end: the process-wide state, the splash, the main window and
 /// the further windows in their fixed order, the file named by a single argument, the event
 /// loop; then the windows go (the main window cancels running work and waits for it first)
-/// and the process-wide state is released, the log last. SIGTERM, SIGINT and SIGHUP close
-/// the main window as its close box does. Answers the exit code: 1 without a display.
+/// and the process-wide state is released, the log last. SIGTERM, SIGINT and SIGHUP, from
+/// the first moment on, close the boxes and dialogs that are up and end the program: during
+/// start-up the work under way is cancelled and the event loop never runs; later the main
+/// window closes as its close box does. Answers the exit code: 1 without a display.
 int RunProgram(int argc, char** argv, TBackendFactory makeBackend);
 
 }  // namespace kavrino

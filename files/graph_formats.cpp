@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "files/file_stream.h"
 #include "files/gml_export.h"
@@ -17,6 +18,15 @@
 namespace kavrino {
 
 namespace {
+
+thread_local std::string openError;
+
+// The stream's message without the "Can not open file <name>: " the caller says itself.
+std::string OpenFailureReason(const std::string& name, const EFOpenError& e) {
+  const std::string prefix = "Can not open file " + name + ": ";
+  const std::string message = e.what();
+  return message.starts_with(prefix) ? message.substr(prefix.size()) : message;
+}
 
 void Save(const char* fileName, TCompression compression,
           const std::function<void(TStream&)>& write) {
@@ -38,8 +48,9 @@ bool Open(TWorkSpace* workSpace, const char* fileName, TCompression compression)
     } else {
       stream = std::make_unique<TFileStream>(TFileStream::OpenRead(name));
     }
-  } catch (const EFOpenError&) {
+  } catch (const EFOpenError& e) {
     Log("ERROR: Can not open file ", name);
+    openError = OpenFailureReason(name, e);
     return false;
   }
   if (!workSpace) return false;
@@ -47,13 +58,19 @@ bool Open(TWorkSpace* workSpace, const char* fileName, TCompression compression)
     TZELReader reader(*workSpace);
     if (reader.Parse(*stream)) return true;
     Log("ERROR: Can not read file ", name, ": ", reader.Error());
+    openError = reader.Error();
   } catch (const std::exception& e) {
     Log("Exception: ", e.what());
+    openError = e.what();
   }
   return false;
 }
 
 }  // namespace
+
+std::string TakeOpenError() {
+  return std::exchange(openError, {});
+}
 
 void SaveZelXml(TWorkSpace* WorkSpace, const char* FileName) {
   Save(FileName, TCompression::None, [&](TStream& s) { WriteZelXml(WorkSpace, s, SaveOptions); });

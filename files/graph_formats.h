@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace kavrino {
 
@@ -33,5 +34,10 @@ void SaveGml(TWorkSpace* WorkSpace, const char* FileName);
 std::uint8_t OpenZelXml(TWorkSpace* WorkSpace, const char* FileName);
 /// Reads gzip files and, unchanged, files that are not compressed.
 std::uint8_t OpenZelXmlCompressed(TWorkSpace* WorkSpace, const char* FileName);
+
+/// Why the last open procedure that failed on this thread failed, for the user: the system's
+/// reason a file cannot be opened ("No such file or directory"), the reader's error or the
+/// exception's message; empty when none failed since the last call. Clears it.
+std::string TakeOpenError();
 
 }  // namespace kavrino

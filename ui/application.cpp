@@ -46,6 +46,13 @@ void TApplication::Run() {
     HandleMessage();
 }
 
+TForm* TApplication::DialogOwner() const {
+  if (mainForm_ && mainForm_->Visible()) return mainForm_;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* form = dynamic_cast<TForm*>(Components(i)); form && form->Visible()) return form;
+  return mainForm_;
+}
+
 void TApplication::ProcessMessages() {
   Backend().ProcessEvents(false);
 }

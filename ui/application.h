@@ -54,6 +54,9 @@ class TApplication : public TComponent {
   TForm* MainForm() const { return mainForm_; }
   /// The form whose closing ends Run; the first form shown when none was set.
   void SetMainForm(TForm* form) { mainForm_ = form; }
+  /// The form boxes and dialogs sit on: the main form while it shows, else a form of the
+  /// application's that shows (the splash during start-up), else the main form.
+  TForm* DialogOwner() const;
   const std::string& Title() const { return title_; }
   void SetTitle(std::string_view title) { title_ = title; }
 

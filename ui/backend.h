@@ -94,6 +94,8 @@ class TBackend {
   virtual bool Execute(TColorDialog& dialog) = 0;
   virtual bool Execute(TFontDialog& dialog) = 0;
   virtual bool Execute(TSelectDirectoryDialog& dialog) = 0;
+  /// Closes the boxes and standard dialogs that are up as their Cancel does (UI thread).
+  virtual void CloseDialogs() {}
 
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(std::string_view text) = 0;

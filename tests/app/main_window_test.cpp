@@ -226,7 +226,8 @@ TEST_F(MainWindowTest, AMissingFileShowsAnErrorAndLeavesTheTabEmpty) {
   const std::string missing = folder.File("missing.zel");
   Start({missing});
   Application().ProcessMessages();
-  EXPECT_EQ(Errors(), std::vector<std::string>{"Can not open file " + missing});
+  EXPECT_EQ(Errors(), std::vector<std::string>{"Can not open file " + missing +
+                                               "\nNo such file or directory"});
   EXPECT_EQ(Tabs(), (std::vector<std::string>{"Graph 1", "+"}));
   EXPECT_FALSE(Current().Graph);
   EXPECT_FALSE(form->Loading());
@@ -239,15 +240,26 @@ TEST_F(MainWindowTest, AnUnknownExtensionOpensWithTheFirstFormat) {
   ASSERT_TRUE(Current().Graph);
 }
 
-// A file that does not read keeps the network and the caption the tab had.
+// A file that does not read keeps the network and the caption the tab had; the box, shown
+// once the wait panel is gone, says where the file breaks.
 TEST_F(MainWindowTest, AFailedOpenKeepsTheOldNetwork) {
   Start({kExample});
   const TGraph* before = Current().Graph.get();
-  WriteFileBytes(folder.File("broken.zel"), "<network version=\"2\"><vertices><vertex");
+  WriteFileBytes(folder.File("broken.zel"),
+                 "<network version=\"2\">\n<entity><el id=\"1\"</entity>");
   AnswerDialog(folder.File("broken.zel"));
+  std::vector<bool> panelShown;
+  Headless().OnMessage = [this, &panelShown](const TMessageRequest&) {
+    panelShown.push_back(form->PanelWait->Visible());
+    return TModalResult::OK;
+  };
   form->MenuOpenXML->Click();
   Application().ProcessMessages();
-  EXPECT_EQ(Errors(), std::vector<std::string>{"Can not open file " + folder.File("broken.zel")});
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_TRUE(Errors()[0].starts_with("Can not open file " + folder.File("broken.zel") +
+                                      "\nXML error at line 2, column "))
+      << Errors()[0];
+  EXPECT_EQ(panelShown, std::vector<bool>{false});
   EXPECT_EQ(Current().Graph.get(), before);
   EXPECT_EQ(Tabs()[0], "signalling-network");
   EXPECT_TRUE(Enabled("MenuSaveXML"));

@@ -79,7 +79,8 @@ TEST_F(RegisteredFormatsTest, AnOpenedNetworkComesReadyToShow) {
   SaveOptions = {true, true};
   SaveZelXml(&ws, folder.File("rich.zel").c_str());
   std::atomic<bool> loading{false};
-  const auto opened = OpenNetworkFile(folder.File("rich.zel"), loading);
+  std::string error;
+  const auto opened = OpenNetworkFile(folder.File("rich.zel"), loading, error);
   ASSERT_TRUE(opened);
   EXPECT_FALSE(loading);
   EXPECT_TRUE(SameNetwork(*ws.Graph, *opened->Graph));
@@ -108,7 +109,8 @@ TEST_F(RegisteredFormatsTest, TheFilesDictionariesWaitForTheUiThread) {
   Dictionaries().EntityIds.Add("9"), Dictionaries().EntityNames.Add("Old", 9);
   std::unique_ptr<TWorkSpace> opened;
   std::atomic<bool> loading{false};
-  TWorkerThread([&] { opened = OpenNetworkFile(folder.File("rich.zel"), loading); }).Join();
+  std::string error;
+  TWorkerThread([&] { opened = OpenNetworkFile(folder.File("rich.zel"), loading, error); }).Join();
   ASSERT_TRUE(opened);
   ASSERT_EQ(Dictionaries().EntityNames.Count(), 1);
   EXPECT_EQ(Dictionaries().EntityNames.Strings(0), "Old");
@@ -123,9 +125,19 @@ TEST_F(RegisteredFormatsTest, TheFilesDictionariesWaitForTheUiThread) {
 
 TEST_F(RegisteredFormatsTest, AFileThatDoesNotReadGivesNoWorkspace) {
   std::atomic<bool> loading{false};
-  EXPECT_FALSE(OpenNetworkFile(folder.File("missing.zel"), loading));
+  std::string error;
+  EXPECT_FALSE(OpenNetworkFile(folder.File("missing.zel"), loading, error));
   EXPECT_FALSE(loading);
   EXPECT_EQ(log.Lines().back(), "Failed load!!!");
+  EXPECT_EQ(error, "No such file or directory");
+}
+
+TEST_F(RegisteredFormatsTest, AFileThatIsNotANetworkSaysWhereItBreaks) {
+  WriteFileBytes(folder.File("corrupt.zel"), "<network version=\"2\">\n  <entity</network>\n");
+  std::atomic<bool> loading{false};
+  std::string error;
+  EXPECT_FALSE(OpenNetworkFile(folder.File("corrupt.zel"), loading, error));
+  EXPECT_TRUE(error.starts_with("XML error at line 2, column ")) << error;
 }
 
 std::uint8_t ThrowingOpen(TWorkSpace*, const char*) {
@@ -136,7 +148,8 @@ TEST_F(RegisteredFormatsTest, LoadingIsClearedWhenTheFormatThrows) {
   FreeRegistries();
   RegisterGrOpenFormat({"Broken", "brk", ThrowingOpen});
   std::atomic<bool> loading{false};
-  EXPECT_THROW(OpenNetworkFile(folder.File("x.brk"), loading), std::runtime_error);
+  std::string error;
+  EXPECT_THROW(OpenNetworkFile(folder.File("x.brk"), loading, error), std::runtime_error);
   EXPECT_FALSE(loading);
 }
 
@@ -153,9 +166,11 @@ TEST_F(RegisteredFormatsTest, AFormatWhoseHostCallFailedGivesNoWorkspace) {
   FreeRegistries();
   RegisterGrOpenFormat({"Partial", "prt", OpenWithFailedHostCall});
   std::atomic<bool> loading{false};
-  EXPECT_FALSE(OpenNetworkFile(folder.File("x.prt"), loading));
+  std::string error;
+  EXPECT_FALSE(OpenNetworkFile(folder.File("x.prt"), loading, error));
   EXPECT_EQ(log.Lines().back(), "Failed load!!!");
   EXPECT_EQ(TakeHostError(), "");
+  EXPECT_TRUE(error.starts_with("AddEdge: ")) << error;
 }
 
 // Two objects joined by two interactions in a row: A - i1 - B - i2 - C, and D - i3 - A.

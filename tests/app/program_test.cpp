@@ -1,6 +1,6 @@
 // The programs themselves, each started as a process of its own in a program folder of its
 // own: a network given on the command line, the log of the run, and ending by a signal while
-// a layout runs.
+// a layout runs, while a dialog is up and during start-up.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -187,6 +188,43 @@ TEST_P(ProgramTest, EndingWhileALayoutRunsCancelsItAndExitsCleanly) {
   const auto lines = Log();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_TRUE(lines[lines.size() - 2].starts_with("Stop at "));
+}
+
+TEST_P(ProgramTest, ASignalWithTheOpenDialogUpClosesItAndExitsCleanly) {
+  Launch(kExample);
+  const std::string window = Window();
+  ASSERT_FALSE(window.empty()) << ReadFileBytes(folder.File("output.txt"));
+  // The dialog brings windows of the program's on screen.
+  const auto windows = [this] {
+    const std::string ids = Output("xdotool search --onlyvisible --pid " + std::to_string(pid));
+    return std::count(ids.begin(), ids.end(), '\n');
+  };
+  const auto before = windows();
+  Output("xdotool windowfocus --sync " + window + " key ctrl+o");
+  EXPECT_TRUE(PollUntil([&] { return windows() > before; }, "the Open dialog"));
+  EXPECT_EQ(EndWith(SIGTERM, 30s), 0) << ReadFileBytes(folder.File("output.txt"));
+  const auto lines = Log();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_TRUE(lines[lines.size() - 2].starts_with("Stop at ")) << lines[lines.size() - 2];
+}
+
+TEST_P(ProgramTest, ASignalDuringStartUpCancelsTheLoadAndExitsCleanly) {
+  InitializeUnits();
+  WriteRingNetwork(folder.File("ring.zel"), 100000);
+  FinalizeUnits();
+  Launch(folder.File("ring.zel"));
+  // The log's first lines come from the main window, which then loads the network.
+  EXPECT_TRUE(PollUntil(
+      [&] {
+        const auto lines = Log();
+        return lines.size() >= 2 && lines[1].starts_with("Start at ");
+      },
+      "the start line"));
+  EXPECT_EQ(EndWith(SIGTERM, 60s), 0) << ReadFileBytes(folder.File("output.txt"));
+  const auto lines = Log();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_TRUE(lines[lines.size() - 2].starts_with("Stop at ")) << lines[lines.size() - 2];
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "Success load(Kavrino)!!!"), lines.end());
 }
 
 std::string ProgramName(const ::testing::TestParamInfo<const char*>& program) {

@@ -125,7 +125,8 @@ TEST_F(WindowTextsTest, AFailedOpenShowsTheCurrentStepCaptionAndErrorText) {
   Application().ProcessMessages();
   EXPECT_EQ(form->PanelWait->LabelWait->Caption(), "Ouverture ...");
   ASSERT_EQ(Headless().Messages.size(), 1u);
-  EXPECT_EQ(Headless().Messages[0].Text, "Impossible d'ouvrir " + missing + " !");
+  EXPECT_EQ(Headless().Messages[0].Text,
+            "Impossible d'ouvrir " + missing + " !\nNo such file or directory");
 }
 
 TEST_F(WindowTextsTest, BoxesAndTheStatusBarReadTheTextsWhenTheyAreShown) {

@@ -1,10 +1,12 @@
 #include "ui/application.h"
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
 #include "tests/ui/support/ui_test.h"
+#include "ui/form.h"
 #include "ui/timer.h"
 
 namespace kavrino::ui::testing {
@@ -29,6 +31,20 @@ TEST_F(ApplicationTest, PostFromAnotherThreadRunsOnTheUIThreadInOrder) {
     EXPECT_EQ(order[std::size_t(i)], i);
   for (std::thread::id id : threads)
     EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+// During start-up the main form is hidden and the splash shows: boxes sit on the splash.
+TEST_F(ApplicationTest, BoxesSitOnTheMainFormWhenItShowsElseOnAFormThatShows) {
+  TForm* const before = Application().MainForm();
+  auto main = std::make_unique<TForm>(&Application());
+  auto splash = std::make_unique<TForm>(&Application());
+  Application().SetMainForm(main.get());
+  EXPECT_EQ(Application().DialogOwner(), main.get());
+  splash->Show();
+  EXPECT_EQ(Application().DialogOwner(), splash.get());
+  main->Show();
+  EXPECT_EQ(Application().DialogOwner(), main.get());
+  Application().SetMainForm(before);
 }
 
 TEST_F(ApplicationTest, PostWakesAWaitingLoop) {

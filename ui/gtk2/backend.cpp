@@ -115,6 +115,7 @@ class Gtk2Backend : public TBackend {
   bool Execute(TColorDialog& d) override { return gtk2::ExecuteColorDialog(d); }
   bool Execute(TFontDialog& d) override { return gtk2::ExecuteFontDialog(d); }
   bool Execute(TSelectDirectoryDialog& d) override { return gtk2::ExecuteFolderDialog(d); }
+  void CloseDialogs() override { gtk2::CloseDialogs(); }
 
   std::string ClipboardText() override {
     gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));

@@ -48,8 +48,16 @@ GtkWindow* DialogParent() {
       parent = GTK_WINDOW(w->data);
   g_list_free(windows);
   if (parent) return parent;
-  TForm* main = Application().MainForm();
-  return main && PeerOf(main) ? GTK_WINDOW(PeerOf(main)->Outer()) : nullptr;
+  TForm* owner = Application().DialogOwner();
+  return owner && PeerOf(owner) ? GTK_WINDOW(PeerOf(owner)->Outer()) : nullptr;
+}
+
+void CloseDialogs() {
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next)
+    if (GTK_IS_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
+      gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
+  g_list_free(windows);
 }
 
 TModalResult ShowMessageBox(const TMessageRequest& r) {

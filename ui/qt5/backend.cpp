@@ -113,6 +113,7 @@ class Qt5Backend : public TBackend {
   bool Execute(TColorDialog& d) override { return qt5::ExecuteColorDialog(d); }
   bool Execute(TFontDialog& d) override { return qt5::ExecuteFontDialog(d); }
   bool Execute(TSelectDirectoryDialog& d) override { return qt5::ExecuteFolderDialog(d); }
+  void CloseDialogs() override { qt5::CloseDialogs(); }
 
   std::string ClipboardText() override { return qt5::Utf8(QGuiApplication::clipboard()->text()); }
   void SetClipboardText(std::string_view text) override {

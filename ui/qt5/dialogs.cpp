@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -48,8 +49,14 @@ QString FilterText(const TFileFilter& f) {
 
 QWidget* DialogParent() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  TForm* main = Application().MainForm();
-  return main && PeerOf(main) ? PeerOf(main)->Outer() : nullptr;
+  TForm* owner = Application().DialogOwner();
+  return owner && PeerOf(owner) ? PeerOf(owner)->Outer() : nullptr;
+}
+
+void CloseDialogs() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+      dialog->reject();
 }
 
 TModalResult ShowMessageBox(const TMessageRequest& r) {

@@ -43,6 +43,7 @@ bool ExecuteFileDialog(TOpenDialog&);
 bool ExecuteColorDialog(TColorDialog&);
 bool ExecuteFontDialog(TFontDialog&);
 bool ExecuteFolderDialog(TSelectDirectoryDialog&);
+void CloseDialogs();
 
 /// The menu bar or pop-up menu widget of a menu's peer, or nullptr.
 QWidget* MenuShell(TMenu& menu);
