@@ -27,13 +27,8 @@ class ButtonPeer : public Peer {
     gtk_button_set_relief(GTK_BUTTON(outer_), button_.Flat() ? GTK_RELIEF_NONE : GTK_RELIEF_NORMAL);
     TImageList* images = button_.Images();
     int i = button_.ImageIndex();
-    if (!images || i < 0 || i >= images->Count()) {
-      gtk_button_set_image(GTK_BUTTON(outer_), nullptr);
-      return;
-    }
-    GdkPixbuf* pixbuf = PixbufOf(images->Images(i));
-    gtk_button_set_image(GTK_BUTTON(outer_), gtk_image_new_from_pixbuf(pixbuf));
-    g_object_unref(pixbuf);
+    SetButtonPicture(outer_,
+                     images && i >= 0 && i < images->Count() ? &images->Images(i) : nullptr);
   }
 
  private:

@@ -311,4 +311,17 @@ GdkPixbuf* PixbufOf(const TBitmap& bitmap) {
   return pixbuf;
 }
 
+void SetButtonPicture(GtkWidget* button, const TBitmap* picture) {
+  if (!picture) {
+    gtk_button_set_image(GTK_BUTTON(button), nullptr);
+    return;
+  }
+  GdkPixbuf* pixbuf = PixbufOf(*picture);
+  GtkWidget* image = gtk_image_new_from_pixbuf(pixbuf);
+  g_object_unref(pixbuf);
+  gtk_button_set_image(GTK_BUTTON(button), image);
+  // Shown even where the theme hides pictures on buttons.
+  gtk_widget_show(image);
+}
+
 }  // namespace kavrino::ui::gtk2

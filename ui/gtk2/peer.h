@@ -84,5 +84,7 @@ TColor ColorOf(const GdkColor& color);
 PangoFontDescription* FontDescription(const TFont& font);
 /// A new pixbuf holding the bitmap (the caller unrefs it).
 GdkPixbuf* PixbufOf(const TBitmap& bitmap);
+/// Shows the picture on a GtkButton, or none for nullptr.
+void SetButtonPicture(GtkWidget* button, const TBitmap* picture);
 
 }  // namespace kavrino::ui::gtk2

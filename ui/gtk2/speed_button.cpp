@@ -26,17 +26,7 @@ class SpeedButtonPeer : public Peer {
                            button_.Caption().empty() ? nullptr : button_.Caption().c_str());
     if (what != TChange::Style) return;
     gtk_button_set_relief(GTK_BUTTON(outer_), button_.Flat() ? GTK_RELIEF_NONE : GTK_RELIEF_NORMAL);
-    const TBitmap* picture = button_.Picture();
-    if (!picture) {
-      gtk_button_set_image(GTK_BUTTON(outer_), nullptr);
-      return;
-    }
-    GdkPixbuf* pixbuf = PixbufOf(*picture);
-    GtkWidget* image = gtk_image_new_from_pixbuf(pixbuf);
-    g_object_unref(pixbuf);
-    gtk_button_set_image(GTK_BUTTON(outer_), image);
-    // Shown even where the theme hides pictures on buttons.
-    gtk_widget_show(image);
+    SetButtonPicture(outer_, button_.Picture());
   }
 
  private:
