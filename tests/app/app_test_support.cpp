@@ -59,6 +59,12 @@ double TScreenshot::ShareLightGrey(const TRect& r) const {
   return total ? double(grey) / total : 0;
 }
 
+std::vector<std::uint8_t> TScreenshot::Part(const TRect& r) const {
+  std::vector<std::uint8_t> part;
+  ForEachPixel(r, [&](const std::uint8_t* p) { part.insert(part.end(), p, p + 3); });
+  return part;
+}
+
 bool TakeScreenshot(const std::string& window, TScreenshot& shot) {
   const std::string file = "/tmp/kavrino-shot-" + std::to_string(::getpid()) + ".ppm";
   const std::string command = "import -window " + window + " -depth 8 ppm:" + file;

@@ -18,6 +18,8 @@ struct TScreenshot {
   double ShareUnlikeBackground(const TRect& r) const;
   /// The share of the rectangle's pixels in the light greys of window backgrounds.
   double ShareLightGrey(const TRect& r) const;
+  /// The rectangle's pixels, rows top down, three bytes a pixel.
+  std::vector<std::uint8_t> Part(const TRect& r) const;
 
  private:
   template <class F>

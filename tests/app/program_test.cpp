@@ -83,14 +83,14 @@ const TWindowLayout& Layout() {
 
 // One run of a program copied into a folder of its own, with settings that keep it off any
 // knowledge base.
-class ProgramTest : public ::testing::TestWithParam<const char*> {
- protected:
-  ProgramTest() {
-    program = folder.File(fs::path(GetParam()).filename().string());
-    fs::copy_file(GetParam(), program);
+class ProgramRun {
+ public:
+  explicit ProgramRun(const std::string& original) {
+    program = folder.File(fs::path(original).filename().string());
+    fs::copy_file(original, program);
     WriteFileBytes(folder.File("Kavrino.cfg"), "[Database]\nStandAlong=1\n");
   }
-  ~ProgramTest() override {
+  ~ProgramRun() {
     if (pid > 0) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, nullptr, 0);
@@ -127,16 +127,8 @@ class ProgramTest : public ::testing::TestWithParam<const char*> {
     return -1;
   }
   std::vector<std::string> Log() const { return ReadLines(folder.File("Kavrino.log")); }
-  // The network view on a screenshot of the window.
-  static TScreenshot::TRect View() {
-    const TRect r = Layout().View;
-    return {r.Left, r.Top, r.Width, r.Height};
-  }
-  // Its middle, where the wait panel lies.
-  static TScreenshot::TRect ViewMiddle() {
-    const TScreenshot::TRect view = View();
-    return {view.Left + view.Width / 2 - 150, view.Top + view.Height / 2 - 40, 300, 80};
-  }
+  // What the program wrote to standard output and error.
+  std::string Printed() const { return ReadFileBytes(folder.File("output.txt")); }
   // Clicks the middle of a control given by its place in the main window.
   void Click(const std::string& window, const TRect& control) {
     Output("xdotool windowfocus --sync " + window + " mousemove --window " + window + " " +
@@ -149,10 +141,27 @@ class ProgramTest : public ::testing::TestWithParam<const char*> {
   pid_t pid = -1;
 };
 
+// The network view on a screenshot of the window.
+TScreenshot::TRect View() {
+  const TRect r = Layout().View;
+  return {r.Left, r.Top, r.Width, r.Height};
+}
+
+// Its middle, where the wait panel lies.
+TScreenshot::TRect ViewMiddle() {
+  const TScreenshot::TRect view = View();
+  return {view.Left + view.Width / 2 - 150, view.Top + view.Height / 2 - 40, 300, 80};
+}
+
+class ProgramTest : public ::testing::TestWithParam<const char*>, public ProgramRun {
+ protected:
+  ProgramTest() : ProgramRun(GetParam()) {}
+};
+
 TEST_P(ProgramTest, ANetworkOnTheCommandLineOpensAndTheRunIsLogged) {
   Launch(kExample);
   const std::string window = Window();
-  ASSERT_FALSE(window.empty()) << ReadFileBytes(folder.File("output.txt"));
+  ASSERT_FALSE(window.empty()) << Printed();
   // The view shows the network: icons, edges and labels over the background.
   double drawn = 0;
   for (const auto deadline = Clock::now() + 10s; drawn <= 0.05 && Clock::now() < deadline;) {
@@ -160,7 +169,7 @@ TEST_P(ProgramTest, ANetworkOnTheCommandLineOpensAndTheRunIsLogged) {
     if (TakeScreenshot(window, shot)) drawn = shot.ShareUnlikeBackground(View());
   }
   EXPECT_GT(drawn, 0.05);
-  EXPECT_EQ(EndWith(SIGTERM, 30s), 0) << ReadFileBytes(folder.File("output.txt"));
+  EXPECT_EQ(EndWith(SIGTERM, 30s), 0) << Printed();
   const auto lines = Log();
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], "");
@@ -176,7 +185,7 @@ TEST_P(ProgramTest, EndingWhileALayoutRunsCancelsItAndExitsCleanly) {
   FinalizeUnits();
   Launch(folder.File("ring.zel"));
   const std::string window = Window();
-  ASSERT_FALSE(window.empty()) << ReadFileBytes(folder.File("output.txt"));
+  ASSERT_FALSE(window.empty()) << Printed();
   Click(window, Layout().ReLayoutButton);
   bool waitPanelShown = false;
   for (const auto deadline = Clock::now() + 30s; !waitPanelShown && Clock::now() < deadline;) {
@@ -184,7 +193,7 @@ TEST_P(ProgramTest, EndingWhileALayoutRunsCancelsItAndExitsCleanly) {
     waitPanelShown = TakeScreenshot(window, shot) && shot.ShareLightGrey(ViewMiddle()) > 0.5;
   }
   EXPECT_TRUE(waitPanelShown);
-  EXPECT_EQ(EndWith(SIGTERM, 60s), 0) << ReadFileBytes(folder.File("output.txt"));
+  EXPECT_EQ(EndWith(SIGTERM, 60s), 0) << Printed();
   const auto lines = Log();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_TRUE(lines[lines.size() - 2].starts_with("Stop at "));
@@ -193,7 +202,7 @@ TEST_P(ProgramTest, EndingWhileALayoutRunsCancelsItAndExitsCleanly) {
 TEST_P(ProgramTest, ASignalWithTheOpenDialogUpClosesItAndExitsCleanly) {
   Launch(kExample);
   const std::string window = Window();
-  ASSERT_FALSE(window.empty()) << ReadFileBytes(folder.File("output.txt"));
+  ASSERT_FALSE(window.empty()) << Printed();
   // The dialog brings windows of the program's on screen.
   const auto windows = [this] {
     const std::string ids = Output("xdotool search --onlyvisible --pid " + std::to_string(pid));
@@ -202,7 +211,7 @@ TEST_P(ProgramTest, ASignalWithTheOpenDialogUpClosesItAndExitsCleanly) {
   const auto before = windows();
   Output("xdotool windowfocus --sync " + window + " key ctrl+o");
   EXPECT_TRUE(PollUntil([&] { return windows() > before; }, "the Open dialog"));
-  EXPECT_EQ(EndWith(SIGTERM, 30s), 0) << ReadFileBytes(folder.File("output.txt"));
+  EXPECT_EQ(EndWith(SIGTERM, 30s), 0) << Printed();
   const auto lines = Log();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_TRUE(lines[lines.size() - 2].starts_with("Stop at ")) << lines[lines.size() - 2];
@@ -220,11 +229,56 @@ TEST_P(ProgramTest, ASignalDuringStartUpCancelsTheLoadAndExitsCleanly) {
         return lines.size() >= 2 && lines[1].starts_with("Start at ");
       },
       "the start line"));
-  EXPECT_EQ(EndWith(SIGTERM, 60s), 0) << ReadFileBytes(folder.File("output.txt"));
+  EXPECT_EQ(EndWith(SIGTERM, 60s), 0) << Printed();
   const auto lines = Log();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_TRUE(lines[lines.size() - 2].starts_with("Stop at ")) << lines[lines.size() - 2];
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "Success load(Kavrino)!!!"), lines.end());
+}
+
+// The view of a network in a program once its picture holds still, the pointer kept away.
+std::vector<std::uint8_t> SteadyView(const char* original, const std::string& network) {
+  ProgramRun run(original);
+  run.Launch(network);
+  const std::string window = run.Window();
+  EXPECT_FALSE(window.empty()) << run.Printed();
+  Output("xdotool mousemove 1279 1023");
+  std::vector<std::uint8_t> last, view;
+  for (const auto deadline = Clock::now() + 20s; Clock::now() < deadline;) {
+    TScreenshot shot;
+    if (!TakeScreenshot(window, shot) || shot.ShareUnlikeBackground(View()) <= 0.05) continue;
+    view = shot.Part(View());
+    if (view == last) break;
+    last = view;
+  }
+  EXPECT_EQ(run.EndWith(SIGTERM, 30s), 0) << run.Printed();
+  return view;
+}
+
+// Where two pictures of the view differ: the count of pixels and the box around them.
+std::string Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  const int width = View().Width;
+  int count = 0, left = width, top = 1 << 30, right = -1, bottom = -1;
+  for (std::size_t k = 0; k + 2 < a.size() && k + 2 < b.size(); k += 3) {
+    if (std::equal(&a[k], &a[k] + 3, &b[k])) continue;
+    const int x = int(k / 3) % width, y = int(k / 3) / width;
+    ++count;
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  if (count == 0) return "";
+  std::ostringstream text;
+  text << count << " pixels differ, within x " << left << ".." << right << ", y " << top << ".."
+       << bottom;
+  return text.str();
+}
+
+TEST(BothProgramsTest, ShowTheSamePixelsOfANetwork) {
+  const auto gtk = SteadyView(KAVRINO_GTK2_PROGRAM, kExample);
+  const auto qt = SteadyView(KAVRINO_QT5_PROGRAM, kExample);
+  ASSERT_FALSE(gtk.empty());
+  ASSERT_EQ(gtk.size(), qt.size());
+  EXPECT_EQ(Differences(gtk, qt), "");
 }
 
 std::string ProgramName(const ::testing::TestParamInfo<const char*>& program) {

@@ -86,5 +86,23 @@ TEST_F(GLSurfaceTest, AClearedFrameShowsTheClearColour) {
   EXPECT_EQ(user().ColorAt(*surface, {100, 100}), TColor(0xFF00FF));  // magenta
 }
 
+TEST_F(GLSurfaceTest, TheFrameHasTheExportsColourAndADepthBuffer) {
+  if (!user().Real()) GTEST_SKIP() << "no GL without a display";
+  std::array<GLint, 4> bits{};
+  GLboolean doubleBuffered = GL_FALSE;
+  surface->OnPaint = [&](TComponent&) {
+    ASSERT_TRUE(surface->MakeCurrent());
+    glGetIntegerv(GL_RED_BITS, &bits[0]);
+    glGetIntegerv(GL_GREEN_BITS, &bits[1]);
+    glGetIntegerv(GL_BLUE_BITS, &bits[2]);
+    glGetIntegerv(GL_DEPTH_BITS, &bits[3]);
+    glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
+  };
+  user().Show(*form);
+  ASSERT_TRUE(WaitUntil([&] { return bits[3] != 0 || bits[0] != 0; }));
+  EXPECT_EQ(bits, (std::array<GLint, 4>{8, 8, 8, 24}));
+  EXPECT_TRUE(doubleBuffered);
+}
+
 }  // namespace
 }  // namespace kavrino::ui::testing

@@ -3,6 +3,9 @@
 #include <GL/gl.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "files/type_icons.h"
@@ -31,6 +34,35 @@ Frame ReadFrame() {
   Frame pixels(std::size_t(kWidth) * kHeight * 4);
   glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
+}
+
+// What the X server shows of the surface, as ImageMagick reads it, in ReadFrame's order
+// (rows bottom up, RGBA).
+Frame ScreenFrame(const TControl& surface) {
+  const TPoint at = surface.ClientToScreen({0, 0});
+  const std::string command = "import -window root -crop " + std::to_string(kWidth) + "x" +
+                              std::to_string(kHeight) + "+" + std::to_string(at.X) + "+" +
+                              std::to_string(at.Y) + " -depth 8 rgba:- 2>/dev/null";
+  Frame topDown(std::size_t(kWidth) * kHeight * 4);
+  std::size_t read = 0;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    read = fread(topDown.data(), 1, topDown.size(), pipe);
+    pclose(pipe);
+  }
+  if (read != topDown.size()) return {};
+  Frame pixels(topDown.size());
+  const std::size_t row = std::size_t(kWidth) * 4;
+  for (int y = 0; y < kHeight; ++y)
+    std::copy_n(&topDown[(kHeight - 1 - y) * row], row, &pixels[y * row]);
+  return pixels;
+}
+
+// The count of pixels whose colour differs.
+std::size_t Differing(const Frame& a, const Frame& b) {
+  std::size_t differing = 0;
+  for (std::size_t k = 0; k + 3 < a.size() && k + 3 < b.size(); k += 4)
+    differing += !std::equal(&a[k], &a[k + 3], &b[k]);
+  return differing;
 }
 
 class DrawSurfaceTest : public UiTest {
@@ -123,12 +155,13 @@ TEST_F(DrawSurfaceTest, TheWindowShowsTheOffscreenPixels) {
   user().Show(*form);
   ASSERT_TRUE(WaitUntil([&] { return !drawn.empty(); }));
   const Frame window = drawn;
+  Settle();
+  const Frame screen = ScreenFrame(*surface);
   const Frame offscreen = OffscreenFrame();
   ASSERT_EQ(window.size(), offscreen.size());
-  std::size_t differing = 0;
-  for (std::size_t k = 0; k < window.size(); k += 4)
-    differing += !std::equal(&window[k], &window[k + 3], &offscreen[k]);
-  EXPECT_EQ(differing, 0u);
+  ASSERT_EQ(screen.size(), offscreen.size());
+  EXPECT_EQ(Differing(window, offscreen), 0u);
+  EXPECT_EQ(Differing(screen, offscreen), 0u);
   std::size_t ink = 0;
   for (std::size_t k = 0; k < window.size(); k += 4)
     ink += window[k] || window[k + 1] || window[k + 2];

@@ -6,13 +6,15 @@
 #include "ui/gtk2/peer.h"
 #include "ui/gtk2/peers.h"
 #include "view/glx_context.h"
+#include "view/glx_visual.h"
 
-// The two GDK functions that hand out X handles live in gdkx.h, which would bring in Xlib;
-// only view/glx* may include that, so they are declared here as GDK 2 exports them.
+// The GDK functions that trade X handles live in gdkx.h, which would bring in Xlib; only
+// view/glx* may include that, so they are declared here as GDK 2 exports them.
 extern "C" {
 struct _XDisplay;
 _XDisplay* gdk_x11_display_get_xdisplay(GdkDisplay* display);
 unsigned long gdk_x11_drawable_get_xid(GdkDrawable* drawable);
+GdkVisual* gdk_x11_screen_lookup_visual(GdkScreen* screen, unsigned long visualId);
 }
 
 namespace kavrino::ui::gtk2 {
@@ -25,12 +27,28 @@ TMouseButton ButtonOf(guint button) {
                        : TMouseButton::Left;
 }
 
+// The drawing area's window takes the GL frame's visual, which the default one may lack.
+void UseGlVisual(GtkWidget* area) {
+  std::string error;
+  const unsigned long id =
+      ChooseGlxVisual(gdk_x11_display_get_xdisplay(gtk_widget_get_display(area)), error);
+  GdkVisual* visual = id ? gdk_x11_screen_lookup_visual(gtk_widget_get_screen(area), id) : nullptr;
+  if (!visual) {
+    Log("OGL ERROR: ", error.empty() ? "GDK does not know the GL visual" : error);
+    return;
+  }
+  GdkColormap* colormap = gdk_colormap_new(visual, FALSE);
+  gtk_widget_set_colormap(area, colormap);
+  g_object_unref(colormap);
+}
+
 // A realised drawing area without GTK's double buffering; the GLX context on its X window
 // is made at the first MakeCurrent.
 class GLSurfacePeer : public Peer, public TGLSurfacePeer {
  public:
   explicit GLSurfacePeer(TGLSurface& surface)
       : Peer(surface, gtk_drawing_area_new(), nullptr, nullptr), surface_(surface) {
+    UseGlVisual(outer_);
     gtk_widget_set_double_buffered(outer_, FALSE);
     gtk_widget_set_can_focus(outer_, TRUE);
     gtk_widget_add_events(outer_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |

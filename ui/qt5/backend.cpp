@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSurfaceFormat>
 #include <QTimer>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "ui/form.h"
 #include "ui/qt5/peer.h"
 #include "ui/qt5/peers.h"
+#include "view/glx_visual.h"
 
 namespace kavrino::ui {
 
@@ -145,6 +147,17 @@ std::unique_ptr<TBackend> MakeQt5Backend(int& argc, char**& argv) {
   if (!display || !*display) throw std::runtime_error("Qt: no display (DISPLAY is not set)");
   // The GL surface needs an X window; another platform plug-in would have none.
   setenv("QT_QPA_PLATFORM", "xcb", 1);
+  // Native windows take their visual from this format through GLX: the GL view's needs a
+  // depth buffer and the colour of the picture exports.
+  QSurfaceFormat format;
+  format.setRedBufferSize(TGlFrameFormat::ColourBits);
+  format.setGreenBufferSize(TGlFrameFormat::ColourBits);
+  format.setBlueBufferSize(TGlFrameFormat::ColourBits);
+  format.setAlphaBufferSize(0);
+  format.setDepthBufferSize(TGlFrameFormat::DepthBits);
+  format.setStencilBufferSize(TGlFrameFormat::StencilBits);
+  format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+  QSurfaceFormat::setDefaultFormat(format);
   return std::make_unique<Qt5Backend>(argc, argv);
 }
 
