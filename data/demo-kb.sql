@@ -43,7 +43,7 @@ CREATE TABLE index_path_interaction_concern (Id INT AUTO_INCREMENT PRIMARY KEY, 
 CREATE TABLE index_path_interaction_concern_interaction (Id INT, InteractionId INT, KEY (Id));
 
 INSERT INTO entity VALUES (1,'Protein',1),(2,'Gene',1),(3,'Small molecule',1),(4,'Disease',1),
-  (5,'Species',1),(6,'Interaction',1),(7,'Cell process',1);
+  (5,'Species',1),(6,'Interaction',0),(7,'Cell process',1);
 INSERT INTO interaction_type VALUES (1,'binding'),(2,'phosphorylation'),(3,'activation'),
   (4,'inhibition'),(5,'expression'),(6,'transcriptional regulation'),(7,'catalysis'),
   (8,'association'),(9,'cleavage'),(10,'ubiquitination'),(11,'transport'),(12,'regulation');

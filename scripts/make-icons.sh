@@ -65,6 +65,10 @@ icon "cell process" '  <ellipse cx="24" cy="24" rx="21" ry="17" fill="#8e5cc8" s
   <circle cx="27" cy="22" r="7" fill="#d9c4f2" stroke="#452570" stroke-width="1.5"/>
   <circle cx="14" cy="29" r="2.5" fill="#d9c4f2"/>'
 
+# An organism: a leaf with its veins.
+icon species '  <path d="M8 40 C6 22 18 7 42 6 C42 30 28 42 8 40 Z" fill="#7cb82f" stroke="#3d6114" stroke-width="2" stroke-linejoin="round"/>
+  <path d="M8 40 L35 13 M17 31 H28 M17 31 V20 M25 23 H34 M25 23 V13" fill="none" stroke="#e6f5cf" stroke-width="2.2" stroke-linecap="round"/>'
+
 # Interactions as a type (tree and lists): two partners joined.
 icon interaction '  <rect x="3" y="3" width="42" height="42" rx="9" fill="#f5d327" stroke="#7a6400" stroke-width="2"/>
   <path d="M15 24 H33" stroke="#7a6400" stroke-width="4" stroke-linecap="round"/>

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Kavrino and starts it, stand-alone (without a knowledge base), with the example network.
+# Builds Kavrino and starts it, stand-alone (without a knowledge base), with the p53 example network.
 # Usage: scripts/run.sh [--qt] [network file]
 #   --qt   the Qt 5 program kavrino-qt instead of the GTK 2 program kavrino
 # The program runs from a folder of its own, build/run, where its settings (Kavrino.cfg) and
@@ -14,7 +14,7 @@ if [ "${1:-}" = "--qt" ]; then
   qt=" --qt"
   shift
 fi
-network=$(realpath "${1:-data/examples/signalling-network.zel}")
+network=$(realpath "${1:-data/examples/p53-pathway.zel}")
 
 if [ -z "${DISPLAY:-}" ]; then
   cat >&2 <<MSG

@@ -1,13 +1,15 @@
-// Writes the example network of data/examples from the demo knowledge base: the neighbourhood
-// of a few well-known genes and proteins, found, loaded, laid out and saved by the program's
-// own query, loading and file code. make-examples.sh serves the base and runs this.
+// Writes an example network of data/examples from the demo knowledge base, found, loaded,
+// laid out and saved by the program's own query, loading, layout and file code: the
+// neighbourhood of the proteins named by a list of synonyms, or of every protein without one.
+// make-examples.sh serves the base and runs this.
 //
-//   make_example_network <output.zel>
+//   make_example_network <output.zel> [synonym,synonym,...]
 // with KAVRINO_DB_HOST, KAVRINO_DB_PORT, KAVRINO_DB_USER and KAVRINO_DB_PASSWORD set.
 
 #include <atomic>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,11 +38,14 @@ std::vector<std::int32_t> Ids(const TStringList& names) {
   return ids;
 }
 
-// Start objects: every protein of the base, with the objects one interaction away.
-TNetworkQuery ExampleQuery() {
+// Start objects: the proteins the comma-separated synonyms name ("%" names every one), with
+// the objects one interaction away.
+TNetworkQuery ExampleQuery(const std::string& synonyms) {
   TNetworkQuery q;
-  for (const TComponentMatch& m : MySQL().FindComponentsBySynonym("%", false, 1, 10000))
-    q.Components.push_back({m.ComponentId, m.ComponentType, 1});
+  std::istringstream list(synonyms);
+  for (std::string synonym; std::getline(list, synonym, ',');)
+    for (const TComponentMatch& m : MySQL().FindComponentsBySynonym(synonym, false, 1, 10000))
+      q.Components.push_back({m.ComponentId, m.ComponentType, 1});
   q.TypeFilter = Ids(Dictionaries().EntityNames);
   q.InteractionTypeFilter = Ids(Dictionaries().InteractionTypeNames);
   q.DatabaseFilter = Ids(Dictionaries().InteractionDatabases);
@@ -50,8 +55,8 @@ TNetworkQuery ExampleQuery() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_example_network <output.zel>\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: make_example_network <output.zel> [synonym,synonym,...]\n";
     return 2;
   }
   InitializeUnits();
@@ -62,7 +67,8 @@ int main(int argc, char** argv) {
   if (Connect()) {
     TWorkSpace ws;
     std::atomic<bool> loading{false};
-    const TLoadOutcome outcome = RunLoadQuery(ws, RunNetworkQuery(ExampleQuery()), loading);
+    const TLoadOutcome outcome =
+        RunLoadQuery(ws, RunNetworkQuery(ExampleQuery(argc == 3 ? argv[2] : "%")), loading);
     if (outcome.Status == TLoadStatus::Loaded) {
       SaveOptions = {true, true};
       SaveZelXml(&ws, argv[1]);

@@ -28,7 +28,9 @@ class DemoKnowledgeBaseTest : public KnowledgeBaseTest {
 TEST_F(DemoKnowledgeBaseTest, ItsDictionariesNameRealDatabases) {
   const TDictionaries& d = Dictionaries();
   EXPECT_EQ(d.InteractionEntityId, 6);
-  EXPECT_EQ(d.EntityNames.Count(), 7);
+  // Interactions are no object type: only the file's own "interaction" line names them.
+  EXPECT_EQ(d.EntityNames.Count(), 6);
+  EXPECT_EQ(d.EntityIds.IndexOf("6"), -1);
   EXPECT_EQ(d.InteractionTypeNames.Count(), 12);
   EXPECT_NE(d.DatabaseNames.IndexOf("UniProt"), -1);
   EXPECT_EQ(d.InteractionDatabases.Count(), 2);
