@@ -7,6 +7,7 @@
 
 #include "app/step_runner.h"
 #include "app/wait_panel.h"
+#include "model/graph.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
 #include "ui/custom_tab_control.h"
@@ -108,6 +109,62 @@ class TMainForm : public ui::TForm {
   void MenuFitOnScreenClick(ui::TComponent& sender);
   void MenuUndoClick(ui::TComponent& sender);
 
+  // --- selection, hiding, filter and marking commands (edit_commands.cpp) ---
+
+  void MenuSelectAllClick(ui::TComponent& sender);
+  void MenuSelectNeighbourClick(ui::TComponent& sender);
+  void MenuInvertSelectionClick(ui::TComponent& sender);
+  void MenuHideSelectedClick(ui::TComponent& sender);
+  void MenuHideUnConnectedClick(ui::TComponent& sender);
+  void MenuPathwayFilterClick(ui::TComponent& sender);
+  void MenuCircleFilterClick(ui::TComponent& sender);
+  void MenuMarkObjectClick(ui::TComponent& sender);
+  void MenuMarkSelectedClick(ui::TComponent& sender);
+  void MenuUnMarkSelectedClick(ui::TComponent& sender);
+
+  // --- union, intersection, searches and highlights (analysis_commands.cpp) ---
+
+  void MenuUnionClick(ui::TComponent& sender);
+  void MenuIntersectClick(ui::TComponent& sender);
+  void MenuShowConnectionsClick(ui::TComponent& sender);
+  void MenuFindCirclesClick(ui::TComponent& sender);
+  void MenuFindPathsClick(ui::TComponent& sender);
+  void MenuFundamentalRingsClick(ui::TComponent& sender);
+  void MenuResetClick(ui::TComponent& sender);
+  void MenuSelectPathClick(ui::TComponent& sender);
+
+  // --- the view's mouse, wheel and keys (view_input.cpp) ---
+
+  void OpenGLControlMouseDown(ui::TComponent& sender, ui::TMouseButton button,
+                              ui::TShiftState shift, int x, int y);
+  void OpenGLControlMouseMove(ui::TComponent& sender, ui::TShiftState shift, int x, int y);
+  void OpenGLControlMouseUp(ui::TComponent& sender, ui::TMouseButton button, ui::TShiftState shift,
+                            int x, int y);
+  void OpenGLControlMouseLeave(ui::TComponent& sender);
+  void OpenGLControlMouseWheelDown(ui::TComponent& sender, ui::TShiftState shift, ui::TPoint p);
+  void OpenGLControlMouseWheelUp(ui::TComponent& sender, ui::TShiftState shift, ui::TPoint p);
+  /// Also the side tree's key handler: Insert adds objects, Delete hides the selection.
+  void OpenGLControlKeyDown(ui::TComponent& sender, ui::TKey& key, ui::TShiftState shift);
+  /// Ends the current gesture (pan, rubber band or drag).
+  void EndMouseAction();
+
+  // --- the side tree (side_tree.cpp) ---
+
+  void FillTreeAll();
+  void FillTreePaths();
+  void FillTreeRings();
+  void FillTreeSearch();
+  /// Selects side tab i ("All", "Paths", "Rings", "Search") and fills the tree for it.
+  void ShowSideTab(int i);
+  /// The tree's selection becomes the nodes of the workspace's selected vertices.
+  void SyncTreeSelection();
+  void ClearTreeSelection();
+  void SelectTreeNode(TVertex vertex);
+  void UnselectTreeNode(TVertex vertex);
+  void SelectOnlyTreeNode(TVertex vertex);
+  /// "Open in separate tab" on a path or ring node.
+  void MenuOpenTabPathClick(ui::TComponent& sender);
+
   /// The workspace of tab i (the "+" tab has none).
   TWorkSpace* WorkSpaceAt(int i) const { return WorkSpaces.at(std::size_t(i)).get(); }
   int WorkSpaceCount() const { return int(WorkSpaces.size()); }
@@ -116,18 +173,30 @@ class TMainForm : public ui::TForm {
   const std::atomic<bool>& Loading() const { return loading_; }
 
   ui::TMainMenu* MainMenu;
-  ui::TMenuItem *MenuFile, *MenuOpenXML, *MenuSaveXML, *MenuImageSave, *MenuSavePathways,
-      *MenuSaveCycles, *MenuCloseTab, *MenuRenameTab, *MenuExit;
-  ui::TMenuItem *MenuEdit, *MenuUndo;
-  ui::TMenuItem *MenuView, *MenuShowNames, *MenuShowScore, *MenuFitOnScreen;
+  ui::TMenuItem *MenuFile, *MenuConnect, *MenuQueryWizard, *MenuPathQueryWizard, *MenuAddObjects,
+      *MenuOpenXML, *MenuSaveXML, *MenuImageSave, *MenuSavePathways, *MenuSaveCycles, *MenuCloseTab,
+      *MenuRenameTab, *MenuExit;
+  ui::TMenuItem *MenuEdit, *MenuUndo, *MenuSelectAll, *MenuSelectNeighbour, *MenuInvertSelection,
+      *MenuHideSelected, *MenuHideUnConnected, *MenuFilter, *MenuIntelligentFilter,
+      *MenuPathwayFilter, *MenuCircleFilter, *MenuExpandMain, *MenuUnion, *MenuIntersect;
+  ui::TMenuItem *MenuView, *MenuShowNames, *MenuShowConnections, *MenuShowScore, *MenuFitOnScreen;
   ui::TMenuItem *MenuLayout, *MenuSelectLayout, *MenuLayoutAll, *MenuLayoutSelected,
-      *MenuItemStraight;
-  ui::TMenuItem *MenuAnalysis, *MenuOrientedGraph;
+      *MenuItemStraight, *MenuLayoutProperties;
+  ui::TMenuItem *MenuAnalysis, *MenuOrientedGraph, *MenuFindCircles, *MenuFindPaths,
+      *MenuFundamentalRings;
   ui::TMenuItem *MenuOptions, *MenuSettings;
   ui::TMenuItem *MenuHelp, *MenuAbout;
+  /// The view's context menu; its Tag holds the index of the vertex it is about.
+  ui::TPopupMenu* OGLPopupMenu;
+  ui::TMenuItem *MenuMarkObject, *MenuMarkSelected, *MenuUnMarkSelected, *MenuExpand, *MenuProperty;
+  /// The side tree's context menu; its Tag holds the index of the path or ring it is about.
+  ui::TPopupMenu* TreePopupMenu;
+  ui::TMenuItem *MenuReset, *MenuHighLight, *MenuOpenTabPath, *MenuSelectPath, *MenuMarkObjectTree,
+      *MenuMarkSelectedTree, *MenuUnMarkSelectedTree, *MenuExpandTree, *MenuPropertyTree;
 
   ui::TPanel* ToolPanel;
-  ui::TButton *SBOpenXML, *SBSaveXML, *SBSaveImage, *SBUndo, *SBReLayout, *SBFitOnScreen;
+  ui::TButton *SBOpenXML, *SBSaveXML, *SBSaveImage, *SBQueryWizard, *SBPathQueryWizard, *SBUndo,
+      *SBHideSelected, *SBFilter, *SBExpand, *SBReLayout, *SBFitOnScreen;
   ui::TComboBox* ScaleBox;
   ui::TButton* ButtonCloseTab;
 
@@ -151,6 +220,10 @@ class TMainForm : public ui::TForm {
   /// A handler of this window as an event.
   ui::TNotifyEvent Handler(void (TMainForm::*handler)(ui::TComponent&));
   void BuildMenus();
+  void BuildFileMenu(ui::TMenuItem* bar);
+  void BuildEditMenu(ui::TMenuItem* bar);
+  void BuildViewAndLayoutMenus(ui::TMenuItem* bar);
+  void BuildPopupMenus();
   void BuildToolBar();
   void BuildSidePanel();
   void BuildWorkPanel();

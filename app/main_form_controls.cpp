@@ -46,7 +46,54 @@ TNotifyEvent TMainForm::Handler(void (TMainForm::*handler)(TComponent&)) {
 void TMainForm::BuildMenus() {
   MainMenu = New<TMainMenu>(this, "MainMenu");
   TMenuItem* bar = MainMenu->Items();
+  BuildFileMenu(bar);
+  BuildEditMenu(bar);
+  BuildViewAndLayoutMenus(bar);
+
+  MenuAnalysis = AddItem(this, bar, "MenuAnalysis", ResourceText(rsanalysis));
+  MenuOrientedGraph =
+      AddItem(this, MenuAnalysis, "MenuOrientedGraph", ResourceText(rsorientedgraph),
+              Handler(&TMainForm::MenuOrientedGraphClick));
+  MenuOrientedGraph->SetCheckItem(true);
+  AddSeparator(this, MenuAnalysis);
+  MenuFindCircles = AddItem(this, MenuAnalysis, "MenuFindCircles", ResourceText(rsfindcircles),
+                            Handler(&TMainForm::MenuFindCirclesClick));
+  MenuFindPaths = AddItem(this, MenuAnalysis, "MenuFindPaths", ResourceText(rsfindpaths),
+                          Handler(&TMainForm::MenuFindPathsClick));
+  MenuFundamentalRings =
+      AddItem(this, MenuAnalysis, "MenuFundamentalRings", ResourceText(rsfindfundamentalrings),
+              Handler(&TMainForm::MenuFundamentalRingsClick));
+
+  MenuOptions = AddItem(this, bar, "MenuOptions", ResourceText(rsoptions));
+  MenuSettings = AddItem(this, MenuOptions, "MenuSettings", ResourceText(rssettings));
+  MenuHelp = AddItem(this, bar, "MenuHelp", ResourceText(rshelp));
+  MenuAbout = AddItem(this, MenuHelp, "MenuAbout", ResourceText(rsabout));
+  SetMenu(MainMenu);
+  BuildPopupMenus();
+
+  // Their windows come with their own work; until then these commands stay off.
+  for (TMenuItem* item :
+       {MenuConnect, MenuQueryWizard, MenuPathQueryWizard, MenuAddObjects, MenuFilter,
+        MenuIntelligentFilter, MenuExpandMain, MenuLayoutProperties, MenuSettings, MenuAbout,
+        MenuExpand, MenuProperty, MenuHighLight, MenuExpandTree, MenuPropertyTree})
+    item->SetEnabled(false);
+
+  OpenDialog = New<TOpenDialog>(this, "OpenDialog");
+  OpenDialog->SetTitle(ResourceText(rstitleopendialog));
+  SaveDialog = New<TSaveDialog>(this, "SaveDialog");
+  SaveDialog->SetTitle(ResourceText(rstitlesavedialog));
+  SaveDialog->OnTypeChange = Handler(&TMainForm::SaveDialogTypeChange);
+}
+
+void TMainForm::BuildFileMenu(TMenuItem* bar) {
   MenuFile = AddItem(this, bar, "MenuFile", ResourceText(rsfile));
+  MenuConnect = AddItem(this, MenuFile, "MenuConnect", ResourceText(rsconnect));
+  MenuQueryWizard = AddItem(this, MenuFile, "MenuQueryWizard", ResourceText(rsquerywizard), nullptr,
+                            {'Q', ssCtrl});
+  MenuPathQueryWizard =
+      AddItem(this, MenuFile, "MenuPathQueryWizard", ResourceText(rspathwaywizard));
+  MenuAddObjects = AddItem(this, MenuFile, "MenuAddObjects", ResourceText(rsaddobjects));
+  AddSeparator(this, MenuFile);
   MenuOpenXML = AddItem(this, MenuFile, "MenuOpenXML", ResourceText(rsopen),
                         Handler(&TMainForm::MenuOpenXMLClick), {'O', ssCtrl});
   MenuSaveXML = AddItem(this, MenuFile, "MenuSaveXML", ResourceText(rssaveas),
@@ -66,20 +113,61 @@ void TMainForm::BuildMenus() {
   AddSeparator(this, MenuFile);
   MenuExit =
       AddItem(this, MenuFile, "MenuExit", ResourceText(rsexit), [this](TComponent&) { Close(); });
+}
 
+void TMainForm::BuildEditMenu(TMenuItem* bar) {
   MenuEdit = AddItem(this, bar, "MenuEdit", ResourceText(rsedit));
   MenuUndo = AddItem(this, MenuEdit, "MenuUndo", ResourceText(rsundo),
                      Handler(&TMainForm::MenuUndoClick), {'Z', ssCtrl});
+  AddSeparator(this, MenuEdit);
+  MenuSelectAll = AddItem(this, MenuEdit, "MenuSelectAll", ResourceText(rsselectall),
+                          Handler(&TMainForm::MenuSelectAllClick), {'A', ssCtrl});
+  MenuSelectNeighbour =
+      AddItem(this, MenuEdit, "MenuSelectNeighbour", ResourceText(rsselectneighbours),
+              Handler(&TMainForm::MenuSelectNeighbourClick), {'N', ssCtrl});
+  MenuInvertSelection =
+      AddItem(this, MenuEdit, "MenuInvertSelection", ResourceText(rsinvertselection),
+              Handler(&TMainForm::MenuInvertSelectionClick), {'I', ssCtrl});
+  AddSeparator(this, MenuEdit);
+  MenuHideSelected = AddItem(this, MenuEdit, "MenuHideSelected", ResourceText(rshideselected),
+                             Handler(&TMainForm::MenuHideSelectedClick), {'X', ssCtrl});
+  MenuHideUnConnected =
+      AddItem(this, MenuEdit, "MenuHideUnConnected", ResourceText(rshideunconnected),
+              Handler(&TMainForm::MenuHideUnConnectedClick), {'H', ssCtrl});
+  AddSeparator(this, MenuEdit);
+  MenuFilter =
+      AddItem(this, MenuEdit, "MenuFilter", ResourceText(rsfilter), nullptr, {'F', ssCtrl});
+  MenuIntelligentFilter =
+      AddItem(this, MenuEdit, "MenuIntelligentFilter", ResourceText(rsintelligentfilter2));
+  MenuPathwayFilter =
+      AddItem(this, MenuEdit, "MenuPathwayFilter", ResourceText(rsshortestpathwayfilter),
+              Handler(&TMainForm::MenuPathwayFilterClick));
+  MenuCircleFilter = AddItem(this, MenuEdit, "MenuCircleFilter", ResourceText(rscirclefilter),
+                             Handler(&TMainForm::MenuCircleFilterClick));
+  AddSeparator(this, MenuEdit);
+  MenuExpandMain = AddItem(this, MenuEdit, "MenuExpandMain", ResourceText(rsexpand));
+  AddSeparator(this, MenuEdit);
+  MenuUnion = AddItem(this, MenuEdit, "MenuUnion", ResourceText(rsuniongraph),
+                      Handler(&TMainForm::MenuUnionClick));
+  MenuIntersect = AddItem(this, MenuEdit, "MenuIntersect", ResourceText(rsintersectgraph),
+                          Handler(&TMainForm::MenuIntersectClick));
+}
 
+void TMainForm::BuildViewAndLayoutMenus(TMenuItem* bar) {
   MenuView = AddItem(this, bar, "MenuView", ResourceText(rsview));
   MenuShowNames = AddItem(this, MenuView, "MenuShowNames", ResourceText(rsshownames),
                           Handler(&TMainForm::MenuShowNamesClick));
+  MenuShowConnections =
+      AddItem(this, MenuView, "MenuShowConnections", ResourceText(rsshowconnections),
+              Handler(&TMainForm::MenuShowConnectionsClick));
+  MenuShowConnections->SetCheckItem(true);
   MenuShowScore = AddItem(this, MenuView, "MenuShowScore", ResourceText(rsshowconnectionscore),
                           Handler(&TMainForm::MenuShowScoreClick));
   for (TMenuItem* item : {MenuShowNames, MenuShowScore}) {
     item->SetAutoCheck(true);
     item->SetChecked(true);
   }
+  AddSeparator(this, MenuView);
   MenuFitOnScreen = AddItem(this, MenuView, "MenuFitOnScreen", ResourceText(rsfitonscreen),
                             Handler(&TMainForm::MenuFitOnScreenClick));
 
@@ -94,27 +182,43 @@ void TMainForm::BuildMenus() {
   MenuItemStraight =
       AddItem(this, MenuLayout, "MenuItemStraight", ResourceText(rsstraightrelations),
               Handler(&TMainForm::MenuItemStraightClick), {'D', ssCtrl});
+  AddSeparator(this, MenuLayout);
+  MenuLayoutProperties =
+      AddItem(this, MenuLayout, "MenuLayoutProperties", ResourceText(rslayoutproperties));
+}
 
-  MenuAnalysis = AddItem(this, bar, "MenuAnalysis", ResourceText(rsanalysis));
-  MenuOrientedGraph =
-      AddItem(this, MenuAnalysis, "MenuOrientedGraph", ResourceText(rsorientedgraph),
-              Handler(&TMainForm::MenuOrientedGraphClick));
-  MenuOrientedGraph->SetCheckItem(true);
+void TMainForm::BuildPopupMenus() {
+  OGLPopupMenu = New<TPopupMenu>(this, "OGLPopupMenu");
+  TMenuItem* view = OGLPopupMenu->Items();
+  MenuMarkObject = AddItem(this, view, "MenuMarkObject", ResourceText(rsmark),
+                           Handler(&TMainForm::MenuMarkObjectClick));
+  MenuMarkObject->SetCheckItem(true);
+  MenuMarkSelected = AddItem(this, view, "MenuMarkSelected", ResourceText(rsmarkselected),
+                             Handler(&TMainForm::MenuMarkSelectedClick));
+  MenuUnMarkSelected = AddItem(this, view, "MenuUnMarkSelected", ResourceText(rsunmarkselected),
+                               Handler(&TMainForm::MenuUnMarkSelectedClick));
+  MenuExpand = AddItem(this, view, "MenuExpand", ResourceText(rsexpand) + "...");
+  MenuProperty = AddItem(this, view, "MenuProperty", ResourceText(rsproperty));
 
-  // The options and about windows come with their own work; their items stay off until then.
-  MenuOptions = AddItem(this, bar, "MenuOptions", ResourceText(rsoptions));
-  MenuSettings = AddItem(this, MenuOptions, "MenuSettings", ResourceText(rssettings));
-  MenuSettings->SetEnabled(false);
-  MenuHelp = AddItem(this, bar, "MenuHelp", ResourceText(rshelp));
-  MenuAbout = AddItem(this, MenuHelp, "MenuAbout", ResourceText(rsabout));
-  MenuAbout->SetEnabled(false);
-  SetMenu(MainMenu);
-
-  OpenDialog = New<TOpenDialog>(this, "OpenDialog");
-  OpenDialog->SetTitle(ResourceText(rstitleopendialog));
-  SaveDialog = New<TSaveDialog>(this, "SaveDialog");
-  SaveDialog->SetTitle(ResourceText(rstitlesavedialog));
-  SaveDialog->OnTypeChange = Handler(&TMainForm::SaveDialogTypeChange);
+  TreePopupMenu = New<TPopupMenu>(this, "TreePopupMenu");
+  TMenuItem* tree = TreePopupMenu->Items();
+  MenuReset = AddItem(this, tree, "MenuReset", ResourceText(rsresethighlight),
+                      Handler(&TMainForm::MenuResetClick));
+  MenuHighLight = AddItem(this, tree, "MenuHighLight", ResourceText(rshighlight));
+  MenuOpenTabPath = AddItem(this, tree, "MenuOpenTabPath", ResourceText(rsopeninseparatetab),
+                            Handler(&TMainForm::MenuOpenTabPathClick));
+  MenuSelectPath = AddItem(this, tree, "MenuSelectPath", ResourceText(rsselect),
+                           Handler(&TMainForm::MenuSelectPathClick));
+  MenuMarkObjectTree = AddItem(this, tree, "MenuMarkObjectTree", ResourceText(rsmark),
+                               Handler(&TMainForm::MenuMarkObjectClick));
+  MenuMarkObjectTree->SetCheckItem(true);
+  MenuMarkSelectedTree = AddItem(this, tree, "MenuMarkSelectedTree", ResourceText(rsmarkselected),
+                                 Handler(&TMainForm::MenuMarkSelectedClick));
+  MenuUnMarkSelectedTree =
+      AddItem(this, tree, "MenuUnMarkSelectedTree", ResourceText(rsunmarkselected),
+              Handler(&TMainForm::MenuUnMarkSelectedClick));
+  MenuExpandTree = AddItem(this, tree, "MenuExpandTree", ResourceText(rsexpand));
+  MenuPropertyTree = AddItem(this, tree, "MenuPropertyTree", ResourceText(rsproperty));
 }
 
 void TMainForm::FillLayoutMenu() {
@@ -143,18 +247,34 @@ void TMainForm::BuildToolBar() {
                             Handler(&TMainForm::MenuSaveXMLClick));
   SBSaveImage = AddToolButton(this, ToolPanel, "SBSaveImage", ResourceText(rsimage), 128, 60,
                               Handler(&TMainForm::MenuImageSaveClick));
-  SBUndo = AddToolButton(this, ToolPanel, "SBUndo", ResourceText(rsundo), 196, 60,
+  SBQueryWizard = AddToolButton(this, ToolPanel, "SBQueryWizard", ResourceText(rsquerybutton), 196,
+                                60, nullptr);
+  SBPathQueryWizard = AddToolButton(this, ToolPanel, "SBPathQueryWizard",
+                                    ResourceText(rspathwaybutton), 258, 68, nullptr);
+  SBUndo = AddToolButton(this, ToolPanel, "SBUndo", ResourceText(rsundo), 334, 56,
                          Handler(&TMainForm::MenuUndoClick));
-  SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", ResourceText(rslayout), 264, 64,
+  SBHideSelected = AddToolButton(this, ToolPanel, "SBHideSelected", ResourceText(rshidebutton), 392,
+                                 52, Handler(&TMainForm::MenuHideSelectedClick));
+  SBFilter = AddToolButton(this, ToolPanel, "SBFilter", ResourceText(rsfilter), 446, 52, nullptr);
+  SBExpand = AddToolButton(this, ToolPanel, "SBExpand", ResourceText(rsexpand), 500, 60, nullptr);
+  SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", ResourceText(rslayout), 568, 64,
                              Handler(&TMainForm::MenuLayoutAllClick));
-  SBFitOnScreen = AddToolButton(this, ToolPanel, "SBFitOnScreen", ResourceText(rsfit), 330, 50,
+  SBFitOnScreen = AddToolButton(this, ToolPanel, "SBFitOnScreen", ResourceText(rsfit), 634, 50,
                                 Handler(&TMainForm::MenuFitOnScreenClick));
   SBOpenXML->SetHint(ResourceText(rsopen));
   SBSaveXML->SetHint(ResourceText(rssaveas));
   SBSaveImage->SetHint(ResourceText(rssaveimage));
+  SBQueryWizard->SetHint(ResourceText(rsquerywizard));
+  SBPathQueryWizard->SetHint(ResourceText(rspathwaywizard));
   SBUndo->SetHint(ResourceText(rsundo));
+  SBHideSelected->SetHint(ResourceText(rshideselected));
+  SBFilter->SetHint(ResourceText(rsfilter));
+  SBExpand->SetHint(ResourceText(rsexpand));
   SBReLayout->SetHint(ResourceText(rslayoutall));
   SBFitOnScreen->SetHint(ResourceText(rsfitonscreen));
+  // Their windows come with their own work; until then these buttons stay off.
+  for (TButton* button : {SBQueryWizard, SBPathQueryWizard, SBFilter, SBExpand})
+    button->SetEnabled(false);
   ScaleBox = New<TComboBox>(this, "ScaleBox");
   ScaleBox->SetHint(ResourceText(rsscale));
   ScaleBox->SetEditable(true);
@@ -163,7 +283,7 @@ void TMainForm::BuildToolBar() {
     ScaleBox->Items().Add(zoom);
   ScaleBox->ItemsChanged();
   ScaleBox->SetText("100%");
-  ScaleBox->SetBounds(390, 4, 90, 26);
+  ScaleBox->SetBounds(694, 4, 90, 26);
   ScaleBox->SetParent(ToolPanel);
   ScaleBox->OnEditingDone = Handler(&TMainForm::ScaleBoxEditingDone);
   // A zoom picked from the list applies at once, not only on Enter or focus loss.
@@ -251,6 +371,26 @@ void TMainForm::BuildWorkPanel() {
   OpenGLControl->SetParent(DrawPanel);
   OpenGLControl->OnPaint = Handler(&TMainForm::OpenGLControlPaint);
   OpenGLControl->OnResize = Handler(&TMainForm::OpenGLControlResize);
+  OpenGLControl->OnMouseDown = [this](TComponent& sender, TMouseButton button, TShiftState shift,
+                                      int x, int y) {
+    OpenGLControlMouseDown(sender, button, shift, x, y);
+  };
+  OpenGLControl->OnMouseMove = [this](TComponent& sender, TShiftState shift, int x, int y) {
+    OpenGLControlMouseMove(sender, shift, x, y);
+  };
+  OpenGLControl->OnMouseUp = [this](TComponent& sender, TMouseButton button, TShiftState shift,
+                                    int x,
+                                    int y) { OpenGLControlMouseUp(sender, button, shift, x, y); };
+  OpenGLControl->OnMouseLeave = Handler(&TMainForm::OpenGLControlMouseLeave);
+  OpenGLControl->OnMouseWheelDown = [this](TComponent& sender, TShiftState shift, TPoint p) {
+    OpenGLControlMouseWheelDown(sender, shift, p);
+  };
+  OpenGLControl->OnMouseWheelUp = [this](TComponent& sender, TShiftState shift, TPoint p) {
+    OpenGLControlMouseWheelUp(sender, shift, p);
+  };
+  OpenGLControl->OnKeyDown = [this](TComponent& sender, TKey& key, TShiftState shift) {
+    OpenGLControlKeyDown(sender, key, shift);
+  };
   // Made after the view, so that it lies above it.
   PanelWait = new TWaitPanel(this);
   PanelWait->SetParent(DrawPanel);

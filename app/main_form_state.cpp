@@ -37,15 +37,15 @@ constexpr TEnableEntry kMainControls[] = {
 };
 
 constexpr TEnableEntry kGraphCommands[] = {
-    {"MenuSaveXML", TNeed::Nothing},       {"MenuImageSave", TNeed::Nothing},
-    {"MenuSavePathways", TNeed::Nothing},  {"MenuSaveCycles", TNeed::Nothing},
-    {"MenuEdit", TNeed::Nothing},          {"MenuView", TNeed::Nothing},
-    {"MenuLayout", TNeed::Nothing},        {"MenuAnalysis", TNeed::Nothing},
-    {"SBSaveXML", TNeed::Nothing},         {"SBSaveImage", TNeed::Nothing},
-    {"SBUndo", TNeed::UndoRecord},         {"SBReLayout", TNeed::Nothing},
-    {"SBFitOnScreen", TNeed::Nothing},     {"ScaleBox", TNeed::Nothing},
-    {"SpeedButtonSearch", TNeed::Nothing}, {"EditSearch", TNeed::Nothing},
-    {"OpenGLControl", TNeed::Nothing},
+    {"MenuSaveXML", TNeed::Nothing},      {"MenuImageSave", TNeed::Nothing},
+    {"MenuSavePathways", TNeed::Nothing}, {"MenuSaveCycles", TNeed::Nothing},
+    {"MenuEdit", TNeed::Nothing},         {"MenuView", TNeed::Nothing},
+    {"MenuLayout", TNeed::Nothing},       {"MenuAnalysis", TNeed::Nothing},
+    {"SBSaveXML", TNeed::Nothing},        {"SBSaveImage", TNeed::Nothing},
+    {"SBUndo", TNeed::UndoRecord},        {"SBReLayout", TNeed::Nothing},
+    {"SBHideSelected", TNeed::Nothing},   {"SBFitOnScreen", TNeed::Nothing},
+    {"ScaleBox", TNeed::Nothing},         {"SpeedButtonSearch", TNeed::Nothing},
+    {"EditSearch", TNeed::Nothing},       {"OpenGLControl", TNeed::Nothing},
 };
 
 template <std::size_t N>
