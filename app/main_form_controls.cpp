@@ -197,7 +197,7 @@ void TMainForm::BuildPopupMenus() {
                              Handler(&TMainForm::MenuMarkSelectedClick));
   MenuUnMarkSelected = AddItem(this, view, "MenuUnMarkSelected", ResourceText(rsunmarkselected),
                                Handler(&TMainForm::MenuUnMarkSelectedClick));
-  MenuExpand = AddItem(this, view, "MenuExpand", ResourceText(rsexpand) + "...");
+  MenuExpand = AddItem(this, view, "MenuExpand", ResourceText(rsexpandmenu));
   MenuProperty = AddItem(this, view, "MenuProperty", ResourceText(rsproperty));
 
   TreePopupMenu = New<TPopupMenu>(this, "TreePopupMenu");

@@ -16,6 +16,10 @@
 #include "tests/model/network_builder.h"
 #include "view/placement.h"
 
+// Xlib last: its macros clash with the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace kavrino {
 
 bool PollUntil(const std::function<bool()>& condition, const std::string& what) {
@@ -65,20 +69,52 @@ std::vector<std::uint8_t> TScreenshot::Part(const TRect& r) const {
   return part;
 }
 
+namespace {
+
+// X errors of a screenshot (a window gone or not viewable) fail it instead of ending the test.
+int IgnoreXError(Display*, XErrorEvent*) {
+  return 0;
+}
+
+}  // namespace
+
 bool TakeScreenshot(const std::string& window, TScreenshot& shot) {
-  const std::string file = "/tmp/kavrino-shot-" + std::to_string(::getpid()) + ".ppm";
-  const std::string command = "import -window " + window + " -depth 8 ppm:" + file;
-  const bool taken = std::system(command.c_str()) == 0;
-  std::ifstream in(file, std::ios::binary);
-  std::string magic;
-  int maxValue = 0;
-  in >> magic >> shot.Width >> shot.Height >> maxValue;
-  in.get();
-  shot.Pixels.resize(std::size_t(shot.Width) * std::size_t(shot.Height) * 3);
-  in.read(reinterpret_cast<char*>(shot.Pixels.data()), std::streamsize(shot.Pixels.size()));
-  const bool read = in && magic == "P6" && maxValue == 255;
-  std::remove(file.c_str());
-  return taken && read;
+  // Read straight from the server: ImageMagick's import grabs the server and may then wait
+  // for an event that the program, blocked by the grab, never sends.
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  const auto previous = XSetErrorHandler(IgnoreXError);
+  const Window id =
+      window == "root" ? DefaultRootWindow(display) : Window(std::stoul(window, nullptr, 0));
+  if (window != "root") {
+    // Other tests' windows may lie on top; the program repaints what the raise uncovers.
+    XRaiseWindow(display, id);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  XWindowAttributes attributes{};
+  XImage* image = nullptr;
+  if (XGetWindowAttributes(display, id, &attributes))
+    image = XGetImage(display, id, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                      AllPlanes, ZPixmap);
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  if (image) {
+    shot.Width = image->width;
+    shot.Height = image->height;
+    shot.Pixels.resize(std::size_t(shot.Width) * std::size_t(shot.Height) * 3);
+    std::uint8_t* out = shot.Pixels.data();
+    for (int y = 0; y < shot.Height; ++y)
+      for (int x = 0; x < shot.Width; ++x, out += 3) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        out[0] = std::uint8_t((pixel & image->red_mask) >> 16);
+        out[1] = std::uint8_t((pixel & image->green_mask) >> 8);
+        out[2] = std::uint8_t(pixel & image->blue_mask);
+      }
+    XDestroyImage(image);
+  }
+  XCloseDisplay(display);
+  return image != nullptr;
 }
 
 std::vector<std::string> ReadLines(const std::string& fileName) {

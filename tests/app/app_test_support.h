@@ -26,8 +26,8 @@ struct TScreenshot {
   void ForEachPixel(const TRect& r, F f) const;
 };
 
-/// Takes a screenshot with ImageMagick's import: of an X window (by id) or of the whole
-/// screen ("root"); false when import fails.
+/// Takes a screenshot of an X window (by id, decimal or hexadecimal) or of the whole screen
+/// ("root") on a 24-bit TrueColor display; false when the window is gone or not viewable.
 bool TakeScreenshot(const std::string& window, TScreenshot& shot);
 
 /// Waits off the UI thread, a millisecond at a time, until condition holds; after 10 s it

@@ -107,10 +107,17 @@ class ProgramRun {
     ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
   }
-  // The id of the program's main window once it is on screen.
+  // The id of the program's main window once it is on screen, or empty after a minute. Other
+  // tests' windows come and go meanwhile: a search may die of one that vanished under it.
   std::string Window() {
-    std::string id = Output("timeout 60 xdotool search --sync --onlyvisible --name '^Kavrino$'");
-    return id.substr(0, id.find('\n'));
+    const std::string search = "xdotool search --onlyvisible --pid " + std::to_string(pid) +
+                               " --name '^Kavrino$' 2>/dev/null";
+    for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline;) {
+      const std::string ids = Output(search);
+      if (!ids.empty()) return ids.substr(0, ids.find('\n'));
+      std::this_thread::sleep_for(100ms);
+    }
+    return "";
   }
   // Sends the signal and waits for the exit; the exit status, or -1 after the time limit.
   int EndWith(int signal, std::chrono::seconds limit) {
@@ -131,7 +138,8 @@ class ProgramRun {
   std::string Printed() const { return ReadFileBytes(folder.File("output.txt")); }
   // Clicks the middle of a control given by its place in the main window.
   void Click(const std::string& window, const TRect& control) {
-    Output("xdotool windowfocus --sync " + window + " mousemove --window " + window + " " +
+    Output("xdotool windowraise " + window + " windowfocus --sync " + window +
+           " mousemove --window " + window + " " +
            std::to_string(control.Left + control.Width / 2) + " " +
            std::to_string(control.Top + control.Height / 2) + " click 1");
   }
@@ -162,6 +170,12 @@ TEST_P(ProgramTest, ANetworkOnTheCommandLineOpensAndTheRunIsLogged) {
   Launch(kExample);
   const std::string window = Window();
   ASSERT_FALSE(window.empty()) << Printed();
+  const auto loaded = [this] {
+    const auto lines = Log();
+    return std::find(lines.begin(), lines.end(), "Success load(Kavrino)!!!") != lines.end();
+  };
+  for (const auto deadline = Clock::now() + 30s; !loaded() && Clock::now() < deadline;)
+    std::this_thread::sleep_for(50ms);
   // The view shows the network: icons, edges and labels over the background.
   double drawn = 0;
   for (const auto deadline = Clock::now() + 10s; drawn <= 0.05 && Clock::now() < deadline;) {
@@ -209,7 +223,7 @@ TEST_P(ProgramTest, ASignalWithTheOpenDialogUpClosesItAndExitsCleanly) {
     return std::count(ids.begin(), ids.end(), '\n');
   };
   const auto before = windows();
-  Output("xdotool windowfocus --sync " + window + " key ctrl+o");
+  Output("xdotool windowraise " + window + " windowfocus --sync " + window + " key ctrl+o");
   EXPECT_TRUE(PollUntil([&] { return windows() > before; }, "the Open dialog"));
   EXPECT_EQ(EndWith(SIGTERM, 30s), 0) << Printed();
   const auto lines = Log();
