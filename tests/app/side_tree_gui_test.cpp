@@ -48,6 +48,7 @@ class SideTreeGuiTest : public ::testing::Test {
     EXPECT_TRUE(WaitUntil(
         [&] { return Tree().Count() > 0 && Tree().Items(0)->Text.starts_with("Protein ("); }));
     TTreeNode& proteins = *Tree().Items(0);
+    EXPECT_EQ(form->TypeIconList->Count(), Dictionaries().EntityNames.Count());
     User().ClickExpander(Tree(), proteins);
     EXPECT_TRUE(WaitUntil([&] { return proteins.Expanded() && proteins.Count() > 2; }));
     return proteins;

@@ -154,6 +154,20 @@ TEST_F(SideTreeTest, TheContextMenuFitsTheNode) {
   EXPECT_EQ(shown(), Names{"MenuReset"});
 }
 
+TEST_F(SideTreeTest, OpenInSeparateTabCopiesTheRingOfTheNode) {
+  Build();
+  CurrentWorkSpace->RingVertices = {{a, c}, {a, i, b}};
+  form->ShowSideTab(2);
+  Tree().NativeContextPopup(Tree().Items(1), {5, 5});
+  form->MenuOpenTabPath->Click();
+  EXPECT_EQ(form->TabGraphWS->TabCaption(1), "Ring  2");
+  EXPECT_EQ(CurrentWorkSpace, form->WorkSpaceAt(1));
+  ASSERT_TRUE(CurrentWorkSpace->Graph);
+  EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 3);
+  EXPECT_EQ(form->TabControl->TabIndex(), 0);
+  EXPECT_EQ(Tree().Items(0)->Text, "Protein (2)");
+}
+
 TEST_F(SideTreeTest, SearchingWithoutANetworkExplainsWhereOneComesFrom) {
   form->EditSearch->SetText("x");
   form->SpeedButtonSearchClick(*form->SpeedButtonSearch);
