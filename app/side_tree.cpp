@@ -176,7 +176,7 @@ void TMainForm::CentreViewOn(TVertex v) {
 
 void TMainForm::VTreeViewGetPopupMenu(TComponent&, TTreeNode* node, TPoint screen) {
   TWorkSpace* ws = CurrentWorkSpace;
-  if (!HasGraph(ws) || runner_->Busy() || !node) return;
+  if (!HasGraph(ws) || runner_->Busy() || !node || !sideTree_->Owns(*node)) return;
   const TNodeData& data = TSideTreeView::Data(*node);
   TMenuItem* const items[] = {
       MenuReset,          MenuHighLight,        MenuOpenTabPath,        MenuSelectPath,

@@ -37,7 +37,15 @@ TTreeNode* TSideTreeView::AddNode(TTreeNode* parent, const TNodeData& data, bool
   return node;
 }
 
+bool TSideTreeView::Owns(const TTreeNode& node) const {
+  const TTreeNode* root = &node;
+  while (root->Parent())
+    root = root->Parent();
+  return root->Index() < tree_.Count() && tree_.Items(root->Index()) == root;
+}
+
 void TSideTreeView::Expand(TTreeNode& node) {
+  if (!Owns(node)) return;
   const TNodeData& parent = Data(node);
   const bool lazy = LazyChildIsLazy(parent);
   for (TNodeData& child : LazyChildren(parent))

@@ -26,6 +26,9 @@ class TSideTreeView {
   void Expand(ui::TTreeNode& node);
   /// The record of a node shown by this view.
   static const TNodeData& Data(const ui::TTreeNode& node);
+  /// Whether the node belongs to the current fill; the native view may still report a node
+  /// of an earlier fill, whose record is gone.
+  bool Owns(const ui::TTreeNode& node) const;
 
   /// The node that lists the vertex in the current fill, or nullptr.
   ui::TTreeNode* NodeOf(const TWorkSpace& ws, TVertex v) const;
