@@ -65,11 +65,13 @@ TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
   if (!Settings.StandAlong) Connect();
   ShowConnectionState(KnowledgeBase().CheckConnection());
   LoadTypeIconsLogged();
+  LoadTreeIcons();
   BuildFontTexture(GLFont);
 
   TabGraphWS->AddTab(ResourceText(rsgraph) + " 1");
   TabGraphWS->AddTab(ResourceText(rsnewtab));
   TabGraphWS->SetTabIndex(0);
+  ShowSideTab(0);
   ViewControlsHook = [this](const TViewControls& c) {
     if (Application().IsUIThread())
       ApplyViewControls(c);
@@ -100,6 +102,7 @@ void TMainForm::ReloadTypeIcons() {
   if (sceneBuilt_ && OpenGLControl->MakeCurrent()) FreeGLScene(DrawContext);
   sceneBuilt_ = false;
   LoadTypeIconsLogged();
+  LoadTreeIcons();
 }
 
 void TMainForm::Queue(std::function<void()> call) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/side_tree_view.h"
 #include "app/step_runner.h"
 #include "app/wait_panel.h"
 #include "model/graph.h"
@@ -14,6 +15,7 @@
 #include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/gl_surface.h"
+#include "ui/image_list.h"
 #include "ui/menu.h"
 #include "ui/open_dialog.h"
 #include "ui/panel.h"
@@ -164,6 +166,19 @@ class TMainForm : public ui::TForm {
   void SelectOnlyTreeNode(TVertex vertex);
   /// "Open in separate tab" on a path or ring node.
   void MenuOpenTabPathClick(ui::TComponent& sender);
+  /// The side tabs change only while the tree is enabled and nothing runs.
+  void TabControlChanging(ui::TComponent& sender, bool& allowChange);
+  void TabControlChange(ui::TComponent& sender);
+  /// The name search: the hits of the search box's mask on tab "Search".
+  void SpeedButtonSearchClick(ui::TComponent& sender);
+  /// The user's tree selection becomes the network's selection.
+  void VTreeViewChange(ui::TComponent& sender);
+  /// Selects the first selected node's vertex alone and centres the view on it.
+  void VTreeViewDblClick(ui::TComponent& sender);
+  /// Opens TreePopupMenu with the items that fit the node under the pointer.
+  void VTreeViewGetPopupMenu(ui::TComponent& sender, ui::TTreeNode* node, ui::TPoint screen);
+  /// The side tree's nodes and their records.
+  TSideTreeView& SideTree() { return *sideTree_; }
 
   /// The workspace of tab i (the "+" tab has none).
   TWorkSpace* WorkSpaceAt(int i) const { return WorkSpaces.at(std::size_t(i)).get(); }
@@ -204,6 +219,10 @@ class TMainForm : public ui::TForm {
   ui::TEdit* EditSearch;
   ui::TButton* SpeedButtonSearch;
   ui::TTreeView* VTreeView;
+  /// The side tabs "All", "Paths", "Rings", "Search" below the tree.
+  ui::TTabControl* TabControl;
+  /// The object types' pictures, as the tree shows them.
+  ui::TImageList* TypeIconList;
   ui::TSplitter* Splitter1;
   ui::TPanel* WorkPanel;
   ui::TTabControl* TabGraphWS;
@@ -228,6 +247,10 @@ class TMainForm : public ui::TForm {
   void BuildSidePanel();
   void BuildWorkPanel();
   void FillLayoutMenu();
+  /// The side tabs around the tree, and the tree's and the search button's events.
+  void BuildSideTree();
+  /// The tree's pictures from the object types' icons.
+  void LoadTreeIcons();
 
   // Handlers of the view and the side panel (main_form_state.cpp).
   void FormCloseQuery(ui::TComponent& sender, bool& canClose);
@@ -261,6 +284,10 @@ class TMainForm : public ui::TForm {
   void SetCloseCommandsEnabled();
   /// The window's part in the guard against a second piece of work.
   void CommandsSwitched(bool enabled, TWork work);
+  /// Shows a fill in the side tree and mirrors the selection into it.
+  void FillTree(TSideForest forest);
+  /// Scrolls the view so that the vertex is at its centre.
+  void CentreViewOn(TVertex v);
 
   TMainFormOptions options_;
   std::vector<std::unique_ptr<TWorkSpace>> WorkSpaces;
@@ -270,6 +297,7 @@ class TMainForm : public ui::TForm {
   /// The view's context holds the scene's lists and textures.
   bool sceneBuilt_ = false;
   std::unique_ptr<TStepRunner> runner_;
+  std::unique_ptr<TSideTreeView> sideTree_;
   TCommandGuard::TRegistration commands_;
   /// The network may be drawn while the running steps only read it (saves and exports).
   bool drawDuringRun_ = false;

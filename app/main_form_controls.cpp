@@ -327,6 +327,7 @@ void TMainForm::BuildSidePanel() {
   VTreeView = New<TTreeView>(this, "VTreeView");
   VTreeView->SetAlign(TAlign::Client);
   VTreeView->SetParent(TreePanel);
+  BuildSideTree();
 
   Splitter1 = New<TSplitter>(this, "Splitter1");
   Splitter1->SetBounds(200, 0, 5, 100);

@@ -40,6 +40,7 @@ void TMainForm::TabGraphWSChange(TComponent&) {
   SetZoom(ws->Zoom);
   RefreshViewControls();
   EnableGraphCommands(ws->Graph && ws->Graph->VertexCount() > 0);
+  ShowSideTab(0);
   RedrawGraph(0);
 }
 
