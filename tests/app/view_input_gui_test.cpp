@@ -176,6 +176,37 @@ TEST_F(ViewInputGuiTest, TheRightButtonPansTheViewAndOpensNoMenuOnEmptySpace) {
   EXPECT_EQ(view.Cursor(), TCursor::Default);
 }
 
+TEST_F(ViewInputGuiTest, FitOnScreenUndoesZoomAndPanning) {
+  TGLSurface& view = Start();
+  const TPoint from = EmptyPoint();
+  User().Wheel(view, from, false);
+  User().RightDrag(view, from, {from.X + 40, from.Y + 30});
+  ASSERT_TRUE(WaitUntil([] { return GetOffsetX() != 0; }));
+  User().ClickButton(*form->SBFitOnScreen);
+  ASSERT_TRUE(WaitUntil([] { return GetOffsetX() == 0; }));
+  EXPECT_EQ(GetZoom(), 1.0);
+  EXPECT_EQ(GetOffsetY(), 0);
+  EXPECT_EQ(form->ScaleBox->Text(), "100%");
+  EXPECT_EQ(form->HScroll->Position(), 0);
+  EXPECT_EQ(form->VScroll->Position(), 0);
+}
+
+TEST_F(ViewInputGuiTest, DraggingAVertexMovesIt) {
+  TGLSurface& view = Start();
+  if (!User().Real()) GTEST_SKIP() << "picking reads the drawn frame";
+  const TVertex v = LoneObject();
+  const double x = v->Prop->X, y = v->Prop->Y;
+  const TPoint from = WindowPoint(v);
+  User().Drag(view, from, {from.X + 30, from.Y + 20});
+  ASSERT_TRUE(WaitUntil([&] { return v->Prop->X != x; }));
+  Settle();
+  const TWorkSpace& ws = *CurrentWorkSpace;
+  EXPECT_NEAR(v->Prop->X, x + 30 / (ws.ScaleX * ws.Zoom), 1e-6);
+  EXPECT_NEAR(v->Prop->Y, y - 20 / (ws.ScaleY * ws.Zoom), 1e-6);
+  EXPECT_EQ(ws.SelectedCount(), 1);
+  EXPECT_EQ(form->ViewGesture().State(), TGesture::Idle);
+}
+
 TEST_F(ViewInputGuiTest, DeleteInTheViewRunsHideSelectedOnlyWithoutModifiers) {
   TGLSurface& view = Start();
   const int& hides = CountClicks(*form->MenuHideSelected);
