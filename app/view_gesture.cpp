@@ -39,12 +39,16 @@ bool Grow(double value, double& low, double& high) {
 
 void TViewGesture::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (!GraphWorkSpace()) return;
+  // A second button ends the gesture of the first.
+  if (state_ != TGesture::Idle) EndMouseAction();
+  menuPending_ = false;
   const TVertex v = host_.VertexAt(x, y);
   x1_ = x;
   y1_ = y;
   if (button == TMouseButton::Right) {
     if (v) {
       menuTag_ = v->Index;
+      menuPending_ = true;
     } else {
       host_.SetPanCursor(true);
       state_ = TGesture::Panning;
@@ -139,8 +143,11 @@ void TViewGesture::DragBy(int x, int y) {
 }
 
 void TViewGesture::MouseUp(TMouseButton button, int x, int y) {
-  if (state_ != TGesture::Panning && button == TMouseButton::Right && GraphWorkSpace())
+  // Only the release of a right press on a vertex opens the menu, never a stale one.
+  if (button == TMouseButton::Right && menuPending_ && state_ != TGesture::Panning &&
+      GraphWorkSpace())
     OpenMenu(x, y);
+  menuPending_ = false;
   EndMouseAction();
 }
 

@@ -67,7 +67,7 @@ class TViewGesture {
   void MouseDown(ui::TMouseButton button, ui::TShiftState shift, int x, int y);
   void MouseMove(int x, int y);
   /// A release: the right button opens the context menu of the vertex it was pressed on;
-  /// every release ends the gesture.
+  /// every release ends the gesture. A press while a gesture runs ends that gesture first.
   void MouseUp(ui::TMouseButton button, int x, int y);
   /// The pointer left the view: ends panning only.
   void MouseLeave();
@@ -97,6 +97,8 @@ class TViewGesture {
   TGesture state_ = TGesture::Idle;
   std::int32_t x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
   std::int32_t menuTag_ = 0;
+  /// The last press was the right button on the vertex menuTag_ names.
+  bool menuPending_ = false;
 };
 
 /// The menu state for a right click on v with the workspace's selection as it is then: the
