@@ -80,7 +80,8 @@ TViewGesture& TMainForm::Gesture() {
 
 bool TMainForm::DrawForPicking() {
   const TWorkSpace* ws = CurrentWorkSpace;
-  if (!ws || !ws->Graph || loading_ || !OpenGLControl->MakeCurrent()) return false;
+  if (!ws || !ws->Graph || loading_ || (runner_->Running() && !drawDuringRun_)) return false;
+  if (!OpenGLControl->MakeCurrent()) return false;
   PaintGraph(ws, OpenGLControl->Width(), OpenGLControl->Height(), sceneBuilt_);
   return true;
 }
