@@ -146,6 +146,23 @@ TEST_F(ViewInputGuiTest, ARubberBandSelectsTheVerticesItCovers) {
   EXPECT_EQ(form->ViewGesture().State(), TGesture::Idle);
 }
 
+TEST_F(ViewInputGuiTest, TheRubberBandShowsWhileItIsDrawn) {
+  TGLSurface& view = Start();
+  if (!User().Real()) GTEST_SKIP() << "the band is drawn on the display";
+  const TPoint from = EmptyPoint();
+  const TPoint to{from.X + (from.X < view.Width() / 2 ? 100 : -100),
+                  from.Y + (from.Y < view.Height() / 2 ? 80 : -80)};
+  const TPoint probe{(from.X * 3 + to.X) / 4, (from.Y * 3 + to.Y) / 4};
+  const TColor before = User().ColorAt(view, probe);
+  User().Press(view, from);
+  User().MoveTo(view, to);
+  ASSERT_TRUE(WaitUntil([&] { return form->ViewGesture().State() == TGesture::Selecting; }));
+  EXPECT_NE(User().ColorAt(view, probe), before);
+  User().Release(view, to);
+  ASSERT_TRUE(WaitUntil([&] { return form->ViewGesture().State() == TGesture::Idle; }));
+  EXPECT_EQ(User().ColorAt(view, probe), before) << "the band goes with the release";
+}
+
 TEST_F(ViewInputGuiTest, TheWheelZoomsByATenthANotch) {
   TGLSurface& view = Start();
   const TPoint centre{view.Width() / 2, view.Height() / 2};
