@@ -7,6 +7,7 @@
 
 #include "app/side_tree_view.h"
 #include "app/step_runner.h"
+#include "app/view_gesture.h"
 #include "app/wait_panel.h"
 #include "model/graph.h"
 #include "ui/button.h"
@@ -149,6 +150,8 @@ class TMainForm : public ui::TForm {
   void OpenGLControlKeyDown(ui::TComponent& sender, ui::TKey& key, ui::TShiftState shift);
   /// Ends the current gesture (pan, rubber band or drag).
   void EndMouseAction();
+  /// The gesture under way in the view.
+  const TViewGesture& ViewGesture() { return Gesture(); }
 
   // --- the side tree (side_tree.cpp) ---
 
@@ -289,6 +292,15 @@ class TMainForm : public ui::TForm {
   /// Scrolls the view so that the vertex is at its centre.
   void CentreViewOn(TVertex v);
 
+  // The view's gestures (view_input.cpp).
+  friend class TMainFormGestureHost;
+  TViewGesture& Gesture();
+  /// Draws the current network into the view's back buffer, whose depth picking reads;
+  /// false when there is no context or nothing to draw.
+  bool DrawForPicking();
+  /// The rubber band over the frame just drawn, while one is being drawn.
+  void DrawRubberBand();
+
   TMainFormOptions options_;
   std::vector<std::unique_ptr<TWorkSpace>> WorkSpaces;
   int TabCounter = 1;
@@ -303,6 +315,8 @@ class TMainForm : public ui::TForm {
   bool drawDuringRun_ = false;
   /// The folder of the file last chosen in a file dialog.
   std::string lastFolder_;
+  std::unique_ptr<TViewGestureHost> gestureHost_;
+  std::unique_ptr<TViewGesture> gesture_;
   /// Queued calls check it, so none reaches a destroyed window.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

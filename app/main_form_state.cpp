@@ -1,12 +1,11 @@
 // The main window's state: enable tables, connection state, redraw, scroll bars, zoom box
 // and the search box.
 
-#include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "app/main_form.h"
 #include "app/view_paint.h"
-#include "files/number_text.h"
 #include "kb/mysql_data_module.h"
 #include "model/common_variables.h"
 #include "model/exception_class.h"
@@ -101,6 +100,7 @@ void TMainForm::RedrawGraph(int Mode) {
       const bool drawable = !loading_ && (!runner_->Running() || drawDuringRun_);
       PaintGraph(drawable ? ws : nullptr, OpenGLControl->Width(), OpenGLControl->Height(),
                  sceneBuilt_);
+      if (drawable && ws && ws->Graph) DrawRubberBand();
       OpenGLControl->SwapBuffers();
     }
   } catch (const std::exception& e) {
@@ -148,14 +148,10 @@ void TMainForm::VScrollChange(TComponent&) {
 }
 
 void TMainForm::ScaleBoxEditingDone(TComponent&) {
-  std::string text = ScaleBox->Text();
-  std::replace(text.begin(), text.end(), ',', '.');
-  if (!text.empty() && text.back() == '%') text.pop_back();
-  double percent = 0;
-  const bool read = ParseDouble(text, percent);
-  if (read) SetZoom(percent / 100);
+  const std::optional<double> zoom = ZoomFromText(ScaleBox->Text());
+  if (zoom) SetZoom(*zoom);
   RefreshViewControls();
-  if (read) RedrawGraph(0);
+  if (zoom) RedrawGraph(0);
 }
 
 void TMainForm::EditSearchEnter(TComponent&) {

@@ -62,6 +62,24 @@ TEST_F(GLSurfaceTest, LeavingDuringADragIsReportedOnce) {
   EXPECT_EQ(downs.size(), 1u);
 }
 
+TEST_F(GLSurfaceTest, TheRightButtonAndTheWheelArriveAsSuch) {
+  int wheelUps = 0, wheelDowns = 0;
+  surface->OnMouseWheelUp = [&](TComponent&, TShiftState, TPoint) { ++wheelUps; };
+  surface->OnMouseWheelDown = [&](TComponent&, TShiftState, TPoint) { ++wheelDowns; };
+  user().Show(*form);
+  user().RightClick(*surface, {100, 100});
+  ASSERT_TRUE(WaitUntil([&] { return ups == 1; }));
+  ASSERT_EQ(downs.size(), 1u);
+  EXPECT_EQ(downs[0].Button, TMouseButton::Right);
+  user().Wheel(*surface, {100, 100}, true);
+  user().Wheel(*surface, {100, 100}, true);
+  user().Wheel(*surface, {100, 100}, false);
+  ASSERT_TRUE(WaitUntil([&] { return wheelDowns == 2 && wheelUps == 1; }));
+  Settle();
+  EXPECT_EQ(wheelDowns, 2);
+  EXPECT_EQ(wheelUps, 1);
+}
+
 TEST_F(GLSurfaceTest, AClearedFrameShowsTheClearColour) {
   if (!user().Real()) {
     EXPECT_FALSE(surface->MakeCurrent());

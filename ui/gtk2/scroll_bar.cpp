@@ -38,8 +38,8 @@ class ScrollBarPeer : public Peer {
     GtkAdjustment* a = gtk_range_get_adjustment(GTK_RANGE(outer_));
     Blocker block(a, changed_);
     int page = std::max(bar_.PageSize(), 1);
-    gtk_adjustment_configure(a, bar_.Position(), bar_.Min(), bar_.Max() + page, bar_.SmallChange(),
-                             bar_.LargeChange(), page);
+    gtk_adjustment_configure(a, bar_.Position(), bar_.Min(), double(bar_.Max()) + page,
+                             bar_.SmallChange(), bar_.LargeChange(), page);
   }
 
  private:

@@ -1,5 +1,7 @@
 // The user of the headless backend: native entries called directly.
 
+#include <gtest/gtest.h>
+
 #include <charconv>
 #include <cstdlib>
 
@@ -20,6 +22,15 @@ namespace {
 
 THeadlessBackend& Headless() {
   return dynamic_cast<THeadlessBackend&>(Application().Backend());
+}
+
+// The item at index among the shown items of a menu, as the keyboard counts them.
+TMenuItem* ShownItem(TPopupMenu& menu, int index) {
+  for (int i = 0; i < menu.Items()->Count(); ++i) {
+    TMenuItem* item = menu.Items()->Items(i);
+    if (item->Visible() && index-- == 0) return item;
+  }
+  return nullptr;
 }
 
 class HeadlessUser : public TUser {
@@ -184,6 +195,31 @@ class HeadlessUser : public TUser {
     held_ = false;
     NativeCall(&s, [&] { s.NativeMouseUp(TMouseButton::Left, 0, p.X, p.Y); });
   }
+  void RightClick(TGLSurface& s, TPoint p) override {
+    NativeCall(&s, [&] {
+      s.NativeMouseEnter();
+      s.NativeMouseDown(TMouseButton::Right, ssRight, p.X, p.Y);
+      s.NativeMouseUp(TMouseButton::Right, 0, p.X, p.Y);
+    });
+  }
+  void RightDrag(TGLSurface& s, TPoint from, TPoint to) override {
+    NativeCall(&s, [&] {
+      s.NativeMouseEnter();
+      s.NativeMouseDown(TMouseButton::Right, ssRight, from.X, from.Y);
+      s.NativeMouseMove(ssRight, (from.X + to.X) / 2, (from.Y + to.Y) / 2);
+      s.NativeMouseMove(ssRight, to.X, to.Y);
+      s.NativeMouseUp(TMouseButton::Right, 0, to.X, to.Y);
+    });
+  }
+  void ChooseOpenMenuItem(TPopupMenu& menu, int index) override {
+    if (!menu.IsOpen()) {
+      ADD_FAILURE() << "no pop-up menu opened";
+      return;
+    }
+    TMenuItem* item = ShownItem(menu, index);
+    if (item) NativeCall(item, [item] { item->Click(); });
+    menu.Close();
+  }
   void ClickAt(TControl& c, TPoint p) override {
     Hover(c, p);
     if (auto* speed = dynamic_cast<TSpeedButton*>(&c)) speed->Click();
@@ -202,6 +238,13 @@ class HeadlessUser : public TUser {
     }
   }
   void Drag(TControl& c, TPoint from, TPoint to) override {
+    if (auto* s = dynamic_cast<TGLSurface*>(&c)) {
+      Press(*s, from);
+      MoveTo(*s, {(from.X + to.X) / 2, (from.Y + to.Y) / 2});
+      MoveTo(*s, to);
+      Release(*s, to);
+      return;
+    }
     auto* m = dynamic_cast<TMouseControl*>(&c);
     if (!m) return;
     Hover(c, from);
@@ -218,7 +261,9 @@ class HeadlessUser : public TUser {
                            {0, i * combo.ItemHeight(), combo.Width(), combo.ItemHeight()},
                            i == combo.ItemIndex() ? odSelected : 0);
   }
-  void Wheel(TControl& c, TPoint, bool down) override {
+  void Wheel(TControl& c, TPoint p, bool down) override {
+    if (auto* s = dynamic_cast<TGLSurface*>(&c))
+      NativeCall(s, [&] { s->NativeWheel(!down, 0, p.X, p.Y); });
     if (auto* box = dynamic_cast<TScrollBox*>(&c))
       box->NativeScroll({box->Position().X, box->Position().Y + (down ? 20 : -20)});
     if (auto* list = dynamic_cast<TListBox*>(&c))

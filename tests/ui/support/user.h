@@ -89,15 +89,23 @@ class TUser {
   virtual void Press(TGLSurface& surface, TPoint p) = 0;
   virtual void MoveTo(TGLSurface& surface, TPoint p) = 0;
   virtual void Release(TGLSurface& surface, TPoint p) = 0;
+  /// Clicks the right button at a point of a GL surface.
+  virtual void RightClick(TGLSurface& surface, TPoint p) = 0;
+  /// Presses the right button at from, moves over the middle to to and releases it there.
+  virtual void RightDrag(TGLSurface& surface, TPoint from, TPoint to) = 0;
+  /// Chooses, with the keyboard, the item at index among the shown items of a pop-up menu
+  /// that the program opened.
+  virtual void ChooseOpenMenuItem(TPopupMenu& menu, int index) = 0;
   /// Clicks the left button at a point of a control, in its own pixels.
   virtual void ClickAt(TControl& control, TPoint p) = 0;
   /// Moves the pointer onto a point of a control, no button held.
   virtual void Hover(TControl& control, TPoint p) = 0;
-  /// Presses the left button at from, moves over the middle to to and releases it there.
+  /// Presses the left button at from, moves over the middle to to and releases it there
+  /// (a GL surface too).
   virtual void Drag(TControl& control, TPoint from, TPoint to) = 0;
   /// Opens the list of a combo box and closes it again.
   virtual void ShowItems(TComboBox& combo) = 0;
-  /// Turns the mouse wheel one notch over a point of a control.
+  /// Turns the mouse wheel one notch over a point of a control (a GL surface too).
   virtual void Wheel(TControl& control, TPoint p, bool down) = 0;
   /// The colour a painted control shows at a point: on a display as read from the screen,
   /// headless as its painting recorded it (clDefault where it painted nothing).

@@ -272,6 +272,20 @@ class XUser : public TUser {
   void Press(TGLSurface& s, TPoint p) override { Xdotool(At(s, p) + " mousedown 1"); }
   void MoveTo(TGLSurface& s, TPoint p) override { Xdotool(At(s, p)); }
   void Release(TGLSurface& s, TPoint p) override { Xdotool(At(s, p) + " mouseup 1"); }
+  void RightClick(TGLSurface& s, TPoint p) override { Xdotool(At(s, p) + " click 3"); }
+  void RightDrag(TGLSurface& s, TPoint from, TPoint to) override {
+    Xdotool(At(s, from) + " mousedown 3");
+    Xdotool(At(s, {(from.X + to.X) / 2, (from.Y + to.Y) / 2}));
+    Xdotool(At(s, to) + " mouseup 3");
+  }
+  void ChooseOpenMenuItem(TPopupMenu& menu, int index) override {
+    if (!WaitUntil([&] { return menu.IsOpen(); })) {
+      ADD_FAILURE() << "no pop-up menu opened";
+      return;
+    }
+    Settle();
+    Xdotool("key --delay 40" + Repeated("Down", index + 1) + " Return");
+  }
 
   void ClickAt(TControl& c, TPoint p) override { Xdotool(At(c, p) + " click 1"); }
   void Hover(TControl& c, TPoint p) override { Xdotool(At(c, p)); }
