@@ -17,6 +17,7 @@ void TMainForm::AfterGraphChanged() {
   ws->FoundCount = 0;
   MenuUndo->SetEnabled(ws->UndoCount > 0);
   SBUndo->SetEnabled(ws->UndoCount > 0);
+  ShowSideTab(0);
   AfterLayout();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/step_runner.h"
+#include "app/tab_merge.h"
 #include "app/wait_panel.h"
 #include "model/graph.h"
 #include "ui/button.h"
@@ -132,6 +133,9 @@ class TMainForm : public ui::TForm {
   void MenuFundamentalRingsClick(ui::TComponent& sender);
   void MenuResetClick(ui::TComponent& sender);
   void MenuSelectPathClick(ui::TComponent& sender);
+  /// Unites or intersects the tabs picked in SelectTabsForm into a new tab captioned with
+  /// their captions joined by "+" or "*"; nothing with fewer than two picked.
+  void CombineTabs(TMergeKind kind);
 
   // --- the view's mouse, wheel and keys (view_input.cpp) ---
 
