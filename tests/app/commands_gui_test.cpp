@@ -106,6 +106,15 @@ TEST_F(CommandsGuiTest, TwoTabsAreUnitedThroughTheTabDialog) {
   form->OpenFile(kExample);
   ASSERT_TRUE(WaitUntil([&] { return form->TabGraphWS->TabCaption(1) == "signalling-network"; }));
   User().Show(*form);
+  // Escape closes the dialog as Cancel does: no tab.
+  User().AnswerModal("Select tabs", [](TForm& dialog) {
+    User().ToggleCheckGroupItem(*SelectTabsForm->CheckGroupTabs, 0);
+    ASSERT_TRUE(WaitUntil([] { return SelectTabsForm->CheckGroupTabs->Checked(0); }));
+    User().PressKey(dialog, vk::Escape, 0);
+  });
+  form->MenuUnion->Click();
+  ASSERT_EQ(form->TabGraphWS->TabCount(), 3);
+  User().Show(*form);
   User().AnswerModal("Select tabs", [](TForm&) {
     ASSERT_TRUE(SelectTabsForm->CheckGroupTabs->Checked(1));
     User().ToggleCheckGroupItem(*SelectTabsForm->CheckGroupTabs, 0);
