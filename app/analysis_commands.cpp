@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/graph_commands.h"
-#include "app/graph_step.h"
+#include "app/idle_workspace.h"
 #include "app/main_form.h"
 #include "dialogs/select_tabs_form.h"
 #include "dialogs/tab_choice.h"

@@ -1,11 +1,13 @@
 // Selection, hiding, filter and marking commands of the main window.
 
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "app/graph_commands.h"
-#include "app/graph_step.h"
+#include "app/idle_workspace.h"
 #include "app/main_form.h"
+#include "app/step.h"
 #include "model/resource_strings.h"
 #include "ui/message_box.h"
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/graph_step.h"
 #include "app/main_form.h"
 #include "kb/loading_mark.h"
 #include "model/common_variables.h"
@@ -39,6 +38,16 @@ struct TLayoutInput {
   bool All = true;
   std::int32_t ViewWidth = 0, ViewHeight = 0;
 };
+
+// Work on the workspace's graph that yields nothing for the UI thread.
+TStep GraphStep(std::string caption, TWorkSpace* ws, std::function<void(TWorkSpace&)> work) {
+  return TStepOf<TWorkSpace*, TNothing>{std::move(caption), [ws] { return ws; },
+                                        [work = std::move(work)](TWorkSpace* const& in) {
+                                          work(*in);
+                                          return TNothing{};
+                                        },
+                                        nullptr};
+}
 
 }  // namespace
 
