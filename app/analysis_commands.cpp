@@ -15,7 +15,6 @@
 #include "model/resource_strings.h"
 #include "ui/message_box.h"
 #include "view/edge_selection.h"
-#include "view/view_transform.h"
 
 namespace kavrino {
 
