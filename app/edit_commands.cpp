@@ -1,29 +1,110 @@
 // Selection, hiding, filter and marking commands of the main window.
 
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "app/graph_commands.h"
+#include "app/idle_workspace.h"
 #include "app/main_form.h"
+#include "app/step.h"
+#include "model/resource_strings.h"
+#include "ui/message_box.h"
 
 namespace kavrino {
 
 using namespace ui;
 
-void TMainForm::MenuSelectAllClick(TComponent&) {}
+namespace {
 
-void TMainForm::MenuSelectNeighbourClick(TComponent&) {}
+constexpr std::string_view kMarkTwoObjects = "Please mark at least 2 objects";
 
-void TMainForm::MenuInvertSelectionClick(TComponent&) {}
+// A direct selection command: the tree follows the new selection and the view shows it.
+void ChangeSelection(TMainForm& form, void (TWorkSpace::*change)()) {
+  TWorkSpace* ws = IdleWorkSpace(form);
+  if (!ws) return;
+  (ws->*change)();
+  form.SyncTreeSelection();
+  form.RedrawGraph(0);
+}
 
-void TMainForm::MenuHideSelectedClick(TComponent&) {}
+// Hides as one step, then AfterGraphChanged. A hiding that fails shows again what it hid,
+// and the user reads why once the run has ended.
+void RunHidingStep(TMainForm& form, TWorkSpace& ws, std::string caption,
+                   std::function<void(TWorkSpace&)> hide) {
+  std::string failure;
+  TStepOf<TWorkSpace*, std::string> step{
+      std::move(caption), [&ws] { return &ws; },
+      [hide = std::move(hide)](TWorkSpace* const& in) { return HideOrRestore(*in, hide); },
+      [&failure](std::string& reason) { failure = std::move(reason); }};
+  if (!form.Runner().RunProcedures({std::move(step)}, [&form] { form.AfterGraphChanged(); }))
+    return;
+  if (!failure.empty() && !form.Runner().Stopped())
+    MessageDlg("", failure, TMsgDlgType::Error, mbOK);
+}
 
-void TMainForm::MenuHideUnConnectedClick(TComponent&) {}
+}  // namespace
 
-void TMainForm::MenuPathwayFilterClick(TComponent&) {}
+void TMainForm::MenuSelectAllClick(TComponent&) {
+  ChangeSelection(*this, &TWorkSpace::SelectAll);
+}
 
-void TMainForm::MenuCircleFilterClick(TComponent&) {}
+void TMainForm::MenuSelectNeighbourClick(TComponent&) {
+  ChangeSelection(*this, &TWorkSpace::SelectNeighbours);
+}
 
-void TMainForm::MenuMarkObjectClick(TComponent&) {}
+void TMainForm::MenuInvertSelectionClick(TComponent&) {
+  ChangeSelection(*this, &TWorkSpace::InvertSelection);
+}
 
-void TMainForm::MenuMarkSelectedClick(TComponent&) {}
+void TMainForm::MenuHideSelectedClick(TComponent&) {
+  TWorkSpace* ws = IdleWorkSpace(*this);
+  if (ws && ws->HideSelected()) AfterGraphChanged();
+}
 
-void TMainForm::MenuUnMarkSelectedClick(TComponent&) {}
+void TMainForm::MenuHideUnConnectedClick(TComponent&) {
+  TWorkSpace* ws = IdleWorkSpace(*this);
+  if (!ws) return;
+  RunHidingStep(*this, *ws, ResourceText(rswait), [](TWorkSpace& w) { w.HideUnconnected(); });
+}
+
+void TMainForm::MenuPathwayFilterClick(TComponent&) {
+  TWorkSpace* ws = IdleWorkSpace(*this);
+  if (!ws) return;
+  if (MarkedObjectCount(*ws->Graph) < 2) {
+    ShowMessage(kMarkTwoObjects);
+    return;
+  }
+  RunHidingStep(*this, *ws, ResourceText(rsfiltering), [](TWorkSpace& w) { w.PathwayFilter(); });
+}
+
+void TMainForm::MenuCircleFilterClick(TComponent&) {
+  TWorkSpace* ws = IdleWorkSpace(*this);
+  if (!ws) return;
+  RunHidingStep(*this, *ws, ResourceText(rsfiltering), [](TWorkSpace& w) { w.CircleFilter(); });
+}
+
+void TMainForm::MenuMarkObjectClick(TComponent& sender) {
+  TWorkSpace* ws = IdleWorkSpace(*this);
+  const std::intptr_t index = OGLPopupMenu->Tag();
+  if (!ws || index < 0 || index >= ws->Graph->VertexCount()) return;
+  const bool marked = ToggleMark(ws->Graph->GetVertex(std::int32_t(index)));
+  if (auto* item = dynamic_cast<TMenuItem*>(&sender)) item->SetChecked(marked);
+  RedrawGraph(0);
+}
+
+void TMainForm::MenuMarkSelectedClick(TComponent&) {
+  if (TWorkSpace* ws = IdleWorkSpace(*this)) {
+    MarkSelected(*ws);
+    RedrawGraph(0);
+  }
+}
+
+void TMainForm::MenuUnMarkSelectedClick(TComponent&) {
+  if (TWorkSpace* ws = IdleWorkSpace(*this)) {
+    UnmarkSelected(*ws);
+    RedrawGraph(0);
+  }
+}
 
 }  // namespace kavrino

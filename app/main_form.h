@@ -7,6 +7,7 @@
 
 #include "app/side_tree_view.h"
 #include "app/step_runner.h"
+#include "app/tab_merge.h"
 #include "app/view_gesture.h"
 #include "app/wait_panel.h"
 #include "model/graph.h"
@@ -135,6 +136,9 @@ class TMainForm : public ui::TForm {
   void MenuFundamentalRingsClick(ui::TComponent& sender);
   void MenuResetClick(ui::TComponent& sender);
   void MenuSelectPathClick(ui::TComponent& sender);
+  /// Unites or intersects the tabs picked in SelectTabsForm into a new tab captioned with
+  /// their captions joined by "+" or "*"; nothing with fewer than two picked.
+  void CombineTabs(TMergeKind kind);
 
   // --- the view's mouse, wheel and keys (view_input.cpp) ---
 

@@ -111,7 +111,7 @@ void CreateFurtherWindows(const std::function<void()>& step) {
   step();
   new TPathWizardForm(app);
   step();
-  new TSelectTabsForm(app);
+  SelectTabsForm = new TSelectTabsForm(app);
   step();
   new TFormIntelligentFilter(app);
 }

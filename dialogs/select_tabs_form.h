@@ -1,19 +1,37 @@
 #pragma once
 
-#include "model/resource_strings.h"
+#include <vector>
+
+#include "dialogs/tab_choice.h"
+#include "ui/button.h"
+#include "ui/check_group.h"
 #include "ui/form.h"
+#include "ui/scroll_box.h"
 
 namespace kavrino {
 
-/// The window that picks the tabs to unite or intersect. Its controls come with the window's own
-/// work; until then it is an empty window of its class, made at start in its place of the creation
-/// order.
+/// "Select tabs": the network tabs to unite or intersect, as one check box each in a
+/// scrollable group. OK (also Enter) and Cancel (also Escape) close it.
 class TSelectTabsForm : public ui::TForm {
  public:
-  explicit TSelectTabsForm(ui::TComponent* owner) : ui::TForm(owner) {
-    SetName("SelectTabsForm");
-    SetCaption(ResourceText(rsselecttabs));
-  }
+  explicit TSelectTabsForm(ui::TComponent* owner);
+  ~TSelectTabsForm() override;
+
+  /// One item per choice, with its caption, check and enabled state.
+  void Fill(const std::vector<TTabChoice>& choices);
+  /// The items as they stand now.
+  std::vector<TTabChoice> Choices() const;
+
+  ui::TScrollBox* ScrollBoxTabs;
+  ui::TCheckGroup* CheckGroupTabs;
+  ui::TButton* ButtonOK;
+  ui::TButton* ButtonCancel;
+
+ private:
+  void FormKeyDown(ui::TComponent& sender, ui::TKey& key, ui::TShiftState shift);
 };
+
+/// The one tab dialog; made at start, null before.
+extern TSelectTabsForm* SelectTabsForm;
 
 }  // namespace kavrino

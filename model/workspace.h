@@ -79,7 +79,8 @@ class TWorkSpace {
   /// Hides a visible edge through the workspace (undoable) and clears its selection.
   void HideEdge(TEdge e);
   /// Hides v with its edges and, through them, the interactions it takes part in (and
-  /// interactions joined to those); adds the number of vertices hidden to counter.
+  /// interactions joined to those); adds the number of vertices hidden to counter. Every
+  /// vertex it hides leaves the selection, so no selection mark stays over an empty place.
   void HideVertex(TVertex v, std::int32_t& counter);
   /// Shows the top `vertices` hidden vertices, then the top `edges` hidden edges; a count
   /// that is not positive or exceeds its stack leaves that stack alone.

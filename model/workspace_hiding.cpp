@@ -29,6 +29,7 @@ void TWorkSpace::HideVertex(TVertex v, std::int32_t& counter) {
     }
     HiddenVertices[std::size_t(HiddenVertexTop++)] = u;
     ++counter;
+    UnselectVertex(u);
     u->Mark = kInProgress;
     path.push_back(u);
   };

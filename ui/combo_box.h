@@ -29,6 +29,7 @@ class TComboBox : public TWinControl {
   void SetText(std::string_view text);
   bool Editable() const { return editable_; }
   void SetEditable(bool on);
+  bool EditsText() const override { return editable_; }
   TComboBoxStyle Style() const { return style_; }
   void SetStyle(TComboBoxStyle style);
   int ItemHeight() const { return itemHeight_; }

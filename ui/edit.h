@@ -21,6 +21,7 @@ class TEdit : public TWinControl {
   /// Puts the caret at a character position (past the end: at the end).
   void SetSelStart(int position);
   int SelStart() const { return selStart_; }
+  bool EditsText() const override { return true; }
 
   TNotifyEvent OnChange;
   /// Runs when editing ends: Enter pressed or the focus left.

@@ -12,6 +12,16 @@ std::vector<TForm*>& Forms() {
   static auto* forms = new std::vector<TForm*>;
   return *forms;
 }
+
+const TWinControl* FocusedIn(const TWinControl& parent) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    const auto* child = dynamic_cast<const TWinControl*>(parent.Controls(i));
+    if (!child) continue;
+    if (child->Focused()) return child;
+    if (const TWinControl* found = FocusedIn(*child)) return found;
+  }
+  return nullptr;
+}
 }  // namespace
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
@@ -117,7 +127,9 @@ void TForm::NativeMoved(int left, int top) {
 }
 
 bool TForm::NativeKeyDown(TKey key, TShiftState shift) {
-  if (menu_ && IsEnabled()) {
+  const TWinControl* focused = FocusedIn(*this);
+  const bool forText = focused && focused->EditsText() && IsTextEditingKey(key, shift);
+  if (menu_ && IsEnabled() && !forText) {
     if (TMenuItem* item = menu_->FindShortCut({key, shift})) {
       item->Click();
       return true;

@@ -60,7 +60,7 @@ class TForm : public TWinControl {
   TCloseQueryEvent OnCloseQuery;
 
   /// Entries of native events: the close box, a new client size or position, and keys,
-  /// which meet the menu's shortcuts first.
+  /// which meet the menu's shortcuts first, unless a focused text field keeps them.
   void NativeClose() { Close(); }
   void NativeResized(int clientWidth, int clientHeight);
   void NativeMoved(int left, int top);

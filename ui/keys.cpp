@@ -37,4 +37,28 @@ std::string ShortCutToText(TShortCut shortCut) {
   return text + KeyName(shortCut.Key);
 }
 
+bool IsTextEditingKey(TKey key, TShiftState shift) {
+  if (shift & ssAlt) return false;
+  if ((key >= vk::F1 && key <= vk::F12) || key == vk::Escape || key == vk::Tab) return false;
+  if (!(shift & ssCtrl)) return true;
+  switch (key) {
+    case 'A':
+    case 'C':
+    case 'V':
+    case 'X':
+    case 'Y':
+    case 'Z':
+    case vk::Insert:
+    case vk::Delete:
+    case vk::Back:
+    case vk::Left:
+    case vk::Right:
+    case vk::Home:
+    case vk::End:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace kavrino::ui

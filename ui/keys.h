@@ -25,4 +25,10 @@ struct TShortCut {
 /// The shortcut as menus show it, e.g. "Ctrl+O"; empty for no shortcut.
 std::string ShortCutToText(TShortCut shortCut);
 
+/// True for a key that a focused text field keeps for its text, ahead of the menu's
+/// shortcuts, the same on every widget set: without Ctrl or Alt every key but the function
+/// keys, Escape and Tab; with Ctrl (and Shift) select all, the clipboard keys, undo, redo and
+/// the word-wise moves and deletes.
+bool IsTextEditingKey(TKey key, TShiftState shift);
+
 }  // namespace kavrino::ui

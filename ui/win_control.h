@@ -30,6 +30,8 @@ class TWinControl : public TControl {
 
   void SetFocus();
   bool Focused() const;
+  /// True for a text field, which keeps the text-editing keys while it has the focus.
+  virtual bool EditsText() const { return false; }
 
   /// Key events while the control has the focus. Setting key to 0 in OnKeyDown stops the
   /// key there.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,29 @@ TEST_F(FilterTest, HideUnconnectedHidesEdgelessVerticesInOneUndoableStep) {
   EXPECT_EQ(ws.UndoRecords[0].VerticesHidden, 2);
   EXPECT_TRUE(ws.HideUnconnected());
   EXPECT_EQ(ws.UndoCount, 1);
+}
+
+// Every way of hiding takes what it hides out of the selection and keeps the rest of it.
+TEST_F(FilterTest, HiddenVerticesLeaveTheSelection) {
+  const std::function<void()> hides[] = {[&] { ws.HideUnconnected(); }, [&] { ws.CircleFilter(); },
+                                         [&] { ws.PathwayFilter(); }};
+  for (const auto& hide : hides) {
+    ws.FreeGraph();
+    NetworkBuilder build(ws);
+    const TVertex a = build.Object("A"), b = build.Object("B"), lonely = build.Object("C");
+    const TVertex i = build.Interaction({a, b});
+    a->Prop->Marked = b->Prop->Marked = true;
+    build.Install();
+    for (TVertex v : {a, lonely, i, b})
+      ws.SelectVertex(v);
+    hide();
+    ASSERT_TRUE(Hidden(ws, lonely));
+    EXPECT_FALSE(lonely->Prop->Selected);
+    for (std::int32_t k = 0; k < ws.SelectedCount(); ++k)
+      EXPECT_FALSE(Hidden(ws, ws.SelectedVertices()[std::size_t(k)]));
+    const std::int32_t kept = Hidden(ws, a) ? 0 : 3;
+    EXPECT_EQ(ws.SelectedCount(), kept);
+  }
 }
 
 TEST_F(FilterTest, SpeciesListIsSortedWithoutDuplicatesAndAllChecked) {

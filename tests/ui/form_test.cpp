@@ -1,12 +1,14 @@
 #include "ui/form.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <tuple>
 
 #include "tests/ui/support/ui_test.h"
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/menu.h"
 #include "ui/panel.h"
@@ -144,6 +146,13 @@ class ShortCutTest : public UiTest {
     open->SetShortCut({'O', ssCtrl});
     open->OnClick = [this](TComponent&) { ++opens; };
     file->Add(open);
+    for (TShortCut keys : {TShortCut{'A', ssCtrl}, TShortCut{'X', ssCtrl}}) {
+      auto* item = New<TMenuItem>(form.get(), "");
+      item->SetCaption(ShortCutToText(keys));
+      item->SetShortCut(keys);
+      item->OnClick = [this](TComponent&) { ++graphCommands; };
+      file->Add(item);
+    }
     form->SetMenu(menu);
     edit = New<TEdit>(form.get(), "EditSearch");
     edit->SetBounds(10, 10, 200, 26);
@@ -153,6 +162,7 @@ class ShortCutTest : public UiTest {
   TMenuItem* open = nullptr;
   TEdit* edit = nullptr;
   int opens = 0;
+  int graphCommands = 0;
 };
 
 TEST_F(ShortCutTest, AShortcutChoosesItsMenuItem) {
@@ -176,6 +186,32 @@ TEST_F(ShortCutTest, ADisabledItemIgnoresItsShortcut) {
   user().PressKey(*form, 'O', ssCtrl);
   ASSERT_TRUE(WaitUntil([&] { return keys == 1; }));
   EXPECT_EQ(opens, 0);
+}
+
+// Select all and cut typed into a text field edit its text, though the menu has them as
+// shortcuts; a shortcut that edits no text still chooses its item.
+TEST_F(ShortCutTest, ATextFieldKeepsItsEditingKeys) {
+  auto* combo = New<TComboBox>(form.get(), "ScaleBox");
+  combo->SetEditable(true);
+  combo->SetBounds(10, 50, 120, 26);
+  combo->SetParent(form.get());
+  user().Show(*form);
+  const std::function<void()> typeInto[] = {[&] { user().Type(*edit, "abc"); },
+                                            [&] { user().TypeIntoComboBox(*combo, "150%"); }};
+  const std::function<std::string()> textOf[] = {[&] { return edit->Text(); },
+                                                 [&] { return combo->Text(); }};
+  for (int field = 0; field < 2; ++field) {
+    typeInto[field]();
+    ASSERT_TRUE(WaitUntil([&] { return !textOf[field]().empty(); })) << field;
+    user().PressKey(*form, 'A', ssCtrl);
+    user().PressKey(*form, 'X', ssCtrl);
+    if (user().Real()) {
+      EXPECT_TRUE(WaitUntil([&] { return textOf[field]().empty(); })) << field;
+    }
+    user().PressKey(*form, 'O', ssCtrl);
+    ASSERT_TRUE(WaitUntil([&] { return opens == field + 1; })) << field;
+    EXPECT_EQ(graphCommands, 0) << field;
+  }
 }
 
 TEST_F(FormTest, ComponentsAreFoundByName) {

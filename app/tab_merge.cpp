@@ -1,0 +1,31 @@
+#include "app/tab_merge.h"
+
+#include "model/workspace.h"
+
+namespace kavrino {
+
+void MergeGraphs(TWorkSpace& target, const std::vector<const TGraph*>& graphs, TMergeKind kind) {
+  const std::size_t n = graphs.size();
+  if (n < 2) return;
+  const bool unite = kind == TMergeKind::Union;
+  if (unite) {
+    target.Union(graphs[0], graphs[1], n == 2);
+  } else {
+    target.Intersect(graphs[0], graphs[1], n == 2);
+  }
+  for (std::size_t i = 2; i < n; ++i) {
+    if (unite) {
+      target.UnionWith(graphs[i], i + 1 == n);
+    } else {
+      target.IntersectWith(graphs[i], i + 1 == n);
+    }
+  }
+  // A union counts in each vertex's Mark the other networks that also hold it.
+  TGraph& g = *target.Graph;
+  for (std::int32_t i = 0; i < g.VertexCount(); ++i) {
+    const TVertex v = g.GetVertex(i);
+    if (v->Prop) v->Prop->Marked = unite && v->Mark == std::int32_t(n) - 1;
+  }
+}
+
+}  // namespace kavrino
