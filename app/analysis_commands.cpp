@@ -22,8 +22,6 @@ using namespace ui;
 
 namespace {
 
-constexpr int kPathsTab = 1, kRingsTab = 2;
-
 struct TMergeInput {
   std::vector<const TGraph*> Graphs;
   TMergeKind Kind = TMergeKind::Union;
@@ -46,13 +44,6 @@ TMerged Merge(const TMergeInput& in) {
     out.Failure = e.what();
   }
   return out;
-}
-
-// The side tab shown, read by name: the side tree's tab control lists paths on tab 1 and
-// rings on tab 2.
-int SideTab(const TMainForm& form) {
-  const auto* tabs = dynamic_cast<const TCustomTabControl*>(form.FindComponent("TabControl"));
-  return tabs ? tabs->TabIndex() : kPathsTab;
 }
 
 }  // namespace
@@ -109,7 +100,7 @@ void TMainForm::MenuFindCirclesClick(TComponent&) {
     ShowMessage(ResourceText(rschoseonlyonevertex));
     return;
   }
-  ShowSideTab(kRingsTab);
+  ShowSideTab(stRings);
 }
 
 void TMainForm::MenuFindPathsClick(TComponent&) {
@@ -119,14 +110,14 @@ void TMainForm::MenuFindPathsClick(TComponent&) {
     ShowMessage(ResourceText(rschoseonlytwovertex));
     return;
   }
-  ShowSideTab(kPathsTab);
+  ShowSideTab(stPaths);
 }
 
 void TMainForm::MenuFundamentalRingsClick(TComponent&) {
   TWorkSpace* ws = IdleWorkSpace(*this);
   if (!ws) return;
   FindFundamentalRings(*ws);
-  ShowSideTab(kRingsTab);
+  ShowSideTab(stRings);
 }
 
 void TMainForm::MenuResetClick(TComponent&) {
@@ -138,7 +129,8 @@ void TMainForm::MenuResetClick(TComponent&) {
 void TMainForm::MenuSelectPathClick(TComponent&) {
   TWorkSpace* ws = IdleWorkSpace(*this);
   if (!ws) return;
-  const TMultiVertexList& found = SideTab(*this) == kRingsTab ? ws->RingVertices : ws->PathVertices;
+  const TMultiVertexList& found =
+      TabControl->TabIndex() == stRings ? ws->RingVertices : ws->PathVertices;
   const std::intptr_t index = TreePopupMenu->Tag();
   if (index < 0 || std::size_t(index) >= found.size()) return;
   SelectFoundPath(*ws, found[std::size_t(index)]);

@@ -31,6 +31,9 @@ namespace kavrino {
 class TWorkSpace;
 struct TViewControls;
 
+/// The side tree's tabs, in their order.
+enum TSideTab { stAll, stPaths, stRings, stSearch };
+
 /// What the main window is started with.
 struct TMainFormOptions {
   /// Where the log, the settings and the plug-ins live; ends with '/'.

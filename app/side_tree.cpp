@@ -17,8 +17,6 @@ using namespace ui;
 
 namespace {
 
-enum TSideTab { stAll, stPaths, stRings, stSearch };
-
 bool HasGraph(const TWorkSpace* ws) {
   return ws && ws->Graph;
 }

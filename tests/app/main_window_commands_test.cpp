@@ -224,7 +224,11 @@ TEST_F(CommandsTest, TheSearchesFillPathsAndRings) {
   EXPECT_EQ(Current().RingVertices.size(), 1u);
   EXPECT_TRUE(Messages().empty());
 
+  // The side tab tells a path from a ring.
   form->TreePopupMenu->SetTag(0);
+  form->MenuSelectPath->Click();
+  EXPECT_EQ(Current().SelectedCount(), 6);
+  form->ShowSideTab(stPaths);
   form->MenuSelectPath->Click();
   EXPECT_EQ(Current().SelectedCount(), 5);
   EXPECT_EQ(e->Prop->Selected, 0);

@@ -110,7 +110,7 @@ class ProgramRun {
   // The id of the program's main window once it is on screen, or empty after a minute. Other
   // tests' windows come and go meanwhile: a search may die of one that vanished under it.
   std::string Window() {
-    const std::string search = "xdotool search --onlyvisible --pid " + std::to_string(pid) +
+    const std::string search = "xdotool search --all --onlyvisible --pid " + std::to_string(pid) +
                                " --name '^Kavrino$' 2>/dev/null";
     for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline;) {
       const std::string ids = Output(search);

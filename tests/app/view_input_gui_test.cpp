@@ -232,13 +232,15 @@ TEST_F(ViewInputGuiTest, DeleteInTheViewRunsHideSelectedOnlyWithoutModifiers) {
   User().Press(view, empty);
   User().Release(view, empty);
   ASSERT_TRUE(WaitUntil([&] { return view.Focused(); }));
-  CurrentWorkSpace->SelectVertex(Graph().GetVertex(0));
+  const TVertex chosen = Graph().GetVertex(0);
+  CurrentWorkSpace->SelectVertex(chosen);
   User().PressKey(*form, vk::Delete, ssShift);
   User().PressKey(*form, vk::Insert, 0);  // adding objects waits for its dialog
   Settle();
   EXPECT_EQ(hides, 0);
   User().PressKey(*form, vk::Delete, 0);
   ASSERT_TRUE(WaitUntil([&] { return hides == 1; }));
+  EXPECT_TRUE(Graph().IsVertexHidden(chosen));
 }
 
 TEST_F(ViewInputGuiTest, ZoomBoxTextIsReadAsPerCentAndBadTextRestored) {
@@ -250,8 +252,6 @@ TEST_F(ViewInputGuiTest, ZoomBoxTextIsReadAsPerCentAndBadTextRestored) {
   };
   for (const Typed& t : {Typed{"1,5e2", 1.5, "150%"}, Typed{"abc", 1.5, "150%"},
                          Typed{"5%", 0.1, "10%"}, Typed{"250", 2.5, "250%"}}) {
-    // Ctrl+A, which the typing selects the old text with, is also a menu shortcut.
-    form->ScaleBox->SetText("");
     User().TypeIntoComboBox(*form->ScaleBox, t.text);
     User().PressKey(*form, vk::Return, 0);
     ASSERT_TRUE(WaitUntil([&] { return form->ScaleBox->Text() == t.shown; }))
@@ -273,9 +273,11 @@ TEST_F(ViewInputGuiTest, TheContextMenuOfAVertexMarksIt) {
   EXPECT_TRUE(form->MenuMarkObject->Visible());
   EXPECT_FALSE(form->MenuMarkSelected->Visible());
   EXPECT_TRUE(form->MenuProperty->Visible());
+  const bool marked = v->Prop->Marked;
   User().ChooseOpenMenuItem(*form->OGLPopupMenu, 0);
   ASSERT_TRUE(WaitUntil([&] { return marks == 1; }));
   EXPECT_TRUE(WaitUntil([&] { return !form->OGLPopupMenu->IsOpen(); }));
+  EXPECT_NE(v->Prop->Marked, marked);
 }
 
 }  // namespace
