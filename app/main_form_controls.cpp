@@ -256,10 +256,10 @@ void TMainForm::BuildToolBar() {
   SBHideSelected = AddToolButton(this, ToolPanel, "SBHideSelected", ResourceText(rshidebutton), 392,
                                  52, Handler(&TMainForm::MenuHideSelectedClick));
   SBFilter = AddToolButton(this, ToolPanel, "SBFilter", ResourceText(rsfilter), 446, 52, nullptr);
-  SBExpand = AddToolButton(this, ToolPanel, "SBExpand", ResourceText(rsexpand), 500, 60, nullptr);
-  SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", ResourceText(rslayout), 568, 64,
+  SBExpand = AddToolButton(this, ToolPanel, "SBExpand", ResourceText(rsexpand), 500, 66, nullptr);
+  SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", ResourceText(rslayout), 572, 64,
                              Handler(&TMainForm::MenuLayoutAllClick));
-  SBFitOnScreen = AddToolButton(this, ToolPanel, "SBFitOnScreen", ResourceText(rsfit), 634, 50,
+  SBFitOnScreen = AddToolButton(this, ToolPanel, "SBFitOnScreen", ResourceText(rsfit), 638, 50,
                                 Handler(&TMainForm::MenuFitOnScreenClick));
   SBOpenXML->SetHint(ResourceText(rsopen));
   SBSaveXML->SetHint(ResourceText(rssaveas));
@@ -283,7 +283,7 @@ void TMainForm::BuildToolBar() {
     ScaleBox->Items().Add(zoom);
   ScaleBox->ItemsChanged();
   ScaleBox->SetText("100%");
-  ScaleBox->SetBounds(694, 4, 90, 26);
+  ScaleBox->SetBounds(698, 4, 90, 26);
   ScaleBox->SetParent(ToolPanel);
   ScaleBox->OnEditingDone = Handler(&TMainForm::ScaleBoxEditingDone);
   // A zoom picked from the list applies at once, not only on Enter or focus loss.

@@ -85,6 +85,25 @@ TEST_F(SideTreeGuiTest, NodesSelectedInTheTreeAreSelectedInTheNetwork) {
   EXPECT_FALSE(VertexOf(second)->Prop->Selected);
 }
 
+TEST_F(SideTreeGuiTest, TwoVerticesPickedInTheTreeGiveTheirShortestPathsOnTabPaths) {
+  Start({kExample});
+  TTreeNode& proteins = OpenProteins();
+  const auto named = [&](const std::string& name) -> TTreeNode& {
+    for (int i = 0; i < proteins.Count(); ++i)
+      if (proteins.Items(i)->Text == name) return *proteins.Items(i);
+    ADD_FAILURE() << name << " is not listed";
+    return *proteins.Items(0);
+  };
+  User().ClickTreeNode(Tree(), named("ATM"));
+  User().ClickTreeNode(Tree(), named("CHEK2"), ssCtrl);
+  ASSERT_TRUE(WaitUntil([&] { return CurrentWorkSpace->SelectedCount() == 2; }));
+  form->MenuFindPaths->Click();
+  ASSERT_TRUE(WaitUntil([&] { return form->TabControl->TabIndex() == stPaths; }));
+  ASSERT_GE(Tree().Count(), 1);
+  EXPECT_EQ(Tree().Items(0)->Text, "Path  1");
+  EXPECT_EQ(int(CurrentWorkSpace->PathVertices.size()), Tree().Count());
+}
+
 TEST_F(SideTreeGuiTest, ADoubleClickSelectsTheVertexAloneAndCentresTheView) {
   Start({kExample});
   TTreeNode& proteins = OpenProteins();
