@@ -11,6 +11,7 @@
 #include "model/common_variables.h"
 #include "model/workspace.h"
 #include "tests/app/app_test_support.h"
+#include "tests/app/main_window_gui_fixture.h"
 #include "tests/files/files_test_support.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
@@ -25,22 +26,11 @@ using ui::testing::WaitUntil;
 const std::string kExample = KAVRINO_EXAMPLES_DIR "/signalling-network.zel";
 constexpr std::int32_t kExampleVertices = 519;
 
-class CommandsGuiTest : public ::testing::Test {
+class CommandsGuiTest : public MainWindowGuiFixture {
  protected:
   CommandsGuiTest() {
-    User();
-    WriteFileBytes(folder.File("Kavrino.cfg"), "[Database]\nStandAlong=1\n");
-    InitializeUnits();
-    form = new TMainForm(nullptr, {folder.Path().string() + "/", {kExample}});
-    Application().SetMainForm(form);
+    Start({kExample});
     SelectTabsForm = new TSelectTabsForm(form);
-    User().Show(*form);
-  }
-  ~CommandsGuiTest() override {
-    delete form;
-    FinalizeUnits();
-    Settings = {};
-    Application().SetTitle("");
   }
   TWorkSpace& Current() const { return *CurrentWorkSpace; }
   // The keys go to the view, as after a click into it.
@@ -60,9 +50,6 @@ class CommandsGuiTest : public ::testing::Test {
     }
     return {};
   }
-
-  TempFolder folder;
-  TMainForm* form = nullptr;
 };
 
 TEST_F(CommandsGuiTest, CtrlASelectsAllInTheViewAndEditsTheTextInTheSearchBox) {

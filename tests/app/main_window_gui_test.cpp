@@ -14,6 +14,7 @@
 #include "model/common_variables.h"
 #include "model/workspace.h"
 #include "tests/app/app_test_support.h"
+#include "tests/app/main_window_gui_fixture.h"
 #include "tests/files/files_test_support.h"
 #include "tests/support/indirect_gl.h"
 #include "tests/ui/support/user.h"
@@ -30,25 +31,8 @@ using ui::testing::WhenReady;
 
 const std::string kExample = KAVRINO_EXAMPLES_DIR "/signalling-network.zel";
 
-class MainWindowGuiTest : public ::testing::Test {
+class MainWindowGuiTest : public MainWindowGuiFixture {
  protected:
-  MainWindowGuiTest() {
-    User();
-    WriteFileBytes(folder.File("Kavrino.cfg"), "[Database]\nStandAlong=1\n");
-    InitializeUnits();
-  }
-  ~MainWindowGuiTest() override {
-    delete form;
-    SaveOptionsForm = nullptr;
-    FinalizeUnits();
-    Settings = {};
-  }
-  TMainForm& Start(std::vector<std::string> params = {}) {
-    form = new TMainForm(nullptr, {folder.Path().string() + "/", std::move(params)});
-    Application().SetMainForm(form);
-    User().Show(*form);
-    return *form;
-  }
   std::string Tab(int i) const { return form->TabGraphWS->TabCaption(i); }
   /// The share of the view's pixels on screen unlike its background, once it exceeds 5 % or
   /// after a few seconds.
@@ -71,9 +55,6 @@ class MainWindowGuiTest : public ::testing::Test {
     });
   }
   std::vector<std::string> Log() const { return ReadLines(folder.File("Kavrino.log")); }
-
-  TempFolder folder;
-  TMainForm* form = nullptr;
 };
 
 TEST_F(MainWindowGuiTest, ANetworkGivenAtStartShowsInItsTab) {

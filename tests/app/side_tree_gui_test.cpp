@@ -10,6 +10,7 @@
 #include "model/common_variables.h"
 #include "model/workspace.h"
 #include "tests/app/app_test_support.h"
+#include "tests/app/main_window_gui_fixture.h"
 #include "tests/files/files_test_support.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
@@ -24,24 +25,8 @@ using ui::testing::WaitUntil;
 
 const std::string kExample = KAVRINO_EXAMPLES_DIR "/p53-pathway.zel";
 
-class SideTreeGuiTest : public ::testing::Test {
+class SideTreeGuiTest : public MainWindowGuiFixture {
  protected:
-  SideTreeGuiTest() {
-    User();
-    WriteFileBytes(folder.File("Kavrino.cfg"), "[Database]\nStandAlong=1\n");
-    InitializeUnits();
-  }
-  ~SideTreeGuiTest() override {
-    delete form;
-    FinalizeUnits();
-    Settings = {};
-  }
-  TMainForm& Start(std::vector<std::string> params = {}) {
-    form = new TMainForm(nullptr, {folder.Path().string() + "/", std::move(params)});
-    Application().SetMainForm(form);
-    User().Show(*form);
-    return *form;
-  }
   TTreeView& Tree() const { return *form->VTreeView; }
   /// Once the example is open: the group "Protein" opened on screen, and its nodes.
   TTreeNode& OpenProteins() {
@@ -54,9 +39,6 @@ class SideTreeGuiTest : public ::testing::Test {
     return proteins;
   }
   static TVertex VertexOf(const TTreeNode& node) { return TSideTreeView::Data(node).Vertex; }
-
-  TempFolder folder;
-  TMainForm* form = nullptr;
 };
 
 TEST_F(SideTreeGuiTest, ANewWindowListsNoGraph) {

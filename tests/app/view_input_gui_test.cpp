@@ -14,6 +14,7 @@
 #include "app/program_units.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"
+#include "tests/app/main_window_gui_fixture.h"
 #include "tests/files/files_test_support.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
@@ -32,22 +33,10 @@ const std::string kExample = KAVRINO_EXAMPLES_DIR "/signalling-network.zel";
 // Away from the view's border, where the scroll bars and the frame are.
 constexpr int kMargin = 40;
 
-class ViewInputGuiTest : public ::testing::Test {
+class ViewInputGuiTest : public MainWindowGuiFixture {
  protected:
-  ViewInputGuiTest() {
-    User();
-    WriteFileBytes(folder.File("Kavrino.cfg"), "[Database]\nStandAlong=1\n");
-    InitializeUnits();
-  }
-  ~ViewInputGuiTest() override {
-    delete form;
-    FinalizeUnits();
-    Settings = {};
-  }
   TGLSurface& Start() {
-    form = new TMainForm(nullptr, {folder.Path().string() + "/", {kExample}});
-    Application().SetMainForm(form);
-    User().Show(*form);
+    MainWindowGuiFixture::Start({kExample});
     EXPECT_TRUE(CurrentWorkSpace && CurrentWorkSpace->Graph);
     return *form->OpenGLControl;
   }
@@ -103,8 +92,6 @@ class ViewInputGuiTest : public ::testing::Test {
     return *counter;
   }
 
-  TempFolder folder;
-  TMainForm* form = nullptr;
   std::vector<std::shared_ptr<int>> counters;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/custom_tab_control.h"
 
+#include <QProxyStyle>
 #include <QTabBar>
 #include <algorithm>
 
@@ -10,6 +11,16 @@ namespace kavrino::ui::qt5 {
 
 namespace {
 
+// Tabs as narrow as GTK's, so that a side panel's tabs fit it as they do there.
+class CompactTabs : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 12;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
 // A widget for the client area with a tab bar along its top or bottom edge. A refused change
 // puts the bar back on the selected tab.
 class TabControlPeer : public Peer, public TTabStripPeer {
@@ -19,6 +30,9 @@ class TabControlPeer : public Peer, public TTabStripPeer {
     container_ = outer_;
     bar_ = new QTabBar(outer_);
     bar_->setDrawBase(false);
+    auto* style = new CompactTabs;
+    style->setParent(bar_);  // a widget does not own its style
+    bar_->setStyle(style);
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(true);
     QObject::connect(bar_, &QTabBar::currentChanged, [this](int index) {

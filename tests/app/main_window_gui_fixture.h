@@ -1,0 +1,47 @@
+#pragma once
+
+// The main window on the backend under test, in a program folder of its own that keeps it
+// off any knowledge base: the base of the main window's gui tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/program_units.h"
+#include "dialogs/save_options_form.h"
+#include "model/common_variables.h"
+#include "tests/files/files_test_support.h"
+#include "tests/ui/support/user.h"
+#include "ui/application.h"
+
+namespace kavrino {
+
+class MainWindowGuiFixture : public ::testing::Test {
+ protected:
+  MainWindowGuiFixture() {
+    ui::testing::User();
+    WriteFileBytes(folder.File("Kavrino.cfg"), "[Database]\nStandAlong=1\n");
+    InitializeUnits();
+  }
+  ~MainWindowGuiFixture() override {
+    delete form;
+    SaveOptionsForm = nullptr;
+    FinalizeUnits();
+    Settings = {};
+    ui::Application().SetTitle("");
+  }
+  /// Makes the main window with these arguments and shows it as the application's window.
+  TMainForm& Start(std::vector<std::string> params = {}) {
+    form = new TMainForm(nullptr, {folder.Path().string() + "/", std::move(params)});
+    ui::Application().SetMainForm(form);
+    ui::testing::User().Show(*form);
+    return *form;
+  }
+
+  TempFolder folder;
+  TMainForm* form = nullptr;
+};
+
+}  // namespace kavrino
