@@ -15,9 +15,6 @@
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/tree_view.h"
-#ifdef KAVRINO_BENCH_BACKEND_HEADER
-#include KAVRINO_BENCH_BACKEND_HEADER
-#endif
 
 namespace kavrino {
 namespace {
@@ -110,14 +107,3 @@ BENCHMARK(BM_SideTreeSelectionSync)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kavrino
-
-int main(int argc, char** argv) {
-#ifdef KAVRINO_BENCH_BACKEND
-  kavrino::ui::Application().Initialize(kavrino::ui::KAVRINO_BENCH_BACKEND(argc, argv));
-#endif
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  kavrino::ui::Application().Shutdown();
-  return 0;
-}

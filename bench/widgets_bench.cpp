@@ -12,9 +12,6 @@
 #include "ui/form.h"
 #include "ui/string_grid.h"
 #include "ui/tree_view.h"
-#ifdef KAVRINO_BENCH_BACKEND_HEADER
-#include KAVRINO_BENCH_BACKEND_HEADER
-#endif
 
 namespace kavrino::ui {
 namespace {
@@ -105,14 +102,3 @@ BENCHMARK(BM_TreeSelectionSync)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kavrino::ui
-
-int main(int argc, char** argv) {
-#ifdef KAVRINO_BENCH_BACKEND
-  kavrino::ui::Application().Initialize(kavrino::ui::KAVRINO_BENCH_BACKEND(argc, argv));
-#endif
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  kavrino::ui::Application().Shutdown();
-  return 0;
-}
