@@ -1,5 +1,7 @@
 #include "view/run_layout.h"
 
+#include <algorithm>
+
 #include "model/common_variables.h"
 #include "model/register.h"
 #include "model/workspace.h"
@@ -13,7 +15,7 @@ void RunLayout(TGraph& graph, const TIntArray1D& indices, std::uint8_t mode) {
   if (index < 0 || std::size_t(index) >= GraphLayouts.size()) return;
   GraphLayouts[std::size_t(index)].Run(&graph, indices.data(), mode,
                                        Settings.GPUAcceleration ? 1 : 0,
-                                       std::uint8_t(Settings.CPUCount & 0xFF));
+                                       std::uint8_t(std::min<int>(Settings.CPUCount, 255)));
 }
 
 void InstallLayoutHooks(TWorkSpaceHooks& hooks) {

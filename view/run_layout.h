@@ -12,8 +12,8 @@ struct TWorkSpaceHooks;
 /// Runs the layout chosen in the Layout menu, GraphLayouts[Settings.CurrentLayoutIndex], on
 /// the graph. Mode 0 lays out the whole graph; 1 lays out only the listed vertices among
 /// themselves; 2 moves only the listed vertices while all others stay and still act. Passes
-/// Settings.GPUAcceleration and the low byte of Settings.CPUCount. Exceptions of the layout
-/// reach the caller. Nothing when no layout is registered at that index.
+/// Settings.GPUAcceleration and Settings.CPUCount, at most 255 (more never gives fewer threads).
+/// Exceptions of the layout reach the caller. Nothing when no layout is registered at that index.
 void RunLayout(TGraph& graph, const TIntArray1D& indices, std::uint8_t mode);
 
 /// Fills the workspace hooks that the layouts and the view serve: PlaceOnSpiral over every

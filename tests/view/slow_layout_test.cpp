@@ -135,7 +135,7 @@ TEST_F(RegistryTest, RunLayoutCallsTheChosenLayoutWithTheSettings) {
   RunLayout(*ws.Graph, {4, 5}, 2);
   EXPECT_EQ(seenIndex, 5);
   EXPECT_EQ(seenMode, 2);
-  EXPECT_EQ(seenCpus, 2);  // the low byte
+  EXPECT_EQ(seenCpus, 255);  // as many as the byte holds, never the low byte's 2
   Settings.CurrentLayoutIndex = 4;
   RunLayout(*ws.Graph, {}, 0);  // no such layout: nothing
 }
