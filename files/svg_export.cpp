@@ -4,11 +4,13 @@
 #include <bit>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <vector>
 
 #include "files/file_stream.h"
 #include "files/number_text.h"
+#include "files/picture.h"
 #include "files/picture_hooks.h"
 #include "files/replacing_file.h"
 #include "files/svg_symbols.h"
@@ -62,11 +64,14 @@ class TSvgWriter {
       : ws_(ws), out_(out), look_(look) {}
 
   void Write() {
+    if (ws_.Graph) {
+      ComputeBox();
+      ComputeSize();
+    }
     out_.WriteLine(R"(<?xml version="1.0" encoding="UTF-8" standalone="no"?>)");
     out_.WriteLine(
         R"(<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd">)");
     if (!ws_.Graph) return;
-    ComputeBox();
     WriteHeader();
     WriteDefinitions();
     out_.WriteLine(R"(  <rect x=")" + F(minX_) + R"(" y=")" + F(minY_) + R"(" width=")" +
@@ -111,6 +116,20 @@ class TSvgWriter {
     maxY_ += 30;
   }
 
+  // The width and height fields hold 32-bit integers; a drawing they can not state is refused
+  // before a line is written.
+  void ComputeSize() {
+    const double width = std::nearbyint(double(maxX_ - minX_));
+    const double height = std::nearbyint(double(maxY_ - minY_));
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    if (!(width >= 0 && width <= kLargest && height >= 0 && height <= kLargest)) {
+      throw EImageError("A drawing of " + FormatG(width) + " x " + FormatG(height) +
+                        " pixels can not be exported as SVG (at most " + D(kLargest) + " a side)");
+    }
+    width_ = std::int32_t(width);
+    height_ = std::int32_t(height);
+  }
+
   // No "xmlns:svg": the SVG 1.1 document type declares no prefixed namespace, and the
   // document stays valid against it.
   void WriteHeader() {
@@ -118,8 +137,8 @@ class TSvgWriter {
     out_.WriteLine(R"(   xmlns="http://www.w3.org/2000/svg")");
     out_.WriteLine(R"(   xmlns:xlink="http://www.w3.org/1999/xlink")");
     out_.WriteLine(R"(   version="1.1")");
-    out_.WriteLine(R"(   width=")" + D(std::llrint(maxX_ - minX_)) + R"(px")");
-    out_.WriteLine(R"(   height=")" + D(std::llrint(maxY_ - minY_)) + R"(px")");
+    out_.WriteLine(R"(   width=")" + D(width_) + R"(px")");
+    out_.WriteLine(R"(   height=")" + D(height_) + R"(px")");
     out_.WriteLine(R"(   viewBox=")" + F(minX_) + " " + F(minY_) + " " + F(maxX_ - minX_) + " " +
                    F(maxY_ - minY_) + R"(")");
     out_.WriteLine(R"(   preserveAspectRatio="none")");
@@ -244,6 +263,7 @@ class TSvgWriter {
   TWriteLineStream& out_;
   const TDrawingLook& look_;
   float minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
+  std::int32_t width_ = 0, height_ = 0;
   std::vector<std::string> symbols_;  ///< symbol id of each object type
 };
 

@@ -18,8 +18,9 @@ void RegisterSvgFormats();
 /// the picture folder's SVG files as symbols (a white square crossed out in red where a file
 /// is missing), edges as dashed lines with shared arrow heads, and, with look.ShowNames, the
 /// labels twice: a blurred halo in the background colour under the text in the label colour.
-/// Without a graph only the XML declaration and the document type. Throws EStreamError when
-/// an icon file can not be read or the stream fails.
+/// Without a graph only the XML declaration and the document type. Throws EImageError, before
+/// writing anything, when the drawing's width or height in pixels is not finite or above the
+/// largest 32-bit integer; EStreamError when an icon file can not be read or the stream fails.
 void WriteSvg(const TWorkSpace& ws, TWriteLineStream& out, const TDrawingLook& look);
 
 /// The SVG attributes that draw a line with the 16-bit stipple pattern (bit 0 is the first

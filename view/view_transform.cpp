@@ -43,9 +43,26 @@ void ResetView() {
   SetZoom(1.0);
 }
 
+namespace {
+
+// A control smaller than its margins still leaves one pixel, so that a fit never scales by
+// zero or mirrors the drawing.
+std::int32_t UsablePixels(std::int32_t size, std::int32_t margins) {
+  return size > margins ? size - margins : 1;
+}
+
+// The largest distance from the origin along one axis, as the drawing's single precision
+// holds it, and never below one world unit.
+double Extent(double low, double high) {
+  const float e = float(std::max(std::abs(low), std::abs(high)));
+  return e > 1.0f ? e : 1.0;
+}
+
+}  // namespace
+
 void SetViewSize(std::int32_t width, std::int32_t height) {
-  ViewWidth = width - 30;
-  ViewHeight = height - 30;
+  ViewWidth = UsablePixels(width, 30);
+  ViewHeight = UsablePixels(height, 30);
   SetViewClientSize(width, height);
   ResetView();
 }
@@ -75,17 +92,6 @@ std::pair<double, double> UnscaleVector(double x, double y) {
   return {x / (ws.ScaleX * ws.Zoom), y / (ws.ScaleY * ws.Zoom)};
 }
 
-namespace {
-
-// The largest distance from the origin along one axis, as the drawing's single precision
-// holds it, and never below one world unit.
-double Extent(double low, double high) {
-  const float e = float(std::max(std::abs(low), std::abs(high)));
-  return e > 1.0f ? e : 1.0;
-}
-
-}  // namespace
-
 TViewBounds ViewBoundsOf(const TGraph* graph, std::int32_t viewWidth, std::int32_t viewHeight) {
   TViewBounds b;
   if (graph && graph->VertexCount() > 0) {
@@ -100,8 +106,8 @@ TViewBounds ViewBoundsOf(const TGraph* graph, std::int32_t viewWidth, std::int32
       b.MaxY = std::max(b.MaxY, p.Y);
     }
   }
-  b.ScaleX = (viewWidth / 2.0 - 20) / Extent(b.MinX, b.MaxX);
-  b.ScaleY = (viewHeight / 2.0 - 20) / Extent(b.MinY, b.MaxY);
+  b.ScaleX = UsablePixels(viewWidth, 40) / 2.0 / Extent(b.MinX, b.MaxX);
+  b.ScaleY = UsablePixels(viewHeight, 40) / 2.0 / Extent(b.MinY, b.MaxY);
   return b;
 }
 

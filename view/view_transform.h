@@ -14,7 +14,8 @@ class TWorkSpace;
 // one. UI thread only, except ViewBoundsOf, which workers use to fit a view they then hand
 // to the UI thread.
 
-/// Usable size of the drawing area in pixels: the drawing control's client size minus 30.
+/// Usable size of the drawing area in pixels: the drawing control's client size minus 30, at
+/// least 1.
 extern std::int32_t ViewWidth, ViewHeight;
 /// Client size of the drawing control, the page size of the scroll bars.
 extern std::int32_t ViewClientWidth, ViewClientHeight;
@@ -28,8 +29,8 @@ bool SetZoom(double z);
 double GetZoom();
 /// Zoom 1 and no offset.
 void ResetView();
-/// Takes the drawing control's client size: ViewWidth := width - 30, ViewHeight := height - 30,
-/// then ResetView.
+/// Takes the drawing control's client size: ViewWidth := width - 30, ViewHeight := height - 30
+/// (each at least 1), then ResetView.
 void SetViewSize(std::int32_t width, std::int32_t height);
 /// Takes the drawing control's client size for the scroll bars' page sizes only, as a resize
 /// does; ViewWidth and ViewHeight keep their values.
@@ -52,8 +53,9 @@ struct TViewBounds {
 
 /// The view that fits the graph (may be null) into a drawing area of viewWidth by viewHeight
 /// pixels (ViewWidth, ViewHeight): the box of the vertices, and each axis scaled so that the
-/// larger distance from the origin fills half the area less a 20-pixel margin. Reads only
-/// the graph, so any thread may call it. Linear in the vertex count.
+/// larger distance from the origin fills half the area less a 20-pixel margin on each side (an
+/// area no wider than its margins counts as one pixel). Reads only the graph, so any thread
+/// may call it. Linear in the vertex count.
 TViewBounds ViewBoundsOf(const TGraph* graph, std::int32_t viewWidth, std::int32_t viewHeight);
 /// Stores the bounds in the workspace's view; zoom and offsets stay. Then, when ws is the
 /// current workspace, hands the scroll-bar and zoom-box values to ViewControlsHook.

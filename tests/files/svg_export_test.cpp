@@ -1,8 +1,15 @@
 #include "files/svg_export.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <vector>
 
 #include "files/gzip_stream.h"
+#include "files/picture.h"
 #include "files/picture_hooks.h"
 #include "files/write_line_stream.h"
 #include "files_test_support.h"
@@ -226,6 +233,55 @@ TEST_F(SvgTest, AFailedExportKeepsTheOldFile) {
   const std::string missing = folder.File("no/n.svg");
   EXPECT_THROW(SaveSvg(&ws, missing.c_str()), EFCreateError);
   EXPECT_EQ(log.Lines().back(), "ERROR: Can not create file " + missing);
+}
+
+std::vector<fs::path> FolderEntries(const fs::path& folder) {
+  std::vector<fs::path> entries{fs::directory_iterator(folder), fs::directory_iterator()};
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+TEST_F(SvgTest, ADrawingTooLargeForTheSizeFieldsIsRefusedBeforeAnyLine) {
+  struct Case {
+    double minX, maxX, maxY, scale;
+  };
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  for (const Case& c : {Case{-10, 1e20, 20, 2}, Case{-10, 10, 1e20, 2}, Case{-1e20, 10, 20, 2},
+                        Case{-10, 1.1e9, 20, 2}, Case{-10, 1e300, 20, 2}, Case{-10, kInf, 20, 2},
+                        Case{-10, 10, 20, std::nan("")}}) {
+    ws.MinX = c.minX, ws.MaxX = c.maxX, ws.MaxY = c.maxY;
+    ws.ScaleX = ws.ScaleY = c.scale;
+    TMemoryStream memory;
+    TWriteLineStream out(memory);
+    try {
+      WriteSvg(ws, out, look);
+      ADD_FAILURE() << "exported " << c.minX << ' ' << c.maxX << ' ' << c.maxY;
+    } catch (const EImageError& e) {
+      EXPECT_THAT(e.what(), ::testing::EndsWith(
+                                " pixels can not be exported as SVG (at most 2147483647 a side)"));
+    }
+    EXPECT_EQ(memory.Text(), "") << c.minX << ' ' << c.maxX << ' ' << c.maxY;
+  }
+}
+
+TEST_F(SvgTest, ARefusedExportLeavesTheFolderAsItWas) {
+  ws.MaxX = 1e20;
+  PictureHooks.Look = [this] { return look; };
+  const std::string name = folder.File("n.svg"), packed = folder.File("n.svgz");
+  WriteFileBytes(name, "old");
+  const std::vector<fs::path> before = FolderEntries(folder.Path());
+  EXPECT_THROW(SaveSvg(&ws, name.c_str()), EImageError);
+  EXPECT_THROW(SaveSvgz(&ws, packed.c_str()), EImageError);
+  PictureHooks = {};
+  EXPECT_EQ(FolderEntries(folder.Path()), before);
+  EXPECT_EQ(ReadFileBytes(name), "old");
+}
+
+TEST_F(SvgTest, ALargeDrawingThatFitsTheSizeFieldsIsExported) {
+  ws.MaxX = 5e8;  // 1e9 scene units: single precision rounds the box to a multiple of 64
+  const std::string svg = Svg();
+  EXPECT_NE(svg.find(R"(   width="1000000064px")"), std::string::npos);
+  EXPECT_NE(svg.find("</svg>"), std::string::npos);
 }
 
 TEST(SvgDashTest, StipplePatternsBecomeDashArrays) {

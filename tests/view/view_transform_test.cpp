@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,29 @@ TEST_F(ViewTest, SetViewSizeKeepsThirtyPixelsAndResetsTheView) {
   EXPECT_EQ(GetZoom(), 1.0);
   EXPECT_EQ(GetOffsetX(), 0.0);
   EXPECT_EQ(GetOffsetY(), 0.0);
+}
+
+TEST_F(ViewTest, AViewSmallerThanItsMarginsStillScalesFinitelyAndUpright) {
+  struct Case {
+    std::int32_t side, usable;
+    double scale;  // for an extent of 100
+  };
+  // The control loses 30 pixels, the fit 20 more on each side; one pixel always remains.
+  net.Object("v", NetworkBuilder::kProtein, 100, -100);
+  for (const Case& c : {Case{-5, 1, 0.005}, Case{0, 1, 0.005}, Case{1, 1, 0.005},
+                        Case{30, 1, 0.005}, Case{31, 1, 0.005}, Case{70, 40, 0.005},
+                        Case{71, 41, 0.005}, Case{72, 42, 0.01}, Case{800, 770, 3.65}}) {
+    SetViewSize(c.side, c.side);
+    EXPECT_EQ(ViewWidth, c.usable) << c.side;
+    EXPECT_EQ(ViewHeight, c.usable) << c.side;
+    UpdateViewBounds(ws.Graph.get());
+    EXPECT_DOUBLE_EQ(ws.ScaleX, c.scale) << c.side;
+    EXPECT_DOUBLE_EQ(ws.ScaleY, c.scale) << c.side;
+    const auto [wx, wy] = UnscaleVector(3, -4);
+    EXPECT_TRUE(std::isfinite(wx) && std::isfinite(wy)) << c.side;
+    EXPECT_GT(wx, 0) << c.side;  // not mirrored
+    EXPECT_LT(wy, 0) << c.side;
+  }
 }
 
 TEST_F(ViewTest, ZoomIsClampedAtOneTenthWithoutUpperBound) {
