@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 
 #include "files/dictionary_lookup.h"
 #include "files/number_text.h"
@@ -154,13 +155,15 @@ class THexilBuilder {
 
 // pugixml's save is not written for a writer that throws: the first failure is kept, later
 // writes are dropped, and the failure is rethrown once save has returned.
+// pugixml references CR in attribute values but writes it raw in element text, where readers
+// turn it into LF; no other part of its output holds a CR, so every raw one is referenced here.
 class TStreamWriter : public pugi::xml_writer {
  public:
   explicit TStreamWriter(TStream& stream) : stream_(stream) {}
   void write(const void* data, std::size_t size) override {
     if (failure_) return;
     try {
-      stream_.WriteBuffer(data, size);
+      WriteReferencingCr(std::string_view(static_cast<const char*>(data), size));
     } catch (...) {
       failure_ = std::current_exception();
     }
@@ -170,6 +173,15 @@ class TStreamWriter : public pugi::xml_writer {
   }
 
  private:
+  void WriteReferencingCr(std::string_view text) {
+    for (std::size_t cr; (cr = text.find('\r')) != std::string_view::npos;) {
+      stream_.WriteBuffer(text.data(), cr);
+      stream_.WriteBuffer("&#13;", 5);
+      text.remove_prefix(cr + 1);
+    }
+    stream_.WriteBuffer(text.data(), text.size());
+  }
+
   TStream& stream_;
   std::exception_ptr failure_;
 };

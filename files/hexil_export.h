@@ -12,7 +12,8 @@ class TWorkSpace;
 /// order, named after its lower-cased entity type for objects and "reaction" for interactions,
 /// with screen coordinates in an 800 x 600 frame, database references, synonyms, organisms and
 /// each reaction's inputs and outputs. Texts are made well-formed UTF-8 and control characters
-/// other than TAB, LF and CR become blanks. Throws std::runtime_error when a type or database
+/// other than TAB, LF and CR become blanks; CR is written as "&#13;" so that readers keep it
+/// (they turn a raw one into LF). Throws std::runtime_error when a type or database
 /// is not in the dictionaries or a type name is no XML name, EWriteError when the stream
 /// fails. Nothing without a graph.
 void WriteHexil(TWorkSpace* WorkSpace, TStream& Stream);

@@ -15,6 +15,13 @@ bool logOpened = false;
 
 // Hands what the program writes to std::cerr to the log, one whole line at a time.
 class LineToLogBuf : public std::streambuf {
+ public:
+  // What came after the last line break.
+  void FlushPending() {
+    if (!pending_.empty()) LogLine(pending_);
+    pending_.clear();
+  }
+
  protected:
   int_type overflow(int_type c) override {
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
@@ -31,17 +38,27 @@ class LineToLogBuf : public std::streambuf {
   std::string pending_;
 };
 
-LineToLogBuf cerrToLog;
-std::streambuf* savedCerr = nullptr;
+// std::cerr outlives every static object, so a log left open at exit must hand it back its own
+// buffer before ours is destroyed.
+class CerrRedirection {
+ public:
+  ~CerrRedirection() { Restore(); }
+  void Redirect() {
+    if (!saved_) saved_ = std::cerr.rdbuf(&toLog_);
+  }
+  void Restore() {
+    if (!saved_) return;
+    std::cerr.rdbuf(saved_);
+    saved_ = nullptr;
+    toLog_.FlushPending();
+  }
 
-void RedirectCerr() {
-  if (!savedCerr) savedCerr = std::cerr.rdbuf(&cerrToLog);
-}
+ private:
+  LineToLogBuf toLog_;
+  std::streambuf* saved_ = nullptr;
+};
 
-void RestoreCerr() {
-  if (savedCerr) std::cerr.rdbuf(savedCerr);
-  savedCerr = nullptr;
-}
+CerrRedirection cerrRedirection;
 
 }  // namespace
 
@@ -53,11 +70,11 @@ void OpenLog(bool useStandardOutput, const std::string& fileName) {
     logFile = file;
     logOpened = file && !useStandardOutput;
   }
-  if (logOpened) RedirectCerr();
+  if (logOpened) cerrRedirection.Redirect();
 }
 
 void CloseLog() {
-  RestoreCerr();
+  cerrRedirection.Restore();
   std::lock_guard lock(logMutex);
   if (logOpened) std::fclose(logFile);
   logFile = nullptr;

@@ -10,8 +10,9 @@ namespace kavrino {
 
 /// Binds the program log to a file, appended to or created; when neither works, or when
 /// useStandardOutput is set, to standard error or standard output. Never fails. While the log
-/// is a file, std::cerr writes into it line by line too. Before OpenLog, lines go to standard
-/// error.
+/// is a file, std::cerr writes into it line by line too (an unfinished last line when the log
+/// closes or the program ends); std::cerr gets its own buffer back by then. Before OpenLog,
+/// lines go to standard error.
 void OpenLog(bool useStandardOutput, const std::string& fileName);
 /// Closes a log file that OpenLog opened; lines go to standard error afterwards.
 void CloseLog();

@@ -2,6 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <string>
+#include <vector>
+
 #include "files/hexil_export.h"
 #include "files_test_support.h"
 #include "model/common_variables.h"
@@ -109,6 +112,25 @@ TEST_F(HexilExportTest, TextsBecomeWellFormedUtf8) {
   NetworkBuilder(ws).Object("Caf\xe9 <&> \x01 M\xc3\xbcller");
   const pugi::xml_node object = Export().child("protein").child("object");
   EXPECT_STREQ(object.child_value("sn"), "Caf\xc3\xa9 <&>   M\xc3\xbcller");
+}
+
+// pugixml keeps blank-only texts when asked to, and like every XML reader turns a raw CR into LF.
+TEST_F(HexilExportTest, TabsLineBreaksAndCarriageReturnsComeBackExactly) {
+  const std::vector<std::string> samples = {"a\rb", "a\r\nb", "a\nb", "a\tb",  "\r",
+                                            "\r\n", "\t",     " \n ", "end\r", "\r\rmixed\t\n\r"};
+  for (const std::string& sample : samples) {
+    ws.NewGraph();
+    const TVertex v = NetworkBuilder(ws).Object(sample.c_str());
+    v->Prop->Species.push_back({1, Text(sample)});
+    TMemoryStream memory;
+    WriteHexil(&ws, memory);
+    const std::string written = memory.Text();
+    pugi::xml_document read;
+    ASSERT_TRUE(read.load_string(written.c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
+    const pugi::xml_node object = read.child("hexil").child("protein").child("object");
+    EXPECT_EQ(object.child_value("sn"), sample);
+    EXPECT_EQ(object.child("os").child_value("Latin"), sample);
+  }
 }
 
 TEST_F(HexilExportTest, UnknownTypesAndBadNamesFail) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -89,6 +92,22 @@ TEST_F(LogTest, StdCerrLandsInTheLogFileWhileItIsOpen) {
   std::cerr << "runtime report " << 3 << '\n';
   CloseLog();
   EXPECT_EQ(Lines(), std::vector<std::string>{"runtime report 3"});
+}
+
+// The child leaves through exit() with the log still open, so the static objects go down while
+// std::cerr is redirected.
+TEST_F(LogTest, AProcessThatNeverClosesTheLogExitsCleanly) {
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    OpenLog(false, file);
+    std::cerr << "whole line\nunfinished";
+    std::exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"whole line", "unfinished"}));
 }
 
 TEST_F(LogTest, LinesFromManyThreadsStayWhole) {
