@@ -20,15 +20,10 @@ class ButtonPeer : public Peer {
 
  protected:
   void ChangedOwn(TChange what) override {
-    if (what == TChange::Text)
-      gtk_button_set_label(GTK_BUTTON(outer_),
-                           button_.Caption().empty() ? nullptr : button_.Caption().c_str());
-    if (what != TChange::Style) return;
-    gtk_button_set_relief(GTK_BUTTON(outer_), button_.Flat() ? GTK_RELIEF_NONE : GTK_RELIEF_NORMAL);
     TImageList* images = button_.Images();
-    int i = button_.ImageIndex();
-    SetButtonPicture(outer_,
-                     images && i >= 0 && i < images->Count() ? &images->Images(i) : nullptr);
+    const int i = button_.ImageIndex();
+    ShowButtonFace(outer_, what, button_.Caption(), button_.Flat(),
+                   images && i >= 0 && i < images->Count() ? &images->Images(i) : nullptr);
   }
 
  private:

@@ -311,7 +311,12 @@ GdkPixbuf* PixbufOf(const TBitmap& bitmap) {
   return pixbuf;
 }
 
-void SetButtonPicture(GtkWidget* button, const TBitmap* picture) {
+void ShowButtonFace(GtkWidget* button, TChange what, const std::string& caption, bool flat,
+                    const TBitmap* picture) {
+  if (what == TChange::Text)
+    gtk_button_set_label(GTK_BUTTON(button), caption.empty() ? nullptr : caption.c_str());
+  if (what != TChange::Style) return;
+  gtk_button_set_relief(GTK_BUTTON(button), flat ? GTK_RELIEF_NONE : GTK_RELIEF_NORMAL);
   if (!picture) {
     gtk_button_set_image(GTK_BUTTON(button), nullptr);
     return;

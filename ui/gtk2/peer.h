@@ -84,7 +84,9 @@ TColor ColorOf(const GdkColor& color);
 PangoFontDescription* FontDescription(const TFont& font);
 /// A new pixbuf holding the bitmap (the caller unrefs it).
 GdkPixbuf* PixbufOf(const TBitmap& bitmap);
-/// Shows the picture on a GtkButton, or none for nullptr.
-void SetButtonPicture(GtkWidget* button, const TBitmap* picture);
+/// Shows a change of a GtkButton's caption (Text) or look (Style: relief and picture, none
+/// for nullptr); other changes are not the button face's.
+void ShowButtonFace(GtkWidget* button, TChange what, const std::string& caption, bool flat,
+                    const TBitmap* picture);
 
 }  // namespace kavrino::ui::gtk2

@@ -21,12 +21,7 @@ class SpeedButtonPeer : public Peer {
 
  protected:
   void ChangedOwn(TChange what) override {
-    if (what == TChange::Text)
-      gtk_button_set_label(GTK_BUTTON(outer_),
-                           button_.Caption().empty() ? nullptr : button_.Caption().c_str());
-    if (what != TChange::Style) return;
-    gtk_button_set_relief(GTK_BUTTON(outer_), button_.Flat() ? GTK_RELIEF_NONE : GTK_RELIEF_NORMAL);
-    SetButtonPicture(outer_, button_.Picture());
+    ShowButtonFace(outer_, what, button_.Caption(), button_.Flat(), button_.Picture());
   }
 
  private:
