@@ -88,6 +88,17 @@ TEST_F(CommandsGuiTest, CtrlXHidesTheSelectionAndCtrlZBringsItBack) {
   EXPECT_FALSE(form->SBUndo->IsEnabled());
 }
 
+TEST_F(CommandsGuiTest, TheHideButtonHidesTheSelectionAndTheUndoButtonBringsItBack) {
+  const auto [a, b] = Partners();
+  ASSERT_TRUE(a && b);
+  Current().SelectVertex(a);
+  User().ClickButton(*form->SBHideSelected);
+  ASSERT_TRUE(WaitUntil([&] { return Current().Graph->IsVertexHidden(a); }));
+  ASSERT_TRUE(WaitUntil([&] { return form->SBUndo->IsEnabled(); }));
+  User().ClickButton(*form->SBUndo);
+  ASSERT_TRUE(WaitUntil([&] { return !Current().Graph->IsVertexHidden(a); }));
+}
+
 TEST_F(CommandsGuiTest, TwoTabsAreUnitedThroughTheTabDialog) {
   form->NewTab();
   form->OpenFile(kExample);

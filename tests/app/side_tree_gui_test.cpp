@@ -86,6 +86,20 @@ TEST_F(SideTreeGuiTest, TwoVerticesPickedInTheTreeGiveTheirShortestPathsOnTabPat
   EXPECT_EQ(int(CurrentWorkSpace->PathVertices.size()), Tree().Count());
 }
 
+TEST_F(SideTreeGuiTest, ClickingTheSideTabsFillsTheTreeForEach) {
+  Start({kExample});
+  OpenProteins();
+  TTabControl& tabs = *form->TabControl;
+  const auto click = [&](int i) {
+    User().SelectTab(tabs, i);
+    EXPECT_TRUE(WaitUntil([&] { return tabs.TabIndex() == i; })) << "tab " << i;
+  };
+  click(stRings);
+  ASSERT_TRUE(WaitUntil([&] { return Tree().Count() == 1 && Tree().Items(0)->Text == "None"; }));
+  click(stAll);
+  EXPECT_TRUE(WaitUntil([&] { return Tree().Items(0)->Text.starts_with("Protein ("); }));
+}
+
 TEST_F(SideTreeGuiTest, ADoubleClickSelectsTheVertexAloneAndCentresTheView) {
   Start({kExample});
   TTreeNode& proteins = OpenProteins();
