@@ -104,6 +104,13 @@ class TMainForm : public ui::TForm {
   /// After a layout or a save: the graph commands follow the network, the view is redrawn.
   void AfterLayout();
 
+  // --- knowledge-base commands (query_commands.cpp) ---
+
+  void MenuConnectClick(ui::TComponent& sender);
+  void MenuQueryWizardClick(ui::TComponent& sender);
+  void MenuAddObjectsClick(ui::TComponent& sender);
+  void MenuExpandClick(ui::TComponent& sender);
+
   // --- layout, view and edit commands (view_commands.cpp) ---
 
   void LayoutItemClick(ui::TComponent& sender);

@@ -87,9 +87,9 @@ TStartForm* ShowSplash() {
 void CreateFurtherWindows(const std::function<void()>& step) {
   TComponent* app = &Application();
   step();
-  new TQueryWizardForm(app);
+  QueryWizardForm = new TQueryWizardForm(app, TWizardUse::NewNetwork);
   step();
-  new TQueryWizardForm(app);
+  AddObjectsWizardForm = new TQueryWizardForm(app, TWizardUse::AddObjects);
   step();
   new TFormLoadQuery(app);
   step();
@@ -97,9 +97,9 @@ void CreateFurtherWindows(const std::function<void()>& step) {
   step();
   new TFormEdgeStyle(app);
   step();
-  new TSelectQueryObjectsForm(app);
+  SelectQueryObjectsForm = new TSelectQueryObjectsForm(app);
   step();
-  new TFormExpand(app);
+  FormExpand = new TFormExpand(app);
   step();
   new TFilterForm(app);
   step();

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "dialogs/query_choices.h"
 #include "model/resource_strings.h"
 #include "ui/form.h"
 
 namespace kavrino {
 
-/// The window that collects the choices of an expand query. Its controls come with the window's own
-/// work; until then it is an empty window of its class, made at start in its place of the creation
-/// order.
+/// "Expand": the choices of an expand query for the current network's selected objects.
 class TFormExpand : public ui::TForm {
  public:
-  explicit TFormExpand(ui::TComponent* owner) : ui::TForm(owner) {
-    SetName("FormExpand");
-    SetCaption(ResourceText(rsexpand));
-  }
+  explicit TFormExpand(ui::TComponent* owner);
+  ~TFormExpand() override;
+
+  /// What the user chose, taken on the user-interface thread after OK.
+  TQueryChoices Choices() const;
 };
+
+/// The one expand dialog; made at start, null before.
+extern TFormExpand* FormExpand;
 
 }  // namespace kavrino

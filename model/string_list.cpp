@@ -1,5 +1,6 @@
 #include "model/string_list.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kavrino {
@@ -23,6 +24,16 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
     if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   }
   return true;
+}
+
+int CompareTextIgnoringCase(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(AsciiUpper(a[i]));
+    const auto y = static_cast<unsigned char>(AsciiUpper(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 int TStringList::Add(std::string_view s, std::intptr_t object) {

@@ -63,5 +63,7 @@ class TStringList {
 /// ASCII upper-casing, the case folding of every case-insensitive comparison.
 std::string UpperCase(std::string_view s);
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+/// Byte order after ASCII upper-casing: negative, 0 or positive.
+int CompareTextIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace kavrino
