@@ -1,0 +1,56 @@
+#include "dialogs/organism_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace kavrino {
+namespace {
+
+struct TAdd {
+  std::string Name, Id;
+};
+
+struct TCase {
+  const char* What;
+  std::vector<TAdd> Adds;
+  std::vector<TOrganismRow> Rows;
+};
+
+class OrganismRowsTest : public ::testing::TestWithParam<TCase> {};
+
+TEST_P(OrganismRowsTest, KeepsTheRowsSortedAndUnique) {
+  std::vector<TOrganismRow> rows;
+  for (const TAdd& add : GetParam().Adds)
+    AddOrganismRow(rows, add.Name, add.Id);
+  EXPECT_EQ(rows, GetParam().Rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrganismRowsTest,
+    ::testing::Values(
+        TCase{"sorted whatever the order",
+              {{"Mus musculus", "10090"}, {"Homo sapiens", "9606"}},
+              {{"Homo sapiens", "9606"}, {"Mus musculus", "10090"}}},
+        TCase{"the same pair once",
+              {{"Homo sapiens", "9606"}, {"Homo sapiens", "9606"}},
+              {{"Homo sapiens", "9606"}}},
+        TCase{"case does not make a second row",
+              {{"Homo sapiens", "9606"}, {"HOMO SAPIENS", "9606"}},
+              {{"Homo sapiens", "9606"}}},
+        TCase{"the same name with two ids twice, by id",
+              {{"Rattus", "2"}, {"Rattus", "10"}},
+              {{"Rattus", "10"}, {"Rattus", "2"}}},
+        TCase{"case ignored in the order", {{"b", "1"}, {"A", "2"}}, {{"A", "2"}, {"b", "1"}}},
+        TCase{"no species, no row", {{"", "-1"}, {"x", ""}}, {}}),
+    [](const auto& info) {
+      std::string name = info.param.What;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+}  // namespace
+}  // namespace kavrino
