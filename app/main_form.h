@@ -111,6 +111,13 @@ class TMainForm : public ui::TForm {
   void MenuAddObjectsClick(ui::TComponent& sender);
   void MenuExpandClick(ui::TComponent& sender);
 
+  // --- commands that open a small window (window_commands.cpp) ---
+
+  void MenuLayoutPropertiesClick(ui::TComponent& sender);
+  void MenuAboutClick(ui::TComponent& sender);
+  /// Styles the edges of the path or ring the side tree's menu was opened on.
+  void MenuHighLightClick(ui::TComponent& sender);
+
   // --- layout, view and edit commands (view_commands.cpp) ---
 
   void LayoutItemClick(ui::TComponent& sender);
