@@ -79,8 +79,7 @@ TEST_F(FrozenServerTest, CancelEndsTheRunningStatementAndTheConnectionWorksAfter
     if (frozen) {
       EXPECT_NE(std::string(error->what()).find("(cancelled"), std::string::npos);
       EXPECT_THROW(Db().Query("SELECT * FROM kept"), TDbError);
-    }
-    if (!frozen) {
+    } else {
       Db().Execute("DROP TEMPORARY TABLE kept");
     }
   }
