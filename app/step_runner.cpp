@@ -5,6 +5,7 @@
 #include <exception>
 #include <thread>
 
+#include "kb/knowledge_source.h"
 #include "model/common_variables.h"
 #include "model/exception_class.h"
 #include "model/log.h"
@@ -149,6 +150,8 @@ bool TStepRunner::RunQuery(TWinControl& host, TStep search) {
         done = true;
       });
       Wait(done, &SearchCancelled);
+      // The worker is joined next: a statement it waits on must not hold the dialog.
+      if (!done) CancelRunningStatement();
     });
     panel->ShowRunning(false);
     Application().ProcessMessages();
