@@ -151,6 +151,30 @@ TEST(ForceRun, ARadiusOfZeroOrLessSwitchesTheFieldOff) {
   }
 }
 
+// Beyond the radius the tangent would push outwards; there the field pulls in by a tenth of
+// the radius, and a move that would end beyond it is cut short.
+TEST(ForceRun, BeyondTheRadiusTheFieldPullsInAndMovesThatWouldLeaveItAreCutShort) {
+  struct Case {
+    double start;
+    bool pushedOut;  ///< by a fixed object just inside it
+    double end;
+  };
+  const Case cases[] = {
+      {1000, false, 900},      {1500, false, 1400}, {2000, false, 1900},
+      {1e6, false, 1e6 - 100}, {950, true, 975},  // half the way left to the radius
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<double, double>> places{{c.start, 0}};
+    if (c.pushedOut) places.emplace_back(c.start - 0.1, 0);
+    Bodies b(TForceLaw::Slow, places);
+    b.Moving(1);
+    TForceRun run(b.bodies, TForceParams{}, 1, 1);
+    run.Step();
+    EXPECT_NEAR(b.X()[0], c.end, 1e-9 * c.end) << c.start;
+    EXPECT_EQ(b.Y()[0], 0) << c.start;
+  }
+}
+
 TEST(ForceRun, CoincidingBodiesAreSeparatedByTheirOwnRandomPushes) {
   for (TForceLaw law : {TForceLaw::Spring, TForceLaw::Slow}) {
     Bodies b(law, {{3, 3}, {3, 3}, {3, 3}, {50, 50}});

@@ -15,10 +15,12 @@ namespace kavrino {
 
 /// One force layout run over a set of bodies: the iteration of "Spring" and "Slow". Each
 /// iteration computes the forces on every moving body from the current positions, adapts the
-/// step and then moves every moving body by step x force. With two or more workers the pair
-/// sums and the per-body totals run on the layout threads, the calling thread among them; the
-/// result is bit-identical for every worker count, because every body's sums are combined in
-/// a fixed order.
+/// step and then moves every moving body by step x force; a move that would end at or beyond
+/// the field's radius Fr_R0 is cut short, so no body inside leaves it, and no finite start
+/// gives a non-finite position. With two or more workers the pair sums and the per-body
+/// totals run on the layout threads, the calling thread among them; the result is
+/// bit-identical for every worker count, because every body's sums are combined in a fixed
+/// order.
 class TForceRun {
  public:
   /// Iterations a run makes at most.
@@ -55,6 +57,7 @@ class TForceRun {
   void PairPhase(std::uint16_t worker);
   void TotalPhase(std::uint16_t worker);
   void Move(std::int32_t k);
+  void Confine(double x, double y, double& dx, double& dy) const;
   void SumTile(const TTile& tile, TScratch& scratch);
   TPairSum& Partial(std::int32_t body, std::int32_t block) {
     return partials_[std::size_t(block) * std::size_t(bodies_.Moving) + std::size_t(body)];
