@@ -277,6 +277,32 @@ TEST(ForceRun, PositionsAreBitIdenticalForEveryWorkerCount) {
   }
 }
 
+// Only the numbers of bodies count here: one moving body among m x kPairsPerWorker + 1
+// makes m pair evaluations' worth of work for m workers.
+TEST(ForceRun, ARunGetsOnlyTheWorkersItsPairsKeepBusy) {
+  constexpr std::int64_t k = TForceRun::kPairsPerWorker;
+  struct Case {
+    std::int64_t moving, acting;
+    std::uint16_t requested, workers;
+  };
+  const Case cases[] = {
+      {34, 34, 8, 1},          // a small network: one worker on any number of CPUs
+      {1, 3 * k + 1, 8, 3},    // as many as the pairs keep busy
+      {1, 3 * k, 8, 2},        // a worker needs a whole share
+      {1, 100 * k + 1, 8, 8},  // never more than asked for
+      {1, 100 * k + 1, 1, 1},  // one CPU
+      {1, 100 * k + 1, 0, 1},  // none: still the calling thread
+      {0, 100 * k, 8, 1},      // nothing moves
+  };
+  for (const Case& c : cases) {
+    TForceBodies bodies;
+    bodies.Moving = std::int32_t(c.moving);
+    bodies.Acting = std::int32_t(c.acting);
+    EXPECT_EQ(UsefulWorkers(bodies, c.requested), c.workers)
+        << c.moving << " of " << c.acting << ", " << c.requested << " asked for";
+  }
+}
+
 TEST(ForceRun, FixedBodiesStayWhereTheyAre) {
   Bodies b = RandomBodies(TForceLaw::Slow, 100, 30, 3);
   const std::vector<double> before = b.X();

@@ -25,6 +25,9 @@ class TForceRun {
  public:
   /// Iterations a run makes at most.
   static constexpr std::int32_t kMaxIterations = 1000;
+  /// Pair evaluations per iteration that each worker needs to be worth its start and its
+  /// wake-ups (bench/layout_bench.cpp measures where more workers stop paying).
+  static constexpr std::int64_t kPairsPerWorker = 200000;
 
   /// Prepares the run (and starts the workers when there are 2 or more). The bodies must
   /// outlive the run; their positions change with every Step.
@@ -83,10 +86,14 @@ class TForceRun {
   std::int32_t count_ = 0;
 };
 
+/// The workers a run over the bodies keeps busy: one per TForceRun::kPairsPerWorker pair
+/// evaluations an iteration makes, at least 1 and at most `requested`.
+std::uint16_t UsefulWorkers(const TForceBodies& bodies, std::uint16_t requested);
+
 /// Iterates until the movement falls to 0.01, after TForceRun::kMaxIterations iterations, or
 /// when LayoutCancelled is set (polled before each iteration; never cleared here). Then logs
 /// "Iterations - " with the count and the time taken. Nothing, and no log, without a moving
-/// body. Uses ForceParams, NewLayoutSeed() and cpuCount workers when cpuCount >= 2.
+/// body. Uses ForceParams, NewLayoutSeed() and UsefulWorkers(bodies, cpuCount) workers.
 void IterateForces(TForceBodies& bodies, std::uint8_t cpuCount);
 
 }  // namespace kavrino
