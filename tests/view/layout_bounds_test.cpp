@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "layout_test_support.h"
+#include "view/force/force_run.h"
 #include "view/placement.h"
 #include "view/slow_layout.h"
 #include "view/spring_layout.h"
@@ -70,6 +72,38 @@ class LayoutBounds : public LayoutTest {
     }
   }
 
+  // The bodies of a layout of the whole graph: for Slow every vertex, linked along its
+  // edges; for Spring the objects, linked once to each object they share an interaction with.
+  TForceBodies WholeGraphBodies(TForceLaw law) const {
+    const TGraph& g = *ws.Graph;
+    TForceBodies bodies;
+    bodies.Law = law;
+    std::vector<std::int32_t> bodyOf(std::size_t(g.VertexCount()), -1);
+    for (std::int32_t i = 0; i < g.VertexCount(); ++i) {
+      const TVertex v = g.GetVertex(i);
+      if (law == TForceLaw::Spring && IsInteraction(v)) continue;
+      bodyOf[std::size_t(i)] = bodies.Acting;
+      bodies.Add(v->Prop, IsInteraction(v));
+    }
+    bodies.Moving = bodies.Acting;
+    for (std::int32_t i = 0; i < g.VertexCount(); ++i) {
+      if (bodyOf[std::size_t(i)] < 0) continue;
+      std::set<std::int32_t> links;
+      for (const TIncident& entry : g.GetVertex(i)->Incidents) {
+        if (law == TForceLaw::Slow) {
+          links.insert(bodyOf[std::size_t(entry.Vertex->Index)]);
+          continue;
+        }
+        for (const TIncident& far : entry.Vertex->Incidents) {
+          if (far.Vertex->Index != i) links.insert(bodyOf[std::size_t(far.Vertex->Index)]);
+        }
+      }
+      bodies.Links.insert(bodies.Links.end(), links.begin(), links.end());
+      bodies.EndLinks();
+    }
+    return bodies;
+  }
+
   void PlaceOnStartSpiral() { PlaceOnSpiral(0, ws.Graph->VertexCount() - 1, ws.Graph.get()); }
 
   double LargestRadius() const {
@@ -122,17 +156,24 @@ TEST_F(LayoutBounds, RunsThatStayWellInsideAreUnchanged) {
 }
 
 // Large start spirals are tight, so the first forces would throw bodies far beyond the
-// field's radius, where it no longer held them.
-TEST_F(LayoutBounds, BodiesStartedOnALargeSpiralEndWithinTheRadius) {
+// field's radius, where it no longer held them; checked after every iteration of the first
+// hundred, in which they would have been thrown out and kept there.
+TEST_F(LayoutBounds, BodiesStartedOnALargeSpiralNeverLeaveTheRadius) {
   for (std::int32_t count : {700, 1000}) {
-    for (const Layout& layout : kLayouts) {
-      SCOPED_TRACE(std::string(layout.name) + ", " + std::to_string(count) + " bodies");
+    for (TForceLaw law : {TForceLaw::Spring, TForceLaw::Slow}) {
+      SCOPED_TRACE(std::string(law == TForceLaw::Spring ? "Spring, " : "Slow, ") +
+                   std::to_string(count) + " vertices");
       ws.FreeGraph();
       ws.NewGraph();
       BuildRandomNetwork(count);
       PlaceOnStartSpiral();
-      layout.run(ws.Graph.get(), nullptr, 0, 0, 4);
-      EXPECT_LE(LargestRadius(), ForceParams.Fr_R0);
+      TForceBodies bodies = WholeGraphBodies(law);
+      TForceRun run(bodies, ForceParams, 4, 1);
+      bool moving = true;
+      while (moving && run.Count() < 100) {
+        moving = run.Step();
+        ASSERT_LE(LargestRadius(), ForceParams.Fr_R0) << "after iteration " << run.Count();
+      }
     }
   }
 }
