@@ -120,25 +120,23 @@ class LayoutBounds : public LayoutTest {
 // confined: such runs stay well inside the field and must come out exactly as they did.
 TEST_F(LayoutBounds, RunsThatStayWellInsideAreUnchanged) {
   struct Golden {
-    const char* layout;
+    Layout layout;
     int iterations;
     double sumIX, sumIY, sumR2;
   };
   const Golden goldens[] = {
-      {"Spring", 98, -632.57602634997033, 5900.4971430533724, 2659.9941377621849},
-      {"Slow", 185, 19147.512732497769, 21044.555506436656, 45132.934502111726},
+      {kLayouts[0], 98, -632.57602634997033, 5900.4971430533724, 2659.9941377621849},
+      {kLayouts[1], 185, 19147.512732497769, 21044.555506436656, 45132.934502111726},
   };
   for (const Golden& golden : goldens) {
     for (std::uint8_t cpus : {1, 4}) {
-      SCOPED_TRACE(std::string(golden.layout) + ", " + std::to_string(cpus) + " CPUs");
+      SCOPED_TRACE(std::string(golden.layout.name) + ", " + std::to_string(cpus) + " CPUs");
       ws.FreeGraph();
       ws.NewGraph();
       BuildKarateClub();
       PlaceOnStartSpiral();
-      const TLayoutProc run =
-          std::string(golden.layout) == "Spring" ? kLayouts[0].run : kLayouts[1].run;
       const std::size_t logged = LoggedIterations().size();
-      run(ws.Graph.get(), nullptr, 0, 0, cpus);
+      golden.layout.run(ws.Graph.get(), nullptr, 0, 0, cpus);
       double sumIX = 0, sumIY = 0, sumR2 = 0;
       for (std::int32_t i = 0; i < ws.Graph->VertexCount(); ++i) {
         const TVertexProperty& p = *ws.Graph->GetVertex(i)->Prop;
