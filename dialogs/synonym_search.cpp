@@ -6,7 +6,6 @@
 
 #include "app/step_runner.h"
 #include "dialogs/hit_picker.h"
-#include "kb/db_connection.h"
 #include "kb/mysql_data_module.h"
 #include "kb/ws_errors.h"
 #include "model/common_variables.h"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/step_runner.h"
@@ -14,6 +15,7 @@
 #include "dialogs/synonym_search.h"
 #include "kb/db_test_support.h"
 #include "kb/mysql_data_module.h"
+#include "tests/app/app_test_support.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/headless_backend.h"
@@ -157,6 +159,40 @@ TEST_F(SearchBothRoadsTest, TheOrganismSearchFindsTheSameOverBoth) {
   }
   EXPECT_EQ(Organisms(false, "*").Nodes,
             (std::vector<std::string>{"Homo sapiens #-1", "Mus musculus #-1"}));
+}
+
+TEST_F(SearchBothRoadsTest, ASlowServiceCanBeCancelled) {
+  service.Misbehave("GetComSpecs", ws_test::TMisbehaviour::Stall);
+  std::thread user([&] {
+    if (!PollUntil([&] { return service.Stalled() == 1; }, "the stalled search")) return;
+    Application().Post([&] {
+      auto* panel = dynamic_cast<TWaitPanel*>(dialog.Controls(dialog.ControlCount() - 1));
+      ASSERT_NE(panel, nullptr);
+      panel->ButtonWaitCancel->Click();
+    });
+  });
+  const TSeen cancelled = Synonyms(true, "P1", 0);
+  user.join();
+  service.ReleaseStalls();
+  EXPECT_EQ(cancelled.Boxes, (std::vector<std::string>{"The search was cancelled"}));
+  EXPECT_TRUE(cancelled.Found.empty());
+  EXPECT_EQ(Synonyms(true, "P1", 0).Found.size(), 1u) << "the next search works";
+}
+
+TEST_F(SearchBothRoadsTest, AServiceThatCannotBeReachedAgainIsAConnectionFailure) {
+  service.ExpireSessions();
+  service.RefuseLogins(true);
+  EXPECT_EQ(Synonyms(true, "P1", 0).Boxes, (std::vector<std::string>{"Server connection fail"}));
+  EXPECT_TRUE(Synonyms(true, "P1", 0).Boxes.empty()) << "the road now counts as disconnected";
+  service.RefuseLogins(false);
+  service.ExpireSessions();
+  ASSERT_TRUE(Connect());
+  service.ExpireSessions();
+  EXPECT_EQ(Organisms(true, "mouse").Found, (std::vector<std::string>{"502 Mus musculus"}))
+      << "an expired session is renewed once";
+  service.RefuseLogins(true);
+  service.ExpireSessions();
+  EXPECT_EQ(Organisms(true, "mouse").Boxes, (std::vector<std::string>{"Server connection fail"}));
 }
 
 }  // namespace
