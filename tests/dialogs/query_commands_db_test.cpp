@@ -1,0 +1,181 @@
+// The knowledge-base commands of the main window, headless, against the fixture knowledge base
+// of the private test server: connecting, expanding and adding to a network, a query that finds
+// nothing, and a server that goes away while a query runs.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "dialogs/expand_form.h"
+#include "dialogs/query_wizard_form.h"
+#include "kb/knowledge_source.h"
+#include "kb/mysql_data_module.h"
+#include "kb/query_steps.h"
+#include "model/knowledge_base.h"
+#include "model/workspace.h"
+#include "tests/app/main_window_gui_fixture.h"
+#include "tests/kb/db_test_support.h"
+#include "tests/ui/support/user.h"
+#include "ui/headless_backend.h"
+#include "ui/message_box.h"
+
+namespace kavrino {
+namespace {
+
+using namespace ui;
+using ui::testing::User;
+using ui::testing::WaitUntil;
+
+THeadlessBackend& Headless() {
+  return dynamic_cast<THeadlessBackend&>(Application().Backend());
+}
+
+class QueryCommandsDbTest : public MainWindowGuiFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(TestServerConfigured());
+    Start();
+    FormExpand = new TFormExpand(form);
+    QueryWizardForm = new TQueryWizardForm(form, TWizardUse::NewNetwork);
+    AddObjectsWizardForm = new TQueryWizardForm(form, TWizardUse::AddObjects);
+    Settings.StandAlong = false;
+    MySQL().Params = TestDbParams();
+    Headless().Messages.clear();
+  }
+  void TearDown() override { Headless().Messages.clear(); }
+
+  std::string StatusText(int panel) const { return form->StatusBar->PanelText(panel); }
+  std::string LastMessage() const {
+    return Headless().Messages.empty() ? "" : Headless().Messages.back().Text;
+  }
+  TWorkSpace& Current() const { return *CurrentWorkSpace; }
+  TVertex Find(const char* name) const {
+    for (std::int32_t i = 0; i < Current().Graph->VertexCount(); ++i)
+      if (Current().Graph->GetVertex(i)->Prop->Name == name) return Current().Graph->GetVertex(i);
+    return nullptr;
+  }
+
+  /// Connects from the menu and loads the network of P1 alone, with every filter item
+  /// checked, as a query wizard run leaves it.
+  void ConnectAndLoadP1() {
+    form->MenuConnect->Click();
+    ASSERT_TRUE(KnowledgeBase().CheckConnection());
+    TNetworkQuery q;
+    q.Components = {{101, 1, 0}};
+    std::atomic<bool> loading{false};
+    ASSERT_EQ(RunLoadQuery(Current(), RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
+    const TDictionaries& d = Dictionaries();
+    for (int i = 0; i < d.InteractionDatabases.Count(); ++i)
+      Current().DatabaseChecks.Add("1");
+    for (int i = 0; i < d.EntityNames.Count(); ++i)
+      Current().TypeChecks.Add("1");
+    for (int i = 0; i < d.InteractionTypeNames.Count(); ++i)
+      Current().InteractionTypeChecks.Add("1");
+    form->AfterGraphChanged();
+    ASSERT_EQ(Current().Graph->VertexCount(), 1);
+    Current().SelectVertex(Find("P1"));
+  }
+  /// Expands the selection through the dialog; act drives it before OK.
+  void Expand(std::function<void(TFormExpand&)> act = nullptr) {
+    User().AnswerModal("Expand", [act](TForm&) {
+      if (act) act(*FormExpand);
+      User().ClickButton(*FormExpand->ButtonOK);
+    });
+    form->MenuExpandMain->Click();
+  }
+};
+
+TEST_F(QueryCommandsDbTest, ConnectShowsTheStateAndAWrongPasswordTheWarning) {
+  EXPECT_EQ(StatusText(0), "Disconnected");
+  form->MenuConnect->Click();
+  EXPECT_EQ(StatusText(0), "Conected");
+  EXPECT_EQ(StatusText(1), "MySQL | " + MySQL().Params.Host + "/kb");
+  EXPECT_EQ(Dictionaries().EntityNames.Count(), 4);
+  EXPECT_TRUE(Headless().Messages.empty());
+  EXPECT_TRUE(form->MenuQueryWizard->IsEnabled());
+
+  MySQL().Params.Password = "wrong";
+  form->MenuConnect->Click();
+  EXPECT_EQ(StatusText(0), "Disconnected");
+  ASSERT_EQ(Headless().Messages.size(), 1u);
+  EXPECT_EQ(LastMessage(), "Can not connect to database");
+  EXPECT_EQ(Headless().Messages.back().Type, TMsgDlgType::Warning);
+  // Without a connection the query commands do nothing.
+  form->MenuQueryWizard->Click();
+  form->MenuExpandMain->Click();
+  EXPECT_EQ(Headless().Messages.size(), 1u);
+}
+
+TEST_F(QueryCommandsDbTest, ExpandingASelectedVertexMergesItsNeighbours) {
+  ConnectAndLoadP1();
+  Expand([](TFormExpand& f) { ASSERT_EQ(f.SynGrid->Cells(0, 1), "P1"); });
+  // P2 and P4 with the interactions I1, I4 and I5.
+  EXPECT_EQ(Current().Graph->VertexCount(), 6);
+  EXPECT_TRUE(Find("P2") && Find("P4") && Find("I4"));
+  EXPECT_TRUE(form->SBUndo->IsEnabled());
+  EXPECT_FALSE(form->Loading());
+  EXPECT_TRUE(Headless().Messages.empty()) << LastMessage();
+}
+
+TEST_F(QueryCommandsDbTest, AQueryThatFindsNothingKeepsTheNetworkAndSaysSo) {
+  ConnectAndLoadP1();
+  const TGraph* before = Current().Graph.get();
+  Expand([](TFormExpand& f) {
+    User().SelectTab(*f.PageControl, 2);
+    User().ClickButton(*f.ButtonUncheckAllDB);
+  });
+  EXPECT_EQ(LastMessage(), "Nothing was found");
+  EXPECT_EQ(Current().Graph.get(), before);
+  EXPECT_EQ(Current().Graph->VertexCount(), 1);
+  EXPECT_FALSE(form->SBUndo->IsEnabled());
+
+  // Add objects with nothing chosen finds nothing new either.
+  Headless().Messages.clear();
+  User().AnswerModal("Query wizard",
+                     [](TForm& dialog) { dialog.SetModalResult(TModalResult::OK); });
+  form->MenuAddObjects->Click();
+  EXPECT_EQ(LastMessage(), "Nothing was found");
+  EXPECT_EQ(Current().Graph->VertexCount(), 1);
+  EXPECT_FALSE(form->Loading());
+}
+
+TEST_F(QueryCommandsDbTest, AServerThatGoesAwayFailsTheQueryAndKeepsTheNetwork) {
+  MySQL().Params.Database = "kb_gated";
+  ConnectAndLoadP1();
+  // A second session holds the gate, so that the query waits inside the server until its
+  // session is killed.
+  TDbConnection gate;
+  gate.Connect(TestDbParams());
+  gate.Execute("SELECT GET_LOCK('kavrino-gate', 60)");
+  const std::uint64_t session = MySQL().Connection().SessionId();
+  std::atomic<bool> killed{false};
+  std::thread killer([&] {
+    if (WaitUntilSessionWaits(gate, session)) {
+      KillSession(session);
+      killed = true;
+    }
+    gate.Execute("SELECT RELEASE_LOCK('kavrino-gate')");
+  });
+  Expand();
+  killer.join();
+  ASSERT_TRUE(killed);
+  ASSERT_EQ(Headless().Messages.size(), 1u);
+  EXPECT_EQ(Headless().Messages.back().Type, TMsgDlgType::Error);
+  // The client library's words for the broken session.
+  EXPECT_NE(LastMessage().find("Lost connection"), std::string::npos) << LastMessage();
+  EXPECT_EQ(Current().Graph->VertexCount(), 1);
+  EXPECT_FALSE(form->Loading());
+
+  // The program goes on: the lost connection shows, and after connecting again Expand works.
+  form->MenuExpandMain->Click();
+  ASSERT_TRUE(WaitUntil([&] { return StatusText(0) == "Disconnected"; }));
+  form->MenuConnect->Click();
+  EXPECT_EQ(StatusText(0), "Conected");
+  Current().SelectVertex(Find("P1"));
+  Expand();
+  EXPECT_EQ(Current().Graph->VertexCount(), 6);
+}
+
+}  // namespace
+}  // namespace kavrino
