@@ -7,16 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "dialogs/expand_form.h"
-#include "dialogs/query_wizard_form.h"
-#include "kb/knowledge_source.h"
-#include "kb/mysql_data_module.h"
-#include "kb/query_steps.h"
-#include "model/knowledge_base.h"
-#include "model/workspace.h"
-#include "tests/app/main_window_gui_fixture.h"
-#include "tests/kb/db_test_support.h"
-#include "tests/ui/support/user.h"
+#include "tests/dialogs/query_commands_fixture.h"
 #include "ui/headless_backend.h"
 #include "ui/message_box.h"
 
@@ -31,67 +22,38 @@ THeadlessBackend& Headless() {
   return dynamic_cast<THeadlessBackend&>(Application().Backend());
 }
 
-class QueryCommandsDbTest : public MainWindowGuiFixture {
+class QueryCommandsDbTest : public QueryCommandsFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(TestServerConfigured());
-    Start();
-    FormExpand = new TFormExpand(form);
-    QueryWizardForm = new TQueryWizardForm(form, TWizardUse::NewNetwork);
-    AddObjectsWizardForm = new TQueryWizardForm(form, TWizardUse::AddObjects);
-    Settings.StandAlong = false;
-    MySQL().Params = TestDbParams();
+    QueryCommandsFixture::SetUp();
     Headless().Messages.clear();
   }
   void TearDown() override { Headless().Messages.clear(); }
 
-  std::string StatusText(int panel) const { return form->StatusBar->PanelText(panel); }
   std::string LastMessage() const {
     return Headless().Messages.empty() ? "" : Headless().Messages.back().Text;
   }
-  TWorkSpace& Current() const { return *CurrentWorkSpace; }
-  TVertex Find(const char* name) const {
-    for (std::int32_t i = 0; i < Current().Graph->VertexCount(); ++i)
-      if (Current().Graph->GetVertex(i)->Prop->Name == name) return Current().Graph->GetVertex(i);
-    return nullptr;
-  }
-
-  /// Connects from the menu and loads the network of P1 alone, with every filter item
-  /// checked, as a query wizard run leaves it.
-  void ConnectAndLoadP1() {
-    form->MenuConnect->Click();
-    ASSERT_TRUE(KnowledgeBase().CheckConnection());
-    TNetworkQuery q;
-    q.Components = {{101, 1, 0}};
-    std::atomic<bool> loading{false};
-    ASSERT_EQ(RunLoadQuery(Current(), RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
-    const TDictionaries& d = Dictionaries();
-    for (int i = 0; i < d.InteractionDatabases.Count(); ++i)
-      Current().DatabaseChecks.Add("1");
-    for (int i = 0; i < d.EntityNames.Count(); ++i)
-      Current().TypeChecks.Add("1");
-    for (int i = 0; i < d.InteractionTypeNames.Count(); ++i)
-      Current().InteractionTypeChecks.Add("1");
-    form->AfterGraphChanged();
-    ASSERT_EQ(Current().Graph->VertexCount(), 1);
+  void ConnectAndSelectP1() {
+    ASSERT_NO_FATAL_FAILURE(ConnectAndLoadP1());
     Current().SelectVertex(Find("P1"));
   }
   /// Expands the selection through the dialog; act drives it before OK.
   void Expand(std::function<void(TFormExpand&)> act = nullptr) {
-    User().AnswerModal("Expand", [act](TForm&) {
-      if (act) act(*FormExpand);
-      User().ClickButton(*FormExpand->ButtonOK);
-    });
+    AnswerExpand(std::move(act));
     form->MenuExpandMain->Click();
   }
 };
 
 TEST_F(QueryCommandsDbTest, ConnectShowsTheStateAndAWrongPasswordTheWarning) {
   EXPECT_EQ(StatusText(0), "Disconnected");
+  EXPECT_EQ(form->TypeIconList->Count(), 0);
   form->MenuConnect->Click();
   EXPECT_EQ(StatusText(0), "Conected");
   EXPECT_EQ(StatusText(1), "MySQL | " + MySQL().Params.Host + "/kb");
   EXPECT_EQ(Dictionaries().EntityNames.Count(), 4);
+  // The view's and the tree's pictures of the base's object types.
+  EXPECT_EQ(TypeIconPixels.size(), 4u);
+  EXPECT_EQ(form->TypeIconList->Count(), 4);
   EXPECT_TRUE(Headless().Messages.empty());
   EXPECT_TRUE(form->MenuQueryWizard->IsEnabled());
 
@@ -108,7 +70,7 @@ TEST_F(QueryCommandsDbTest, ConnectShowsTheStateAndAWrongPasswordTheWarning) {
 }
 
 TEST_F(QueryCommandsDbTest, ExpandingASelectedVertexMergesItsNeighbours) {
-  ConnectAndLoadP1();
+  ConnectAndSelectP1();
   Expand([](TFormExpand& f) { ASSERT_EQ(f.SynGrid->Cells(0, 1), "P1"); });
   // P2 and P4 with the interactions I1, I4 and I5.
   EXPECT_EQ(Current().Graph->VertexCount(), 6);
@@ -119,7 +81,7 @@ TEST_F(QueryCommandsDbTest, ExpandingASelectedVertexMergesItsNeighbours) {
 }
 
 TEST_F(QueryCommandsDbTest, AQueryThatFindsNothingKeepsTheNetworkAndSaysSo) {
-  ConnectAndLoadP1();
+  ConnectAndSelectP1();
   const TGraph* before = Current().Graph.get();
   Expand([](TFormExpand& f) {
     User().SelectTab(*f.PageControl, 2);
@@ -142,7 +104,7 @@ TEST_F(QueryCommandsDbTest, AQueryThatFindsNothingKeepsTheNetworkAndSaysSo) {
 
 TEST_F(QueryCommandsDbTest, AServerThatGoesAwayFailsTheQueryAndKeepsTheNetwork) {
   MySQL().Params.Database = "kb_gated";
-  ConnectAndLoadP1();
+  ConnectAndSelectP1();
   // A second session holds the gate, so that the query waits inside the server until its
   // session is killed.
   TDbConnection gate;
