@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -137,6 +138,45 @@ TEST_F(QueryCommandsDbTest, AServerThatGoesAwayFailsTheQueryAndKeepsTheNetwork) 
   Current().SelectVertex(Find("P1"));
   Expand();
   EXPECT_EQ(Current().Graph->VertexCount(), 6);
+}
+
+TEST_F(QueryCommandsDbTest, WhileAQueryRunsTheCommandsAreOffAndRefused) {
+  MySQL().Params.Database = "kb_gated";
+  ConnectAndSelectP1();
+  TDbConnection gate;
+  gate.Connect(TestDbParams());
+  gate.Execute("SELECT GET_LOCK('kavrino-gate', 60)");
+  const std::uint64_t session = MySQL().Connection().SessionId();
+  struct TSeen {
+    bool File = true, QueryButton = true, ExpandButton = true, ExpandItem = true;
+  } seen;
+  std::atomic<bool> tried{false};
+  std::thread user([&] {
+    if (WaitUntilSessionWaits(gate, session)) {
+      // On the UI thread, inside the run's wait: what a user can reach, and a second start.
+      Application().Post([&] {
+        seen = {form->MenuFile->IsEnabled(), form->SBQueryWizard->IsEnabled(),
+                form->SBExpand->IsEnabled(), form->MenuExpandMain->IsEnabled()};
+        form->MenuConnect->OnClick(*form->MenuConnect);
+        form->MenuExpandClick(*form->SBExpand);
+        form->MenuQueryWizardClick(*form->SBQueryWizard);
+        tried = true;
+      });
+      while (!tried)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    gate.Execute("SELECT RELEASE_LOCK('kavrino-gate')");
+  });
+  Expand();
+  user.join();
+  ASSERT_TRUE(tried);
+  EXPECT_FALSE(seen.File || seen.QueryButton || seen.ExpandButton || seen.ExpandItem);
+  // Nothing else ran: the same session finished the one query.
+  EXPECT_EQ(MySQL().Connection().SessionId(), session);
+  EXPECT_EQ(Current().Graph->VertexCount(), 6);
+  EXPECT_TRUE(Headless().Messages.empty()) << LastMessage();
+  EXPECT_TRUE(form->SBQueryWizard->IsEnabled());
+  EXPECT_TRUE(form->SBExpand->IsEnabled());
 }
 
 }  // namespace
