@@ -5,12 +5,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "tests/dialogs/query_commands_fixture.h"
 #include "ui/headless_backend.h"
 #include "ui/message_box.h"
+#include "ws_test_service.h"
 
 namespace kavrino {
 namespace {
@@ -177,6 +179,49 @@ TEST_F(QueryCommandsDbTest, WhileAQueryRunsTheCommandsAreOffAndRefused) {
   EXPECT_TRUE(Headless().Messages.empty()) << LastMessage();
   EXPECT_TRUE(form->SBQueryWizard->IsEnabled());
   EXPECT_TRUE(form->SBExpand->IsEnabled());
+}
+
+// The web service answers the same start object and filters with the same rows as the server.
+class QueryCommandsWebServiceTest : public QueryCommandsDbTest {
+ protected:
+  void SetUp() override {
+    QueryCommandsDbTest::SetUp();
+    Settings.UseWebservice = true;
+    Settings.WebServiceAddress = service.Address();
+    Settings.WebServiceUsername = ws_test::TTestService::kUser;
+    Settings.WebServicePassword = ws_test::TTestService::kPassword;
+    service.SetPendingPolls(0);
+  }
+  // The road's kept-alive connection would hold the service's end for seconds.
+  void TearDown() override {
+    SetWebServiceSource(nullptr);
+    QueryCommandsDbTest::TearDown();
+  }
+  // Leaves checked only the items of a group whose ids are listed.
+  static void KeepOnly(TCheckGroup& group, std::set<std::intptr_t> ids) {
+    for (int i = 0; i < group.Items().Count(); ++i)
+      if (group.Checked(i) != ids.contains(group.Items().Objects(i)))
+        User().ToggleCheckGroupItem(group, i);
+  }
+
+  ws_test::TTestService service;
+};
+
+TEST_F(QueryCommandsWebServiceTest, ExpandMergesTheSameNeighboursOverTheWebService) {
+  ConnectAndSelectP1();
+  EXPECT_EQ(StatusText(0), "Conected");
+  EXPECT_EQ(StatusText(1), service.Address());
+  Expand([](TFormExpand& f) {
+    for (TCheckGroup* group : {f.CheckDatabase, f.CheckObjectType, f.CheckInteractionType})
+      KeepOnly(*group, {1, 2});
+  });
+  const TWSQueryStructure sent = service.LastQuery();
+  ASSERT_EQ(sent.Components.size(), 1u);
+  EXPECT_EQ(sent.Components[0].ComponentId, "101");
+  EXPECT_EQ(sent.Components[0].level, "1");
+  EXPECT_EQ(Current().Graph->VertexCount(), 6);
+  EXPECT_TRUE(Find("P2") && Find("P4") && Find("I4"));
+  EXPECT_TRUE(Headless().Messages.empty()) << LastMessage();
 }
 
 }  // namespace

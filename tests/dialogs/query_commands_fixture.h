@@ -49,6 +49,7 @@ class QueryCommandsFixture : public MainWindowGuiFixture {
     ASSERT_TRUE(KnowledgeBase().CheckConnection());
     TNetworkQuery q;
     q.Components = {{101, 1, 0}};
+    q.TypeFilter = q.DatabaseFilter = q.InteractionTypeFilter = {1, 2};
     std::atomic<bool> loading{false};
     ASSERT_EQ(RunLoadQuery(Current(), RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
     const TDictionaries& d = Dictionaries();
