@@ -102,6 +102,14 @@ TEST_F(QueryCommandsDbTest, AQueryThatFindsNothingKeepsTheNetworkAndSaysSo) {
   form->MenuAddObjects->Click();
   EXPECT_EQ(LastMessage(), "Nothing was found");
   EXPECT_EQ(Current().Graph->VertexCount(), 1);
+
+  // A new network that would hold nothing does not replace the tab's network.
+  Headless().Messages.clear();
+  User().AnswerModal("Query wizard",
+                     [](TForm& dialog) { dialog.SetModalResult(TModalResult::OK); });
+  form->MenuQueryWizard->Click();
+  EXPECT_EQ(LastMessage(), "Nothing was found");
+  EXPECT_EQ(Current().Graph.get(), before);
   EXPECT_FALSE(form->Loading());
 }
 
