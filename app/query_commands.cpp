@@ -4,9 +4,10 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/main_form.h"
-#include "app/view_paint.h"
 #include "dialogs/expand_form.h"
 #include "dialogs/query_wizard_form.h"
 #include "kb/knowledge_source.h"
