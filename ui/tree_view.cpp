@@ -203,6 +203,11 @@ void TTreeView::SetMultiSelect(bool on) {
   Changed(TChange::Style);
 }
 
+void TTreeView::SetAutoDrag(bool on) {
+  autoDrag_ = on;
+  Changed(TChange::Style);
+}
+
 void TTreeView::SetImages(TImageList* images) {
   images_ = images;
   reset_ = true;

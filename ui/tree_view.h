@@ -82,6 +82,10 @@ class TTreeView : public TWinControl {
   void ClearSelection();
   bool MultiSelect() const { return multiSelect_; }
   void SetMultiSelect(bool on);
+  /// With AutoDrag a press on a node and a move drag the tree's selection, the tree being
+  /// the drag's source (see TControl::OnDragOver).
+  bool AutoDrag() const { return autoDrag_; }
+  void SetAutoDrag(bool on);
   TImageList* Images() const { return images_; }
   /// The list must outlive the tree.
   void SetImages(TImageList* images);
@@ -141,6 +145,7 @@ class TTreeView : public TWinControl {
   TNodes roots_;
   TImageList* images_ = nullptr;
   bool multiSelect_ = false;
+  bool autoDrag_ = false;
   std::uint64_t generation_;
   std::unordered_set<TTreeNode*> selection_;
   TTreeNode* expanding_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "model/string_list.h"
 #include "tests/ui/support/ui_test.h"
+#include "ui/drag_drop.h"
 
 namespace kavrino::ui::testing {
 namespace {
@@ -252,6 +253,43 @@ TEST_F(TreeViewTest, AChangeHandlerMayClearAndRefillItsOwnTree) {
   ASSERT_TRUE(WaitUntil([&] { return refills == 2; }));
   EXPECT_TRUE(ViewShowsTheRoots());
   EXPECT_EQ(tree->Selections(), std::vector<TTreeNode*>{tree->Items(2)});
+}
+
+// A tree drags its selection; a control takes the drop only when its OnDragOver accepts the
+// source, and the drop handler may rebuild both trees.
+TEST_F(TreeViewTest, ATreeDragsItsSelectionOntoAControlThatAcceptsIt) {
+  tree->SetMultiSelect(true);
+  tree->SetAutoDrag(true);
+  auto n = AddRoots({"a", "b", "c"});
+  auto* other = New<TTreeView>(form.get(), "OtherTree");
+  other->SetBounds(200, 0, 200, 250);
+  other->SetParent(form.get());
+  other->SetAutoDrag(true);
+  TTreeNode* x = other->AddChild(nullptr, "x");
+  std::vector<std::string> drops;
+  other->OnDragOver = [&](TComponent&, TControl& source, TPoint p, bool& accept) {
+    accept = &source == tree && TRect{0, 0, other->Width(), other->Height()}.Contains(p);
+  };
+  other->OnDragDrop = [&](TComponent&, TControl& source, TPoint) {
+    drops.push_back(source.Name() + ":" + tree->Selected()->Text);
+    tree->Clear();
+    other->AddChild(nullptr, "dropped");
+  };
+  int asked = 0;
+  tree->OnDragOver = [&](TComponent&, TControl&, TPoint, bool&) { ++asked; };
+  tree->OnDragDrop = [&](TComponent&, TControl&, TPoint) { drops.push_back("refused"); };
+  user().Show(*form);
+  user().DragTreeNode(*tree, *n[1], *other);
+  ASSERT_TRUE(WaitUntil([&] { return !drops.empty(); }));
+  EXPECT_EQ(drops, std::vector<std::string>{"VTreeView:b"});
+  ASSERT_TRUE(WaitUntil([&] { return DragSource() == nullptr; }));
+  EXPECT_EQ(tree->Count(), 0);
+  EXPECT_EQ(other->Count(), 2);
+  AddRoots({"d"});
+  user().DragTreeNode(*other, *x, *tree);
+  ASSERT_TRUE(WaitUntil([&] { return asked > 0 && DragSource() == nullptr; }));
+  Settle();
+  EXPECT_EQ(drops.size(), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ui/drag_drop.h"
 #include "ui/gtk2/peer.h"
 #include "ui/gtk2/peers.h"
 #include "ui/gtk2/tree_model.h"
@@ -19,6 +20,10 @@ enum Column { kIcon, kText, kColumns };
 TTreeNode* NodeOf(void* row) {
   return static_cast<TTreeNode*>(row);
 }
+
+// Drags carry nothing: the program's own drag names its source control (DragSource).
+GtkTargetEntry kDragTarget = {const_cast<gchar*>("application/x-kavrino-control"),
+                              GTK_TARGET_SAME_APP, 0};
 
 // A tree view over a model that reads the nodes as the tree last told it.
 class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
@@ -54,6 +59,7 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
     g_signal_connect(focus_, "row-collapsed", G_CALLBACK(OnCollapsed), this);
     g_signal_connect(focus_, "row-activated", G_CALLBACK(OnActivated), this);
     g_signal_connect(focus_, "button-press-event", G_CALLBACK(OnButton), this);
+    ConnectDragAndDrop();
     SyncAll();
   }
 
@@ -133,9 +139,13 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
   void ChangedOwn(TChange what) override {
     Blocker block(Selection(), selection_);
     if (what == TChange::Items) tree_.SyncView(*this);
-    if (what == TChange::Style)
-      gtk_tree_selection_set_mode(
-          Selection(), tree_.MultiSelect() ? GTK_SELECTION_MULTIPLE : GTK_SELECTION_SINGLE);
+    if (what != TChange::Style) return;
+    gtk_tree_selection_set_mode(
+        Selection(), tree_.MultiSelect() ? GTK_SELECTION_MULTIPLE : GTK_SELECTION_SINGLE);
+    if (tree_.AutoDrag())
+      gtk_drag_source_set(focus_, GDK_BUTTON1_MASK, &kDragTarget, 1, GDK_ACTION_MOVE);
+    else
+      gtk_drag_source_unset(focus_);
   }
 
  private:
@@ -254,6 +264,56 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
         GtkTreeIter iter = IterOf(model_, child);
         gtk_tree_selection_select_iter(Selection(), &iter);
       }
+  }
+
+  // The tree view's own drag handlers serve drags of its model's rows: ours answer first
+  // and stop them.
+  void ConnectDragAndDrop() {
+    gtk_drag_dest_set(focus_, GtkDestDefaults(0), &kDragTarget, 1, GDK_ACTION_MOVE);
+    g_signal_connect(focus_, "drag-begin", G_CALLBACK(OnDragBegin), this);
+    g_signal_connect(focus_, "drag-end", G_CALLBACK(OnDragEnd), this);
+    g_signal_connect(focus_, "drag-motion", G_CALLBACK(OnDragMotion), this);
+    g_signal_connect(focus_, "drag-drop", G_CALLBACK(OnDragDrop), this);
+  }
+
+  // A point of the tree view widget in the control's coordinates.
+  TPoint ControlPoint(int x, int y) const {
+    return {focus_->allocation.x - outer_->allocation.x + x,
+            focus_->allocation.y - outer_->allocation.y + y};
+  }
+
+  // The program's own drag over the tree at a point of the tree view widget, when taken.
+  TControl* Taken(GdkDragContext* context, int x, int y) {
+    TControl* source = DragSource();
+    if (!source || !gtk_drag_get_source_widget(context)) return nullptr;
+    TPoint p = ControlPoint(x, y);
+    return NativeAnswer(&tree_, false, [&] { return tree_.NativeDragOver(*source, p); }) ? source
+                                                                                         : nullptr;
+  }
+
+  static void OnDragBegin(GtkWidget*, GdkDragContext*, gpointer self) {
+    BeginDrag(static_cast<TreeViewPeer*>(self)->tree_);
+  }
+
+  static void OnDragEnd(GtkWidget*, GdkDragContext*, gpointer) { EndDrag(); }
+
+  static gboolean OnDragMotion(GtkWidget*, GdkDragContext* context, gint x, gint y, guint time,
+                               gpointer self) {
+    bool taken = static_cast<TreeViewPeer*>(self)->Taken(context, x, y);
+    gdk_drag_status(context, taken ? GDK_ACTION_MOVE : GdkDragAction(0), time);
+    return TRUE;
+  }
+
+  static gboolean OnDragDrop(GtkWidget*, GdkDragContext* context, gint x, gint y, guint time,
+                             gpointer self) {
+    auto* peer = static_cast<TreeViewPeer*>(self);
+    TControl* source = peer->Taken(context, x, y);
+    gtk_drag_finish(context, source != nullptr, FALSE, time);
+    if (!source) return TRUE;
+    TPoint p = peer->ControlPoint(x, y);
+    TTreeView& tree = peer->tree_;
+    NativeCall(&tree, [&] { tree.NativeDragDrop(*source, p); });
+    return TRUE;
   }
 
   static void OnSelection(GtkTreeSelection*, gpointer self) {
