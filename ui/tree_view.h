@@ -57,6 +57,9 @@ class TTreeView : public TWinControl {
   TTreeNode* Items(int i) const { return roots_.at(std::size_t(i)).get(); }
   /// Appends a node under parent (nullptr: at the top) and answers it.
   TTreeNode* AddChild(TTreeNode* parent, std::string_view text);
+  /// Puts a node under parent at index (0 to the number of its children) and answers it;
+  /// the nodes around keep their state, open ones stay open.
+  TTreeNode* Insert(TTreeNode* parent, int index, std::string_view text);
   /// Deletes a node with its children.
   void Delete(TTreeNode* node);
   /// Deletes every node and starts a new Generation.

@@ -255,6 +255,28 @@ TEST_F(TreeViewTest, AChangeHandlerMayClearAndRefillItsOwnTree) {
   EXPECT_EQ(tree->Selections(), std::vector<TTreeNode*>{tree->Items(2)});
 }
 
+TEST_F(TreeViewTest, NodesInsertedOrDeletedAroundAnOpenNodeLeaveItOpen) {
+  auto n = AddRoots({"a", "c", "d"});
+  TTreeNode* a1 = tree->AddChild(n[0], "a1");
+  user().Show(*form);
+  ASSERT_TRUE(ViewShowsTheRoots());
+  user().ClickExpander(*tree, *n[0]);
+  ASSERT_TRUE(WaitUntil([&] { return tree->NodeRect(*a1).Height > 0; }));
+  EXPECT_EQ(tree->Insert(nullptr, 0, "0")->Index(), 0);
+  tree->Insert(nullptr, 2, "b");
+  TTreeNode* a0 = tree->Insert(n[0], 0, "a0");
+  tree->Delete(n[2]);
+  EXPECT_TRUE(ViewShowsTheRoots());
+  std::vector<std::string> texts;
+  for (int i = 0; i < tree->Count(); ++i)
+    texts.push_back(tree->Items(i)->Text + std::to_string(tree->Items(i)->Index()));
+  EXPECT_EQ(texts, (std::vector<std::string>{"00", "a1", "b2", "c3"}));
+  EXPECT_TRUE(n[0]->Expanded());
+  ASSERT_TRUE(WaitUntil([&] { return tree->NodeRect(*a0).Height > 0; }));
+  EXPECT_LT(tree->NodeRect(*a0).Top, tree->NodeRect(*a1).Top);
+  EXPECT_LT(tree->NodeRect(*a1).Top, tree->NodeRect(*tree->Items(2)).Top);
+}
+
 // A tree drags its selection; a control takes the drop only when its OnDragOver accepts the
 // source, and the drop handler may rebuild both trees.
 TEST_F(TreeViewTest, ATreeDragsItsSelectionOntoAControlThatAcceptsIt) {
