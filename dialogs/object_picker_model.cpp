@@ -27,12 +27,14 @@ void TObjectPickerModel::Clear() {
 
 void TObjectPickerModel::Append(TSideState& to, TPickerHit node) {
   to.Selected.emplace_back(node.Children.size() + 1, false);
+  to.Keys.push_back(++lastKey_);
   to.Nodes.push_back(std::move(node));
 }
 
 void TObjectPickerModel::EraseTop(TSideState& from, int top) {
   from.Nodes.erase(from.Nodes.begin() + top);
   from.Selected.erase(from.Selected.begin() + top);
+  from.Keys.erase(from.Keys.begin() + top);
 }
 
 void TObjectPickerModel::Offer(std::vector<TPickerHit> hits) {
@@ -72,6 +74,7 @@ void TObjectPickerModel::Sort(TPickerSide side) {
   for (std::size_t i : order) {
     sorted.Nodes.push_back(std::move(s.Nodes[i]));
     sorted.Selected.push_back(std::move(s.Selected[i]));
+    sorted.Keys.push_back(s.Keys[i]);
   }
   s = std::move(sorted);
 }

@@ -52,22 +52,29 @@ class TObjectPickerModel {
 
   /// The data of the right side's top-level nodes, in order.
   std::vector<std::int32_t> QueryData() const;
+  /// A name of a side's top-level node that stays with it while it stays on that side; a
+  /// node that moves gets a new one. Lets a view keep what it shows of the node.
+  std::uint64_t Key(TPickerSide side, int top) const {
+    return Side(side).Keys.at(std::size_t(top));
+  }
 
  private:
   struct TSideState {
     std::vector<TPickerHit> Nodes;
     // Per top-level node: whether it is selected, then one flag per child line.
     std::vector<std::vector<bool>> Selected;
+    std::vector<std::uint64_t> Keys;
   };
   TSideState& Side(TPickerSide side) { return side == TPickerSide::Left ? left_ : right_; }
   const TSideState& Side(TPickerSide side) const {
     return side == TPickerSide::Left ? left_ : right_;
   }
-  static void Append(TSideState& to, TPickerHit node);
+  void Append(TSideState& to, TPickerHit node);
   static void EraseTop(TSideState& from, int top);
 
   TSideState left_;
   TSideState right_;
+  std::uint64_t lastKey_ = 0;
 };
 
 }  // namespace kavrino

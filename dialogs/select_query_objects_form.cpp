@@ -1,5 +1,6 @@
 #include "dialogs/select_query_objects_form.h"
 
+#include <unordered_set>
 #include <utility>
 
 #include "files/type_icons.h"
@@ -28,15 +29,55 @@ TPickerPlace PlaceOf(const TTreeNode& node) {
   return {node.Index(), -1};
 }
 
-void ShowSide(TTreeView& tree, const TObjectPickerModel& model, TPickerSide side) {
-  tree.Clear();
-  for (const TPickerHit& hit : model.Nodes(side)) {
-    TTreeNode* node = tree.AddChild(nullptr, hit.Text);
-    node->Data = hit.Data;
-    node->ImageIndex = hit.ImageIndex;
-    for (const std::string& child : hit.Children)
-      tree.AddChild(node, child);
+// A tree node's Data holds the key of the model node it shows.
+std::uint64_t KeyOf(const TTreeNode& node) {
+  return std::uint64_t(node.Data);
+}
+
+void InsertNode(TTreeView& tree, int index, const TPickerHit& hit, std::uint64_t key) {
+  TTreeNode* node = tree.Insert(nullptr, index, hit.Text);
+  node->Data = std::intptr_t(key);
+  node->ImageIndex = hit.ImageIndex;
+  for (const std::string& line : hit.Children)
+    tree.AddChild(node, line);
+}
+
+// The model only deletes child lines: the tree's lines that stay are matched in order.
+void KeepLines(TTreeView& tree, TTreeNode& node, const std::vector<std::string>& lines) {
+  std::size_t kept = 0;
+  for (int i = 0; i < node.Count();) {
+    if (kept < lines.size() && node.Items(i)->Text == lines[kept]) {
+      ++i;
+      ++kept;
+    } else {
+      tree.Delete(node.Items(i));
+    }
   }
+  for (; kept < lines.size(); ++kept)
+    tree.AddChild(&node, lines[kept]);
+}
+
+// Keeps the tree nodes whose model nodes stay, so that open ones stay open; a side whose
+// staying nodes came in another order is shown anew.
+void ShowSide(TTreeView& tree, const TObjectPickerModel& model, TPickerSide side) {
+  const std::vector<TPickerHit>& nodes = model.Nodes(side);
+  std::unordered_set<std::uint64_t> keys;
+  for (int i = 0; i < int(nodes.size()); ++i)
+    keys.insert(model.Key(side, i));
+  for (int i = tree.Count() - 1; i >= 0; --i)
+    if (!keys.count(KeyOf(*tree.Items(i)))) tree.Delete(tree.Items(i));
+  for (int i = 0; i < int(nodes.size()); ++i) {
+    if (i < tree.Count() && KeyOf(*tree.Items(i)) == model.Key(side, i))
+      KeepLines(tree, *tree.Items(i), nodes[std::size_t(i)].Children);
+    else
+      InsertNode(tree, i, nodes[std::size_t(i)], model.Key(side, i));
+  }
+  if (tree.Count() != int(nodes.size())) {
+    tree.Clear();
+    for (int i = 0; i < int(nodes.size()); ++i)
+      InsertNode(tree, i, nodes[std::size_t(i)], model.Key(side, i));
+  }
+  tree.ClearSelection();
   for (const TPickerPlace& p : model.Selection(side)) {
     TTreeNode* top = tree.Items(p.Top);
     tree.Select(p.Child < 0 ? top : top->Items(p.Child));
@@ -153,7 +194,6 @@ std::optional<std::vector<std::int32_t>> TSelectQueryObjectsForm::PickObjects(
     std::vector<TPickerHit> hits) {
   model_.Clear();
   model_.Offer(std::move(hits));
-  ShowModel();
   std::optional<std::vector<std::int32_t>> picked;
   if (ShowModal() == TModalResult::OK) picked = model_.QueryData();
   model_.Clear();

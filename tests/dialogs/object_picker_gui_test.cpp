@@ -77,12 +77,17 @@ TEST_F(ObjectPickerGuiTest, ButtonsMoveObjectsAndOkAnswersTheRightTreeInOrder) {
     EXPECT_EQ(Texts(left),
               (std::vector<std::string>{"ATM - Homo sapiens", "MDM2 - Homo sapiens",
                                         "TP53 - Homo sapiens", "Tp53 - Mus musculus"}));
+    TTreeNode& hdm2 = ChildShown(left, 1, 0);
     // A synonym stands for its object.
     User().ClickTreeNode(left, ChildShown(left, 2, 1));
     ASSERT_TRUE(WaitUntil([&] { return !p.Model().Selection(TPickerSide::Left).empty(); }));
     Click(*p.ButtonToQuery, right, 1);
     EXPECT_EQ(left.Count(), 3);
     ASSERT_EQ(right.Items(0)->Count(), 2);
+    // What stays is shown as it was.
+    EXPECT_EQ(left.Items(1)->Items(0), &hdm2);
+    EXPECT_TRUE(left.Items(1)->Expanded());
+    Shown(left, hdm2);
     // "<" on a synonym deletes only that line.
     User().ClickTreeNode(right, ChildShown(right, 0, 0));
     ASSERT_TRUE(WaitUntil([&] { return !p.Model().Selection(TPickerSide::Right).empty(); }));

@@ -180,7 +180,15 @@ TEST(ObjectPickerModel, SelectionsFollowTheirNodesAndMovedNodesComeUnselected) {
   EXPECT_EQ(m.Selection(TSide::Right), (std::vector<TPickerPlace>{{1, 0}}));
   m.Offer({kTp53});
   m.SetSelection(TSide::Left, {{0, 1}});
+  const std::uint64_t yeast = m.Key(TSide::Right, 0), mdm2 = m.Key(TSide::Right, 1),
+                      tp53 = m.Key(TSide::Left, 0);
   m.ToQuery();
+  // Nodes that stay on their side keep their keys; a moved one gets a new key.
+  EXPECT_EQ(m.Key(TSide::Right, 0), yeast);
+  EXPECT_EQ(m.Key(TSide::Right, 1), mdm2);
+  EXPECT_NE(m.Key(TSide::Right, 2), tp53);
+  EXPECT_NE(m.Key(TSide::Right, 2), yeast);
+  EXPECT_NE(m.Key(TSide::Right, 2), mdm2);
   EXPECT_TRUE(m.Selection(TSide::Left).empty());
   ASSERT_EQ(Show(m, TSide::Right),
             "yeast#4 MDM2 - Homo sapiens#2(HDM2) TP53 - Homo sapiens#1(p53,LFS1)");
