@@ -293,7 +293,10 @@ TEST_F(TreeViewTest, ATreeDragsItsSelectionOntoAControlThatAcceptsIt) {
     accept = &source == tree && TRect{0, 0, other->Width(), other->Height()}.Contains(p);
   };
   other->OnDragDrop = [&](TComponent&, TControl& source, TPoint) {
-    drops.push_back(source.Name() + ":" + tree->Selected()->Text);
+    std::string selected;
+    for (TTreeNode* node : tree->Selections())
+      selected += node->Text;
+    drops.push_back(source.Name() + ":" + selected);
     tree->Clear();
     other->AddChild(nullptr, "dropped");
   };
@@ -301,9 +304,20 @@ TEST_F(TreeViewTest, ATreeDragsItsSelectionOntoAControlThatAcceptsIt) {
   tree->OnDragOver = [&](TComponent&, TControl&, TPoint, bool&) { ++asked; };
   tree->OnDragDrop = [&](TComponent&, TControl&, TPoint) { drops.push_back("refused"); };
   user().Show(*form);
-  user().DragTreeNode(*tree, *n[1], *other);
+  // No two clicks in a row on one node: they would make a double click.
+  user().ClickTreeNode(*tree, *n[2]);
+  user().ClickTreeNode(*tree, *n[0], ssCtrl);
+  ASSERT_TRUE(WaitUntil([&] { return tree->SelectionCount() == 2; }));
+  // A plain click on a selected node that drags nothing still selects it alone.
+  user().ClickTreeNode(*tree, *n[2]);
+  ASSERT_TRUE(WaitUntil([&] { return tree->SelectionCount() == 1; }));
+  EXPECT_EQ(tree->Selected(), n[2]);
+  user().ClickTreeNode(*tree, *n[0], ssCtrl);
+  ASSERT_TRUE(WaitUntil([&] { return tree->SelectionCount() == 2; }));
+  // A press on a selected node drags the whole selection.
+  user().DragTreeNode(*tree, *n[2], *other);
   ASSERT_TRUE(WaitUntil([&] { return !drops.empty(); }));
-  EXPECT_EQ(drops, std::vector<std::string>{"VTreeView:b"});
+  EXPECT_EQ(drops, std::vector<std::string>{"VTreeView:ac"});
   ASSERT_TRUE(WaitUntil([&] { return DragSource() == nullptr; }));
   EXPECT_EQ(tree->Count(), 0);
   EXPECT_EQ(other->Count(), 2);

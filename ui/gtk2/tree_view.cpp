@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "ui/drag_drop.h"
@@ -64,6 +65,7 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
   }
 
   ~TreeViewPeer() override {
+    gtk_tree_selection_set_select_function(Selection(), nullptr, nullptr, nullptr);
     g_signal_handlers_disconnect_matched(Selection(), G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
                                          this);
     g_signal_handlers_disconnect_matched(focus_, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
@@ -71,6 +73,7 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
     DetachModel(model_);
     g_object_unref(model_);
     ClearIcons();
+    if (pressed_) gtk_tree_path_free(pressed_);
   }
 
   void BeginChange(const TTreeChange& change) override {
@@ -271,6 +274,9 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
   void ConnectDragAndDrop() {
     gtk_drag_dest_set(focus_, GtkDestDefaults(0), &kDragTarget, 1, GDK_ACTION_MOVE);
     g_signal_connect(focus_, "drag-begin", G_CALLBACK(OnDragBegin), this);
+    g_signal_connect(focus_, "button-press-event", G_CALLBACK(OnPressToDrag), this);
+    g_signal_connect(focus_, "button-release-event", G_CALLBACK(OnReleaseToDrag), this);
+    gtk_tree_selection_set_select_function(Selection(), KeepsSelection, this, nullptr);
     g_signal_connect(focus_, "drag-end", G_CALLBACK(OnDragEnd), this);
     g_signal_connect(focus_, "drag-motion", G_CALLBACK(OnDragMotion), this);
     g_signal_connect(focus_, "drag-drop", G_CALLBACK(OnDragDrop), this);
@@ -291,8 +297,44 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
                                                                                          : nullptr;
   }
 
+  // A plain press on one of several selected rows would select that row alone, and a drag
+  // would take only it: the selection waits for the release, which a drag never brings.
+  static gboolean OnPressToDrag(GtkWidget* w, GdkEventButton* e, gpointer self) {
+    auto* peer = static_cast<TreeViewPeer*>(self);
+    if (e->type != GDK_BUTTON_PRESS || e->button != 1 || !peer->tree_.AutoDrag() ||
+        (e->state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK)) ||
+        gtk_tree_selection_count_selected_rows(peer->Selection()) < 2)
+      return FALSE;
+    GtkTreePath* path = nullptr;
+    if (!gtk_tree_view_get_path_at_pos(GTK_TREE_VIEW(w), int(e->x), int(e->y), &path, nullptr,
+                                       nullptr, nullptr))
+      return FALSE;
+    if (gtk_tree_selection_path_is_selected(peer->Selection(), path))
+      peer->pressed_ = path;
+    else
+      gtk_tree_path_free(path);
+    return FALSE;
+  }
+
+  static gboolean OnReleaseToDrag(GtkWidget*, GdkEventButton*, gpointer self) {
+    auto* peer = static_cast<TreeViewPeer*>(self);
+    GtkTreePath* path = std::exchange(peer->pressed_, nullptr);
+    if (!path) return FALSE;
+    gtk_tree_selection_unselect_all(peer->Selection());
+    gtk_tree_selection_select_path(peer->Selection(), path);
+    gtk_tree_path_free(path);
+    return FALSE;
+  }
+
+  static gboolean KeepsSelection(GtkTreeSelection*, GtkTreeModel*, GtkTreePath*, gboolean,
+                                 gpointer self) {
+    return static_cast<TreeViewPeer*>(self)->pressed_ == nullptr;
+  }
+
   static void OnDragBegin(GtkWidget*, GdkDragContext*, gpointer self) {
-    BeginDrag(static_cast<TreeViewPeer*>(self)->tree_);
+    auto* peer = static_cast<TreeViewPeer*>(self);
+    if (peer->pressed_) gtk_tree_path_free(std::exchange(peer->pressed_, nullptr));
+    BeginDrag(peer->tree_);
   }
 
   static void OnDragEnd(GtkWidget*, GdkDragContext*, gpointer) { EndDrag(); }
@@ -375,6 +417,8 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
   gulong selection_ = 0;
   std::size_t longest_ = 0;
   bool collapsing_ = false;
+  // The selected row a plain press fell on while several were selected, until the release.
+  GtkTreePath* pressed_ = nullptr;
   mutable std::unordered_map<int, GdkPixbuf*> icons_;
 };
 
