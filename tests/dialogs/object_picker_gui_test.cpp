@@ -74,6 +74,9 @@ TEST_F(ObjectPickerGuiTest, ButtonsMoveObjectsAndOkAnswersTheRightTreeInOrder) {
   User().AnswerModal(kCaption, [&](TForm&) {
     TTreeView& left = *p.TreeViewLeft;
     TTreeView& right = *p.TreeViewRight;
+    EXPECT_EQ(p.ClientWidth(), 680);
+    EXPECT_EQ(p.ClientHeight(), 511);
+    EXPECT_EQ(p.PanelLeft->Width(), 304);
     EXPECT_EQ(Texts(left),
               (std::vector<std::string>{"ATM - Homo sapiens", "MDM2 - Homo sapiens",
                                         "TP53 - Homo sapiens", "Tp53 - Mus musculus"}));
