@@ -8,6 +8,7 @@
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
 #include "ui/headless_backend.h"
+#include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/native_call.h"
 #include "ui/open_dialog.h"
@@ -223,6 +224,8 @@ class HeadlessUser : public TUser {
   void ClickAt(TControl& c, TPoint p) override {
     Hover(c, p);
     if (auto* speed = dynamic_cast<TSpeedButton*>(&c)) speed->Click();
+    if (auto* label = dynamic_cast<TLabel*>(&c))
+      NativeCall(label, [label] { label->NativeClick(); });
     if (auto* m = dynamic_cast<TMouseControl*>(&c)) {
       m->NativeMouseDown(TMouseButton::Left, ssLeft, p.X, p.Y);
       m->NativeMouseUp(TMouseButton::Left, 0, p.X, p.Y);
