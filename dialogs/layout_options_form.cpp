@@ -96,9 +96,14 @@ TLayoutOptionsForm::TLayoutOptionsForm(TComponent* owner) : TForm(owner) {
   Button1 = New<TButton>(this, "Button1");
   Button1->SetCaption(ResourceText(rsok));
   Button1->SetModalResult(TModalResult::OK);
-  Button1->SetBounds(186, 436, 88, 32);
+  Button1->SetBounds(132, 436, 88, 32);
   Button1->SetParent(this);
   Button1->OnClick = [this](TComponent& sender) { Button1Click(sender); };
+  ButtonCancel = New<TButton>(this, "ButtonCancel");
+  ButtonCancel->SetCaption(ResourceText(rscancel));
+  ButtonCancel->SetModalResult(TModalResult::Cancel);
+  ButtonCancel->SetBounds(240, 436, 88, 32);
+  ButtonCancel->SetParent(this);
   OnShow = [this](TComponent& sender) { FormShow(sender); };
   OnKeyDown = [this](TComponent& sender, TKey& key, TShiftState shift) {
     FormKeyDown(sender, key, shift);

@@ -15,7 +15,7 @@ namespace kavrino {
 /// "Layout properties": the nine layout parameters, on the pages "Slow layout" and "Quick
 /// layout" and in the common group of the outer force field. Each showing starts from the
 /// current parameters, clamped into the edits' ranges; OK stores the edits into the
-/// parameters, closing it otherwise (its close box, Escape) discards them.
+/// parameters, closing it otherwise (Cancel, its close box, Escape) discards them.
 class TLayoutOptionsForm : public ui::TForm {
  public:
   explicit TLayoutOptionsForm(ui::TComponent* owner);
@@ -29,7 +29,7 @@ class TLayoutOptionsForm : public ui::TForm {
   ui::TLabel *StaticText1, *StaticText2;
   ui::TPanel* PanelCommon;
   ui::TGroupBox* GroupBox1;
-  ui::TButton* Button1;
+  ui::TButton *Button1, *ButtonCancel;
 
  private:
   /// The edit of LayoutParamSpecs()[i], with its labels, in row of parent.
