@@ -60,20 +60,25 @@ TLayoutOptionsForm::TLayoutOptionsForm(TComponent* owner) : TForm(owner) {
   SetBorderStyle(TBorderStyle::Dialog);
   SetPosition(TPosition::MainFormCenter);
   SetBounds(0, 0, 460, 480);
+  BuildPages();
+  BuildCommonGroup();
+  BuildButtons();
+  OnShow = [this](TComponent& sender) { FormShow(sender); };
+  OnKeyDown = [this](TComponent& sender, TKey& key, TShiftState shift) {
+    FormKeyDown(sender, key, shift);
+  };
+}
+
+TLayoutOptionsForm::~TLayoutOptionsForm() {
+  if (LayoutOptionsForm == this) LayoutOptionsForm = nullptr;
+}
+
+void TLayoutOptionsForm::BuildPages() {
   PageControl1 = New<TPageControl>(this, "PageControl1");
   PageControl1->SetBounds(8, 8, 444, 300);
   PageControl1->SetParent(this);
   TabSheetFirst = AddPage(this, PageControl1, "TabSheetFirst", rsslowlayout);
   TabSheetSpring = AddPage(this, PageControl1, "TabSheetSpring", rsquicklayout);
-  PanelCommon = New<TPanel>(this, "PanelCommon");
-  PanelCommon->SetBevelOuter(TBevel::None);
-  PanelCommon->SetBounds(8, 314, 444, 112);
-  PanelCommon->SetParent(this);
-  GroupBox1 = New<TGroupBox>(this, "GroupBox1");
-  GroupBox1->SetCaption(ResourceText(rsparamextforcefield));
-  GroupBox1->SetBounds(0, 0, 444, 112);
-  GroupBox1->SetParent(PanelCommon);
-
   Layout_Fq_K = AddParam(0, TabSheetFirst, 0);
   Layout_Fi_L = AddParam(1, TabSheetFirst, 1);
   Layout_Fp_P = AddParam(2, TabSheetFirst, 2);
@@ -90,9 +95,22 @@ TLayoutOptionsForm::TLayoutOptionsForm(TComponent* owner) : TForm(owner) {
                          {250, 5 * kRowHeight + 8, 180, 18});
   StaticText2 = AddLabel(this, TabSheetSpring, "StaticText2", ResourceText(rsfkrecommendation),
                          {250, 5 * kRowHeight + 26, 180, 18});
+}
+
+void TLayoutOptionsForm::BuildCommonGroup() {
+  PanelCommon = New<TPanel>(this, "PanelCommon");
+  PanelCommon->SetBevelOuter(TBevel::None);
+  PanelCommon->SetBounds(8, 314, 444, 112);
+  PanelCommon->SetParent(this);
+  GroupBox1 = New<TGroupBox>(this, "GroupBox1");
+  GroupBox1->SetCaption(ResourceText(rsparamextforcefield));
+  GroupBox1->SetBounds(0, 0, 444, 112);
+  GroupBox1->SetParent(PanelCommon);
   Layout_Fr_R0 = AddParam(7, GroupBox1, 0);
   Layout_Fr_L = AddParam(8, GroupBox1, 1);
+}
 
+void TLayoutOptionsForm::BuildButtons() {
   Button1 = New<TButton>(this, "Button1");
   Button1->SetCaption(ResourceText(rsok));
   Button1->SetModalResult(TModalResult::OK);
@@ -104,14 +122,6 @@ TLayoutOptionsForm::TLayoutOptionsForm(TComponent* owner) : TForm(owner) {
   ButtonCancel->SetModalResult(TModalResult::Cancel);
   ButtonCancel->SetBounds(240, 436, 88, 32);
   ButtonCancel->SetParent(this);
-  OnShow = [this](TComponent& sender) { FormShow(sender); };
-  OnKeyDown = [this](TComponent& sender, TKey& key, TShiftState shift) {
-    FormKeyDown(sender, key, shift);
-  };
-}
-
-TLayoutOptionsForm::~TLayoutOptionsForm() {
-  if (LayoutOptionsForm == this) LayoutOptionsForm = nullptr;
 }
 
 TFloatSpinEdit* TLayoutOptionsForm::AddParam(std::size_t i, TWinControl* parent, int row) {

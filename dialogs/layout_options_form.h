@@ -32,6 +32,11 @@ class TLayoutOptionsForm : public ui::TForm {
   ui::TButton *Button1, *ButtonCancel;
 
  private:
+  /// The pages "Slow layout" and "Quick layout" with their edits and the track bar.
+  void BuildPages();
+  /// The group of the outer force field below the pages.
+  void BuildCommonGroup();
+  void BuildButtons();
   /// The edit of LayoutParamSpecs()[i], with its labels, in row of parent.
   ui::TFloatSpinEdit* AddParam(std::size_t i, ui::TWinControl* parent, int row);
   void FormShow(ui::TComponent& sender);
