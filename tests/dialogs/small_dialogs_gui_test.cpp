@@ -218,8 +218,8 @@ TEST_F(SmallDialogsGuiTest, LayoutPropertiesStoresTypedAndTrackedValuesAndSavesT
   EXPECT_EQ(ReadFileBytes(folder.File("Kavrino.cfg")), saved);
 }
 
-// Escape leaves the dialog as Cancel does. (In the Qt build the key does not reach this
-// window's handler, so it is pressed without a display only.)
+// Escape leaves the dialog as Cancel does. Pressed without a display only: in the Qt build a
+// key typed into a spin edit or the track bar does not reach the window's handler.
 TEST_F(SmallDialogsGuiTest, EscapeClosesLayoutPropertiesWithoutStoring) {
   if (User().Real()) GTEST_SKIP() << "Escape is not delivered to the window in the Qt build";
   StartWithLayoutMenu();
