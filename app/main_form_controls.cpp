@@ -67,14 +67,14 @@ void TMainForm::BuildMenus() {
   MenuOptions = AddItem(this, bar, "MenuOptions", ResourceText(rsoptions));
   MenuSettings = AddItem(this, MenuOptions, "MenuSettings", ResourceText(rssettings));
   MenuHelp = AddItem(this, bar, "MenuHelp", ResourceText(rshelp));
-  MenuAbout = AddItem(this, MenuHelp, "MenuAbout", ResourceText(rsabout));
+  MenuAbout = AddItem(this, MenuHelp, "MenuAbout", ResourceText(rsabout),
+                      Handler(&TMainForm::MenuAboutClick));
   SetMenu(MainMenu);
   BuildPopupMenus();
 
   // Their windows come with their own work; until then these commands stay off.
-  for (TMenuItem* item :
-       {MenuPathQueryWizard, MenuFilter, MenuIntelligentFilter, MenuLayoutProperties, MenuSettings,
-        MenuAbout, MenuProperty, MenuHighLight, MenuPropertyTree})
+  for (TMenuItem* item : {MenuPathQueryWizard, MenuFilter, MenuIntelligentFilter, MenuSettings,
+                          MenuProperty, MenuPropertyTree})
     item->SetEnabled(false);
 
   OpenDialog = New<TOpenDialog>(this, "OpenDialog");
@@ -186,7 +186,8 @@ void TMainForm::BuildViewAndLayoutMenus(TMenuItem* bar) {
               Handler(&TMainForm::MenuItemStraightClick), {'D', ssCtrl});
   AddSeparator(this, MenuLayout);
   MenuLayoutProperties =
-      AddItem(this, MenuLayout, "MenuLayoutProperties", ResourceText(rslayoutproperties));
+      AddItem(this, MenuLayout, "MenuLayoutProperties", ResourceText(rslayoutproperties),
+              Handler(&TMainForm::MenuLayoutPropertiesClick));
 }
 
 void TMainForm::BuildPopupMenus() {
@@ -207,7 +208,8 @@ void TMainForm::BuildPopupMenus() {
   TMenuItem* tree = TreePopupMenu->Items();
   MenuReset = AddItem(this, tree, "MenuReset", ResourceText(rsresethighlight),
                       Handler(&TMainForm::MenuResetClick));
-  MenuHighLight = AddItem(this, tree, "MenuHighLight", ResourceText(rshighlight));
+  MenuHighLight = AddItem(this, tree, "MenuHighLight", ResourceText(rshighlight),
+                          Handler(&TMainForm::MenuHighLightClick));
   MenuOpenTabPath = AddItem(this, tree, "MenuOpenTabPath", ResourceText(rsopeninseparatetab),
                             Handler(&TMainForm::MenuOpenTabPathClick));
   MenuSelectPath = AddItem(this, tree, "MenuSelectPath", ResourceText(rsselect),

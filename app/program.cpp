@@ -95,7 +95,7 @@ void CreateFurtherWindows(const std::function<void()>& step) {
   step();
   new TOptionsForm(app);
   step();
-  new TFormEdgeStyle(app);
+  FormEdgeStyle = new TFormEdgeStyle(app);
   step();
   SelectQueryObjectsForm = new TSelectQueryObjectsForm(app);
   step();
@@ -103,9 +103,9 @@ void CreateFurtherWindows(const std::function<void()>& step) {
   step();
   new TFilterForm(app);
   step();
-  new TFormAbout(app);
+  FormAbout = new TFormAbout(app);
   step();
-  new TLayoutOptionsForm(app);
+  LayoutOptionsForm = new TLayoutOptionsForm(app);
   step();
   SaveOptionsForm = new TSaveOptionsForm(app);
   step();

@@ -1,11 +1,55 @@
+#include <exception>
+
+#include "app/idle_workspace.h"
 #include "app/main_form.h"
+#include "app/settings.h"
+#include "dialogs/about_form.h"
+#include "dialogs/edge_style_form.h"
+#include "dialogs/layout_options_form.h"
+#include "kb/mysql_data_module.h"
+#include "model/log.h"
+#include "model/resource_strings.h"
+#include "ui/application.h"
+#include "ui/backend.h"
+#include "ui/message_box.h"
 
 namespace kavrino {
 
-void TMainForm::MenuLayoutPropertiesClick(ui::TComponent&) {}
+using namespace ui;
 
-void TMainForm::MenuAboutClick(ui::TComponent&) {}
+void TMainForm::MenuLayoutPropertiesClick(TComponent&) {
+  if (!LayoutOptionsForm || LayoutOptionsForm->ShowModal() != TModalResult::OK) return;
+  try {
+    SaveSettings(options_.ProgramFolder, MySQL().Params);
+  } catch (const std::exception& e) {
+    MessageDlg("", ResourceText(rscannotsaveconfiguration) + "\n" + e.what(), TMsgDlgType::Error,
+               mbOK);
+  }
+}
 
-void TMainForm::MenuHighLightClick(ui::TComponent&) {}
+void TMainForm::MenuAboutClick(TComponent&) {
+  if (!FormAbout) return;
+  FormAbout->Show();
+  FormAbout->BringToFront();
+}
+
+void TMainForm::MenuHighLightClick(TComponent&) {
+  TreePopupMenu->Close();
+  TWorkSpace* ws = IdleWorkSpace(*this);
+  if (!ws || !FormEdgeStyle) return;
+  const TMultiEdgeList& found = TabControl->TabIndex() == stRings ? ws->RingEdges : ws->PathEdges;
+  const std::intptr_t index = TreePopupMenu->Tag();
+  if (index < 0 || std::size_t(index) >= found.size()) return;
+  TPoint at = TreePopupMenu->PopupPoint();
+  // Near the bottom of the screen the dialog moves up to stay whole.
+  const int screenHeight = Application().Backend().ScreenSize().Height;
+  if (screenHeight - at.Y < FormEdgeStyle->Height())
+    at.Y = screenHeight - FormEdgeStyle->Height() - 100;
+  try {
+    if (FormEdgeStyle->Execute(at.X, at.Y, found[std::size_t(index)])) RedrawGraph(0);
+  } catch (const std::exception&) {
+    Log("ERROR: EdgeStyle form crash");
+  }
+}
 
 }  // namespace kavrino

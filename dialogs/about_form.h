@@ -1,19 +1,28 @@
 #pragma once
 
-#include "model/resource_strings.h"
+#include "ui/button.h"
 #include "ui/form.h"
+#include "ui/label.h"
 
 namespace kavrino {
 
-/// The window that shows the program's name, version and makers. Its controls come with the
-/// window's own work; until then it is an empty window of its class, made at start in its place of
-/// the creation order.
+/// "About": the program's name and version, its makers, how to cite it, and the link
+/// "Contact to developers" that starts the mail program of the settings. Shown beside the
+/// main window; "Close" closes it.
 class TFormAbout : public ui::TForm {
  public:
-  explicit TFormAbout(ui::TComponent* owner) : ui::TForm(owner) {
-    SetName("FormAbout");
-    SetCaption(ResourceText(rsabout));
-  }
+  explicit TFormAbout(ui::TComponent* owner);
+  ~TFormAbout() override;
+
+  ui::TLabel *LabelName, *Label2, *LabelVersion, *LabelMakers, *LabelCitation, *e_mail;
+  ui::TButton* ButtonClose;
+
+ private:
+  void e_mailClick(ui::TComponent& sender);
+  void ButtonCloseClick(ui::TComponent& sender);
 };
+
+/// The one about box; made at start, null before.
+extern TFormAbout* FormAbout;
 
 }  // namespace kavrino

@@ -9,6 +9,7 @@
 #include "ui/application.h"
 #include "ui/drag_drop.h"
 #include "ui/headless_backend.h"
+#include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/native_call.h"
 #include "ui/open_dialog.h"
@@ -232,6 +233,8 @@ class HeadlessUser : public TUser {
   void ClickAt(TControl& c, TPoint p) override {
     Hover(c, p);
     if (auto* speed = dynamic_cast<TSpeedButton*>(&c)) speed->Click();
+    if (auto* label = dynamic_cast<TLabel*>(&c))
+      NativeCall(label, [label] { label->NativeClick(); });
     if (auto* m = dynamic_cast<TMouseControl*>(&c)) {
       m->NativeMouseDown(TMouseButton::Left, ssLeft, p.X, p.Y);
       m->NativeMouseUp(TMouseButton::Left, 0, p.X, p.Y);

@@ -122,10 +122,11 @@ std::string IntoText(TControl& control) {
   return At(control, {control.Width() / 4, control.Height() / 2}) + " click 1";
 }
 
-// Replaces the whole text of the focused entry; "type" takes every argument after it.
+// Replaces the whole text of the focused entry; "type" takes every argument after it, and
+// after "--" a text with a leading "-" too.
 void TypeOver(const std::string& text) {
   Xdotool("key ctrl+a");
-  Xdotool("type '" + text + "'");
+  Xdotool("type -- '" + text + "'");
 }
 
 // The middle of a grid's row; a tree node's place, and the start of its text.

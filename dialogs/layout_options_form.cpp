@@ -1,0 +1,167 @@
+#include "dialogs/layout_options_form.h"
+
+#include <string>
+
+#include "dialogs/layout_options_model.h"
+#include "model/resource_strings.h"
+
+namespace kavrino {
+
+using namespace ui;
+
+TLayoutOptionsForm* LayoutOptionsForm = nullptr;
+
+namespace {
+
+// The labels of each parameter, in the order of LayoutParamSpecs(): the description, whose
+// "%s" becomes a line feed, and the "name = " label beside the edit (none in the common group).
+struct TParamLabels {
+  const char* Name;
+  TResourceString Text;
+  const char* PrefixName;
+  TResourceString Prefix;
+};
+constexpr TParamLabels kLabels[] = {
+    {"LabelFq_K", rscoefficientrepulsionobj, "Label5", rsfqkequals},
+    {"LabelFi_L", rscoefficientrepulsionforce, "Label6", rsfilequals},
+    {"LabelF_l2", rscoefficientattractionforce, "Label7", rsfppequals},
+    {"LabelF_l", rsnominallengthrepulsion, "Label1", rsflequals},
+    {"LabelF_k", rscoefficientrepulsion, "Label2", rsfkequals},
+    {"LabelF_m", rsnominallengthattraction, "Label4", rsfmequals},
+    {"LabelF_p", rscoefficientattraction, "Label3", rsfpequals},
+    {"LabelFr_R0", rsradiusforcefield, nullptr, rsradiusforcefield},
+    {"LabelFr_L", rscoefficientgain, nullptr, rscoefficientgain},
+};
+
+constexpr int kRowHeight = 40;
+
+TLabel* AddLabel(TComponent* owner, TWinControl* parent, const char* name, std::string_view text,
+                 TRect bounds) {
+  auto* label = New<TLabel>(owner, name);
+  label->SetCaption(text);
+  label->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+  label->SetParent(parent);
+  return label;
+}
+
+TTabSheet* AddPage(TComponent* owner, TPageControl* pages, const char* name,
+                   TResourceString caption) {
+  auto* sheet = New<TTabSheet>(owner, name);
+  sheet->SetCaption(ResourceText(caption));
+  sheet->SetPageControl(pages);
+  return sheet;
+}
+
+}  // namespace
+
+TLayoutOptionsForm::TLayoutOptionsForm(TComponent* owner) : TForm(owner) {
+  SetName("LayoutOptionsForm");
+  SetCaption(ResourceText(rslayoutproperties));
+  SetBorderStyle(TBorderStyle::Dialog);
+  SetPosition(TPosition::MainFormCenter);
+  SetBounds(0, 0, 460, 480);
+  BuildPages();
+  BuildCommonGroup();
+  BuildButtons();
+  OnShow = [this](TComponent& sender) { FormShow(sender); };
+  OnKeyDown = [this](TComponent& sender, TKey& key, TShiftState shift) {
+    FormKeyDown(sender, key, shift);
+  };
+}
+
+TLayoutOptionsForm::~TLayoutOptionsForm() {
+  if (LayoutOptionsForm == this) LayoutOptionsForm = nullptr;
+}
+
+void TLayoutOptionsForm::BuildPages() {
+  PageControl1 = New<TPageControl>(this, "PageControl1");
+  PageControl1->SetBounds(8, 8, 444, 300);
+  PageControl1->SetParent(this);
+  TabSheetFirst = AddPage(this, PageControl1, "TabSheetFirst", rsslowlayout);
+  TabSheetSpring = AddPage(this, PageControl1, "TabSheetSpring", rsquicklayout);
+  Layout_Fq_K = AddParam(0, TabSheetFirst, 0);
+  Layout_Fi_L = AddParam(1, TabSheetFirst, 1);
+  Layout_Fp_P = AddParam(2, TabSheetFirst, 2);
+  Layout_F_l = AddParam(3, TabSheetSpring, 0);
+  TrackBar_F_l = New<TTrackBar>(this, "TrackBar_F_l");
+  TrackBar_F_l->SetRange(kTrackBarFlMin, kTrackBarFlMax);
+  TrackBar_F_l->SetBounds(8, 8 + kRowHeight, 420, 28);
+  TrackBar_F_l->SetParent(TabSheetSpring);
+  TrackBar_F_l->OnChange = [this](TComponent& sender) { TrackBar_F_lChange(sender); };
+  Layout_F_k = AddParam(4, TabSheetSpring, 2);
+  Layout_F_m = AddParam(5, TabSheetSpring, 3);
+  Layout_F_p = AddParam(6, TabSheetSpring, 4);
+  StaticText1 = AddLabel(this, TabSheetSpring, "StaticText1", ResourceText(rsrecomendvalue),
+                         {250, 5 * kRowHeight + 8, 180, 18});
+  StaticText2 = AddLabel(this, TabSheetSpring, "StaticText2", ResourceText(rsfkrecommendation),
+                         {250, 5 * kRowHeight + 26, 180, 18});
+}
+
+void TLayoutOptionsForm::BuildCommonGroup() {
+  PanelCommon = New<TPanel>(this, "PanelCommon");
+  PanelCommon->SetBevelOuter(TBevel::None);
+  PanelCommon->SetBounds(8, 314, 444, 112);
+  PanelCommon->SetParent(this);
+  GroupBox1 = New<TGroupBox>(this, "GroupBox1");
+  GroupBox1->SetCaption(ResourceText(rsparamextforcefield));
+  GroupBox1->SetBounds(0, 0, 444, 112);
+  GroupBox1->SetParent(PanelCommon);
+  Layout_Fr_R0 = AddParam(7, GroupBox1, 0);
+  Layout_Fr_L = AddParam(8, GroupBox1, 1);
+}
+
+void TLayoutOptionsForm::BuildButtons() {
+  Button1 = New<TButton>(this, "Button1");
+  Button1->SetCaption(ResourceText(rsok));
+  Button1->SetModalResult(TModalResult::OK);
+  Button1->SetBounds(132, 436, 88, 32);
+  Button1->SetParent(this);
+  Button1->OnClick = [this](TComponent& sender) { Button1Click(sender); };
+  ButtonCancel = New<TButton>(this, "ButtonCancel");
+  ButtonCancel->SetCaption(ResourceText(rscancel));
+  ButtonCancel->SetModalResult(TModalResult::Cancel);
+  ButtonCancel->SetBounds(240, 436, 88, 32);
+  ButtonCancel->SetParent(this);
+}
+
+TFloatSpinEdit* TLayoutOptionsForm::AddParam(std::size_t i, TWinControl* parent, int row) {
+  const TLayoutParamSpec& spec = LayoutParamSpecs()[i];
+  const TParamLabels& labels = kLabels[i];
+  const int top = 8 + row * kRowHeight;
+  AddLabel(this, parent, labels.Name, FormatResource(labels.Text, {"\n"}), {8, top, 230, 36});
+  if (labels.PrefixName)
+    AddLabel(this, parent, labels.PrefixName, ResourceText(labels.Prefix), {246, top + 6, 56, 20});
+  auto* spin = New<TFloatSpinEdit>(this, "Layout_" + std::string(spec.Name));
+  spin->SetRange(spec.Min, spec.Max);
+  spin->SetIncrement(spec.Step);
+  spin->SetDecimalPlaces(spec.Decimals);
+  spin->SetBounds(306, top, 120, 28);
+  spin->SetParent(parent);
+  spins_[i] = spin;
+  return spin;
+}
+
+void TLayoutOptionsForm::FormShow(TComponent&) {
+  const std::array<double, 9> values = LayoutValuesForShow(ForceParams);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    spins_[i]->SetValue(values[i]);
+}
+
+void TLayoutOptionsForm::TrackBar_F_lChange(TComponent&) {
+  Layout_F_l->SetValue(TrackBar_F_l->Position());
+}
+
+void TLayoutOptionsForm::Button1Click(TComponent&) {
+  std::array<double, 9> values{};
+  for (std::size_t i = 0; i < values.size(); ++i)
+    values[i] = spins_[i]->Value();
+  StoreLayoutValues(values, ForceParams);
+}
+
+void TLayoutOptionsForm::FormKeyDown(TComponent&, TKey& key, TShiftState shift) {
+  if (shift != 0 || key != vk::Escape) return;
+  Close();
+  key = 0;
+}
+
+}  // namespace kavrino
