@@ -90,11 +90,12 @@ void TQueryWizardForm::ConnectHandlers() {
   };
 }
 
-// The search tells the user itself why it found nothing; what it found is added, and the
-// inputs are cleared for the next search only then.
+// The search tells the user itself why it found nothing.
 void TQueryWizardForm::ButtonSynAddClick(TComponent&) {
-  const std::vector<TComponentMatch> hits =
-      SearchSynonyms(*this, EditSynonym->Text(), model_.SearchType());
+  AddFoundObjects(SearchSynonyms(*this, EditSynonym->Text(), model_.SearchType()));
+}
+
+void TQueryWizardForm::AddFoundObjects(const std::vector<TComponentMatch>& hits) {
   if (hits.empty()) return;
   for (const TComponentMatch& hit : hits)
     model_.AddHit(hit);
