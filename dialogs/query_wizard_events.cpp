@@ -168,6 +168,7 @@ void TQueryWizardForm::GridSelectCell(TLevelEditor& editor, int col, int row) {
     left += grid.ColWidth(c);
   const int width = grid.ColWidth(col) + 1, height = r.Height + 1;
   editor.Row = row;
+  editor.Dropped = false;
   editor.Host->SetBounds(grid.Left() + left + 1, grid.Top() + r.Top + 1, width, height);
   editor.Box->SetBounds(0, 0, width, height);
   editor.Box->SetText(grid.Cells(col, row));

@@ -55,7 +55,8 @@ class TQueryWizardForm : public ui::TForm {
     int Column;
     ui::TPanel* Host;
     ui::TComboBox* Box;
-    int Row;  ///< the grid row being edited
+    int Row;       ///< the grid row being edited
+    bool Dropped;  ///< its list is open, which takes the focus from it in some widget sets
   };
 
   ui::TPageControl* PageControl;

@@ -221,7 +221,11 @@ void TQueryWizardForm::CreateLevelEditor(TLevelEditor& editor, TWinControl* page
   editor.Box->SetItemIndex(0);
   editor.Box->SetVisible(false);
   editor.Box->OnChange = [this, &editor](TComponent&) { LevelBoxDone(editor); };
-  editor.Box->OnExit = editor.Box->OnChange;
+  editor.Box->OnDropDown = [&editor](TComponent&) { editor.Dropped = true; };
+  editor.Box->OnEnter = [&editor](TComponent&) { editor.Dropped = false; };
+  editor.Box->OnExit = [this, &editor](TComponent&) {
+    if (!editor.Dropped) LevelBoxDone(editor);
+  };
   editor.Grid->OnSelectCell = [this, &editor](TComponent&, int col, int row, bool&) {
     GridSelectCell(editor, col, row);
   };

@@ -225,8 +225,13 @@ class XUser : public TUser {
   }
   void TypeIntoMemo(TMemo& memo, const std::string& text) override {
     Xdotool(At(memo, Middle(memo)) + " click 1 key ctrl+End");
-    // "type" turns a line feed into Return.
-    Xdotool("type '" + text + "'");
+    // "type" drops line feeds: each line is typed, and Return between them.
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      if (end > start) Xdotool("type '" + text.substr(start, end - start) + "'");
+      Xdotool("key Return");
+    }
+    if (start < text.size()) Xdotool("type '" + text.substr(start) + "'");
   }
   void DoubleClickGridRow(TStringGrid& grid, int row) override {
     Xdotool(AtRow(grid, row) + " click --repeat 2 --delay 60 1");
