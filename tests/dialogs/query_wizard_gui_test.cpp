@@ -92,6 +92,11 @@ class QueryWizardGuiTest : public ui::testing::UiTest {
 TEST_F(QueryWizardGuiTest, FoundObjectsGetTheirLevelsThroughTheDropDownAndTheBoxesMirror) {
   TQueryWizardForm& w = *wizard;
   TModalResult result = Run([&] {
+    w.AddFoundObjects({kMdm2});
+    ASSERT_TRUE(Shown(*w.SynGrid, 1));
+    User().ClickButton(*w.ButtonSynDeleteAll);
+    ASSERT_TRUE(WaitUntil([&] { return w.SynGrid->RowCount() == 2; }));
+    User().ClickButton(*w.ButtonSynEdit);
     w.AddFoundObjects({kP53, kMdm2});
     ASSERT_EQ(w.SynGrid->RowCount(), 4);
     ChooseLevel(*w.SynGrid, *w.LevelCBox, 3, 2, 1);
@@ -117,6 +122,9 @@ TEST_F(QueryWizardGuiTest, FoundObjectsGetTheirLevelsThroughTheDropDownAndTheBox
     EXPECT_FALSE(w.SpinEditSynLevel->IsEnabled());
     EXPECT_FALSE(w.SpinEditDBLevel->IsEnabled());
     EXPECT_EQ(w.SpinEditDBLevel->Value(), 1);
+    User().ClickGridCell(*w.SynGrid, 3, 1);
+    ui::testing::Settle();
+    EXPECT_FALSE(w.LevelCBox->IsVisible()) << "no level to choose while only direct";
     User().ClickCheckBox(*w.DirectOnlyType2);
     ASSERT_TRUE(WaitUntil([&] { return w.DirectOnlyType2DB->Checked(); }));
     User().ClickButton(*w.ButtonForward);
@@ -181,6 +189,12 @@ TEST_F(QueryWizardGuiTest, IdentifiersComeFromTheMemoAndFromAFile) {
     User().AnswerMessageBox(ResourceText(rsprogramname), vk::Return);
     User().ClickButton(*w.ButtonDBAdd);
     EXPECT_EQ(w.DBGrid->RowCount(), 2) << "an empty memo adds nothing";
+    if (!User().Real()) {
+      User().AnswerFileDialog("Open file", "missing.txt");
+      User().AnswerMessageBox(ResourceText(rsprogramname), vk::Return);
+      User().ClickButton(*w.OpenFileBitBtn);
+      EXPECT_TRUE(w.MemoDBLinks->Text().empty()) << "File could not be read";
+    }
     User().ClickButton(*w.ButtonCancel);
   });
   EXPECT_EQ(result, TModalResult::Cancel);
