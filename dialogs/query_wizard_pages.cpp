@@ -143,7 +143,7 @@ void TQueryWizardForm::CreateDatabaseLinksPage() {
   MemoDBLinks = Put<TMemo>(this, page, "MemoDBLinks", {8, 234, 240, 110});
   MemoDBLinks->SetWordWrap(false);
   OpenFileBitBtn = Put<TButton>(this, page, "OpenFileBitBtn", {256, 234, 32, 28});
-  OpenFileBitBtn->SetCaption("...");
+  OpenFileBitBtn->SetCaption(ResourceText(rsopenfilebutton));
   OpenFileBitBtn->SetHint(ResourceText(rsopenfile));
   PutLabel(this, page, "LabelDBName", rsdatabasename, {296, 214});
   ComboBoxDBName = Put<TComboBox>(this, page, "ComboBoxDBName", {296, 234, 160, 28});
@@ -218,7 +218,6 @@ void TQueryWizardForm::CreateLevelEditor(TLevelEditor& editor, TWinControl* page
   editor.Box->Items().Add("0");
   editor.Box->Items().Add("1");
   editor.Box->ItemsChanged();
-  editor.Box->SetItemIndex(0);
   editor.Box->SetVisible(false);
   editor.Box->OnChange = [this, &editor](TComponent&) { LevelBoxDone(editor); };
   editor.Box->OnDropDown = [&editor](TComponent&) { editor.Dropped = true; };

@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, StartUpMakesTheWindowsInTheirOrderAndFillsTheSplash) {
     windows.push_back(Application().Components(i)->Name());
   EXPECT_EQ(windows,
             (std::vector<std::string>{
-                "StartForm", "MainForm", "QueryWizardForm", "QueryWizardForm", "FormLoadQuery",
+                "StartForm", "MainForm", "QueryWizardForm", "AddObjectsWizardForm", "FormLoadQuery",
                 "OptionsForm", "FormEdgeStyle", "SelectQueryObjectsForm", "FormExpand",
                 "FilterForm", "FormAbout", "LayoutOptionsForm", "SaveOptionsForm", "PathWizardForm",
                 "SelectTabsForm", "FormIntelligentFilter"}));
