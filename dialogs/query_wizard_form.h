@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -94,8 +95,9 @@ class TQueryWizardForm : public ui::TForm {
   void CreateSynonymPage();
   void CreateDatabaseLinksPage();
   void CreateOrganismPage();
-  TFilterControls CreateFilterPage(ui::TTabSheet* page, TWizardFilter filter, const char* name,
-                                   TResourceString caption);
+  TFilterControls CreateFilterPage(ui::TTabSheet* page, TWizardFilter filter,
+                                   TResourceString caption,
+                                   const std::array<const char*, 3>& names);
   void CreateLevelEditor(TLevelEditor& editor, ui::TWinControl* page, const char* name);
   void CreateButtons();
   void ConnectHandlers();

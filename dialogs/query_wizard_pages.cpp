@@ -1,4 +1,5 @@
 // The query wizard's pages and their controls.
+#include <array>
 #include <initializer_list>
 #include <string_view>
 
@@ -87,13 +88,12 @@ void TQueryWizardForm::CreatePages() {
   CreateSynonymPage();
   CreateDatabaseLinksPage();
   CreateOrganismPage();
-  Filters[0] = CreateFilterPage(TabDBFilter, TWizardFilter::Databases, "Database", rsdatabases);
-  Filters[1] = CreateFilterPage(TabObjTypeFilter, TWizardFilter::ObjectTypes, "ObjType", rstypes);
-  Filters[2] = CreateFilterPage(TabInteractionType, TWizardFilter::InteractionTypes, "IntType",
-                                rsinteractiontypes);
-  Filters[0].Group->SetName("CheckDatabase");
-  Filters[1].Group->SetName("CheckObjectType");
-  Filters[2].Group->SetName("CheckInteractionType");
+  Filters[0] = CreateFilterPage(TabDBFilter, TWizardFilter::Databases, rsdatabases,
+                                {"Database", "CheckDatabase", "DB"});
+  Filters[1] = CreateFilterPage(TabObjTypeFilter, TWizardFilter::ObjectTypes, rstypes,
+                                {"ObjType", "CheckObjectType", "Type"});
+  Filters[2] = CreateFilterPage(TabInteractionType, TWizardFilter::InteractionTypes,
+                                rsinteractiontypes, {"IntType", "CheckInteractionType", "IntType"});
   CheckDatabase = Filters[0].Group;
   CheckObjectType = Filters[1].Group;
   CheckInteractionType = Filters[2].Group;
@@ -173,24 +173,24 @@ void TQueryWizardForm::CreateOrganismPage() {
   ButtonOrganism = PutButton(this, page, "ButtonOrganism", rsadd, {316, 325, 80, 30});
 }
 
-TQueryWizardForm::TFilterControls TQueryWizardForm::CreateFilterPage(TTabSheet* page,
-                                                                     TWizardFilter filter,
-                                                                     const char* name,
-                                                                     TResourceString caption) {
-  const std::string suffix = name;
+// Names: the panel's and scroll bar's suffix, the group's name, the buttons' suffix.
+TQueryWizardForm::TFilterControls TQueryWizardForm::CreateFilterPage(
+    TTabSheet* page, TWizardFilter filter, TResourceString caption,
+    const std::array<const char*, 3>& names) {
+  const std::string panel = names[0], buttons = names[2];
   TFilterControls c{};
-  c.ScrollBox = Put<TPanel>(this, page, "ScrollBox" + suffix, {8, 8, kGridWidth, 370});
+  c.ScrollBox = Put<TPanel>(this, page, "ScrollBox" + panel, {8, 8, kGridWidth, 370});
   c.ScrollBox->SetBevelOuter(TBevel::Lowered);
   const int height = c.ScrollBox->ClientRect().Height;
   const int width = c.ScrollBox->ClientRect().Width;
   c.ScrollBar =
-      Put<TScrollBar>(this, c.ScrollBox, "ScrollBar" + suffix, {width - 18, 0, 18, height});
+      Put<TScrollBar>(this, c.ScrollBox, "ScrollBar" + panel, {width - 18, 0, 18, height});
   c.ScrollBar->SetKind(TScrollBarKind::Vertical);
-  c.Group = Put<TCheckGroup>(this, c.ScrollBox, "Check" + suffix, {0, 0, width - 20, 40});
+  c.Group = Put<TCheckGroup>(this, c.ScrollBox, names[1], {0, 0, width - 20, 40});
   c.Group->SetCaption(ResourceText(caption));
   c.Group->SetColumns(2);
-  c.CheckAll = SideButton(this, page, "ButtonCheckAll" + suffix, rscheckall, 0);
-  c.UncheckAll = SideButton(this, page, "ButtonUncheckAll" + suffix, rsuncheckall, 1);
+  c.CheckAll = SideButton(this, page, "ButtonCheckAll" + buttons, rscheckall, 0);
+  c.UncheckAll = SideButton(this, page, "ButtonUncheckAll" + buttons, rsuncheckall, 1);
   const int index = int(filter);
   c.Group->OnItemClick = [this, filter, index](TComponent&, int item) {
     model_.SetChecked(filter, item, Filters[index].Group->Checked(item));
