@@ -47,6 +47,11 @@ void TQueryWizardForm::ConnectHandlers() {
     model_.SetDatabaseLevel(SpinEditDBLevel->Value());
   };
   EditOrganism->OnChange = [this](TComponent&) { model_.Organism = EditOrganism->Text(); };
+  ConnectBoxes();
+  ConnectButtons();
+}
+
+void TQueryWizardForm::ConnectButtons() {
   ButtonSynAdd->OnClick = [this](TComponent& sender) { ButtonSynAddClick(sender); };
   ButtonSynDelete->OnClick = [this](TComponent&) {
     model_.DeleteSynonymRow(SelectedEntry(*SynGrid));
@@ -76,6 +81,9 @@ void TQueryWizardForm::ConnectHandlers() {
     model_.DeleteAllOrganisms();
     ShowOrganisms();
   };
+}
+
+void TQueryWizardForm::ConnectBoxes() {
   OnlyDirect->OnChange = [this](TComponent&) {
     OnlyDirectChange(TWizardPage::Synonyms, *OnlyDirect);
   };

@@ -101,6 +101,8 @@ class TQueryWizardForm : public ui::TForm {
   void CreateLevelEditor(TLevelEditor& editor, ui::TWinControl* page, const char* name);
   void CreateButtons();
   void ConnectHandlers();
+  void ConnectButtons();
+  void ConnectBoxes();
 
   // Showing the model.
   void ShowAll();
