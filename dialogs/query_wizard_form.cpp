@@ -24,8 +24,17 @@ void ShowRows(TStringGrid& grid, const std::vector<Row>& rows) {
     grid.SetCells(c, grid.RowCount() - 1, "");
 }
 
+bool SameItems(const TStringList& shown, const std::vector<TWizardItem>& items) {
+  if (shown.Count() != int(items.size())) return false;
+  for (int i = 0; i < shown.Count(); ++i)
+    if (shown.Strings(i) != items[std::size_t(i)].Name ||
+        shown.Objects(i) != items[std::size_t(i)].Id)
+      return false;
+  return true;
+}
+
 void ShowItems(TComboBox& combo, const std::vector<TWizardItem>& items, int index) {
-  if (combo.Items().Count() != int(items.size())) {
+  if (!SameItems(combo.Items(), items)) {
     combo.Items().Clear();
     for (const TWizardItem& item : items)
       combo.Items().Add(item.Name, item.Id);

@@ -264,6 +264,30 @@ TEST_F(QueryWizardGuiTest, FiltersOrganismsPagesAndReset) {
   EXPECT_EQ(choices.Query.DatabaseFilter.size(), std::size_t(kDatabases));
 }
 
+TEST_F(QueryWizardGuiTest, ReplacedDictionariesRefillTheListsAtTheNextShow) {
+  TQueryWizardForm& w = *wizard;
+  TModalResult result = Run([&] {
+    User().SelectTab(*w.PageControl, 4);
+    ASSERT_TRUE(WaitUntil([&] { return w.PageControl->ActivePageIndex() == 4; }));
+    User().ToggleCheckGroupItem(*w.CheckObjectType, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !w.CheckObjectType->Checked(0); }));
+    User().ClickButton(*w.ButtonCancel);
+  });
+  EXPECT_EQ(result, TModalResult::Cancel);
+  TInitData renamed = Dictionary();
+  renamed.C_Entity[0].Name = "Polypeptide";
+  StoreInitInfo(renamed);
+  result = Run([&] {
+    EXPECT_EQ(w.ComboBoxType->Items().Strings(1), "Polypeptide");
+    EXPECT_EQ(w.CheckObjectType->Items().Strings(0), "Polypeptide");
+    EXPECT_TRUE(w.CheckObjectType->Checked(0));
+    User().ChooseComboItem(*w.ComboBoxType, 1);
+    ASSERT_TRUE(WaitUntil([&] { return w.Model().SearchType() == 1; }));
+    User().ClickButton(*w.ButtonCancel);
+  });
+  EXPECT_EQ(result, TModalResult::Cancel);
+}
+
 TEST_F(QueryWizardGuiTest, OnlyTheAddObjectsInstanceOffersNotToConnect) {
   TQueryWizardForm newNetwork(nullptr, TWizardUse::NewNetwork);
   EXPECT_EQ(newNetwork.Name(), "QueryWizardForm");
