@@ -21,6 +21,11 @@ void TMainForm::AfterGraphChanged() {
   AfterLayout();
 }
 
+void TMainForm::AfterConnect() {
+  ShowSideTab(0);
+  AfterLayout();
+}
+
 void TMainForm::AfterLayout() {
   EnableGraphCommands(CurrentWorkSpace && CurrentWorkSpace->Graph);
   RedrawGraph(0);

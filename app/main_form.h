@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/side_tree_view.h"
@@ -30,6 +31,7 @@ namespace kavrino {
 
 class TWorkSpace;
 struct TViewControls;
+struct TQueryChoices;
 
 /// The side tree's tabs, in their order.
 enum TSideTab { stAll, stPaths, stRings, stSearch };
@@ -103,6 +105,9 @@ class TMainForm : public ui::TForm {
   void AfterGraphChanged();
   /// After a layout or a save: the graph commands follow the network, the view is redrawn.
   void AfterLayout();
+  /// After connecting: the side tree shows the base's types, the graph commands follow the
+  /// network, the view is redrawn.
+  void AfterConnect();
 
   // --- knowledge-base commands (query_commands.cpp) ---
 
@@ -110,6 +115,13 @@ class TMainForm : public ui::TForm {
   void MenuQueryWizardClick(ui::TComponent& sender);
   void MenuAddObjectsClick(ui::TComponent& sender);
   void MenuExpandClick(ui::TComponent& sender);
+
+  // --- commands that open a small window (window_commands.cpp) ---
+
+  void MenuLayoutPropertiesClick(ui::TComponent& sender);
+  void MenuAboutClick(ui::TComponent& sender);
+  /// Styles the edges of the path or ring the side tree's menu was opened on.
+  void MenuHighLightClick(ui::TComponent& sender);
 
   // --- layout, view and edit commands (view_commands.cpp) ---
 
@@ -298,6 +310,12 @@ class TMainForm : public ui::TForm {
   void ReloadTypeIcons();
   /// Runs the chosen layout over the current network (all) or its selection, as a step.
   void RunLayoutStep(bool all);
+  /// Runs a knowledge-base query as the steps "Prepare graph ..." and "Loading graph ...":
+  /// its result replaces the current network, or is merged into it (merge, which also joins
+  /// the network's objects when the choices say so). Then tells the user what went wrong or
+  /// that nothing was found. A query step that throws is logged as failureLog, or, when that
+  /// is empty, by the runner.
+  void RunQuerySteps(const TQueryChoices& choices, bool merge, std::string_view failureLog);
   void SetCloseCommandsEnabled();
   /// The window's part in the guard against a second piece of work.
   void CommandsSwitched(bool enabled, TWork work);

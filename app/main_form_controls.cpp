@@ -73,9 +73,8 @@ void TMainForm::BuildMenus() {
 
   // Their windows come with their own work; until then these commands stay off.
   for (TMenuItem* item :
-       {MenuConnect, MenuQueryWizard, MenuPathQueryWizard, MenuAddObjects, MenuFilter,
-        MenuIntelligentFilter, MenuExpandMain, MenuLayoutProperties, MenuSettings, MenuAbout,
-        MenuExpand, MenuProperty, MenuHighLight, MenuExpandTree, MenuPropertyTree})
+       {MenuPathQueryWizard, MenuFilter, MenuIntelligentFilter, MenuLayoutProperties, MenuSettings,
+        MenuAbout, MenuProperty, MenuHighLight, MenuPropertyTree})
     item->SetEnabled(false);
 
   OpenDialog = New<TOpenDialog>(this, "OpenDialog");
@@ -87,12 +86,14 @@ void TMainForm::BuildMenus() {
 
 void TMainForm::BuildFileMenu(TMenuItem* bar) {
   MenuFile = AddItem(this, bar, "MenuFile", ResourceText(rsfile));
-  MenuConnect = AddItem(this, MenuFile, "MenuConnect", ResourceText(rsconnect));
-  MenuQueryWizard = AddItem(this, MenuFile, "MenuQueryWizard", ResourceText(rsquerywizard), nullptr,
-                            {'Q', ssCtrl});
+  MenuConnect = AddItem(this, MenuFile, "MenuConnect", ResourceText(rsconnect),
+                        Handler(&TMainForm::MenuConnectClick));
+  MenuQueryWizard = AddItem(this, MenuFile, "MenuQueryWizard", ResourceText(rsquerywizard),
+                            Handler(&TMainForm::MenuQueryWizardClick), {'Q', ssCtrl});
   MenuPathQueryWizard =
       AddItem(this, MenuFile, "MenuPathQueryWizard", ResourceText(rspathwaywizard));
-  MenuAddObjects = AddItem(this, MenuFile, "MenuAddObjects", ResourceText(rsaddobjects));
+  MenuAddObjects = AddItem(this, MenuFile, "MenuAddObjects", ResourceText(rsaddobjects),
+                           Handler(&TMainForm::MenuAddObjectsClick));
   AddSeparator(this, MenuFile);
   MenuOpenXML = AddItem(this, MenuFile, "MenuOpenXML", ResourceText(rsopen),
                         Handler(&TMainForm::MenuOpenXMLClick), {'O', ssCtrl});
@@ -145,7 +146,8 @@ void TMainForm::BuildEditMenu(TMenuItem* bar) {
   MenuCircleFilter = AddItem(this, MenuEdit, "MenuCircleFilter", ResourceText(rscirclefilter),
                              Handler(&TMainForm::MenuCircleFilterClick));
   AddSeparator(this, MenuEdit);
-  MenuExpandMain = AddItem(this, MenuEdit, "MenuExpandMain", ResourceText(rsexpand));
+  MenuExpandMain = AddItem(this, MenuEdit, "MenuExpandMain", ResourceText(rsexpand),
+                           Handler(&TMainForm::MenuExpandClick));
   AddSeparator(this, MenuEdit);
   MenuUnion = AddItem(this, MenuEdit, "MenuUnion", ResourceText(rsuniongraph),
                       Handler(&TMainForm::MenuUnionClick));
@@ -197,7 +199,8 @@ void TMainForm::BuildPopupMenus() {
                              Handler(&TMainForm::MenuMarkSelectedClick));
   MenuUnMarkSelected = AddItem(this, view, "MenuUnMarkSelected", ResourceText(rsunmarkselected),
                                Handler(&TMainForm::MenuUnMarkSelectedClick));
-  MenuExpand = AddItem(this, view, "MenuExpand", ResourceText(rsexpandmenu));
+  MenuExpand = AddItem(this, view, "MenuExpand", ResourceText(rsexpandmenu),
+                       Handler(&TMainForm::MenuExpandClick));
   MenuProperty = AddItem(this, view, "MenuProperty", ResourceText(rsproperty));
 
   TreePopupMenu = New<TPopupMenu>(this, "TreePopupMenu");
@@ -217,7 +220,8 @@ void TMainForm::BuildPopupMenus() {
   MenuUnMarkSelectedTree =
       AddItem(this, tree, "MenuUnMarkSelectedTree", ResourceText(rsunmarkselected),
               Handler(&TMainForm::MenuUnMarkSelectedClick));
-  MenuExpandTree = AddItem(this, tree, "MenuExpandTree", ResourceText(rsexpand));
+  MenuExpandTree = AddItem(this, tree, "MenuExpandTree", ResourceText(rsexpand),
+                           Handler(&TMainForm::MenuExpandClick));
   MenuPropertyTree = AddItem(this, tree, "MenuPropertyTree", ResourceText(rsproperty));
 }
 
@@ -248,7 +252,7 @@ void TMainForm::BuildToolBar() {
   SBSaveImage = AddToolButton(this, ToolPanel, "SBSaveImage", ResourceText(rsimage), 128, 60,
                               Handler(&TMainForm::MenuImageSaveClick));
   SBQueryWizard = AddToolButton(this, ToolPanel, "SBQueryWizard", ResourceText(rsquerybutton), 196,
-                                60, nullptr);
+                                60, Handler(&TMainForm::MenuQueryWizardClick));
   SBPathQueryWizard = AddToolButton(this, ToolPanel, "SBPathQueryWizard",
                                     ResourceText(rspathwaybutton), 258, 68, nullptr);
   SBUndo = AddToolButton(this, ToolPanel, "SBUndo", ResourceText(rsundo), 334, 56,
@@ -256,7 +260,8 @@ void TMainForm::BuildToolBar() {
   SBHideSelected = AddToolButton(this, ToolPanel, "SBHideSelected", ResourceText(rshidebutton), 392,
                                  52, Handler(&TMainForm::MenuHideSelectedClick));
   SBFilter = AddToolButton(this, ToolPanel, "SBFilter", ResourceText(rsfilter), 446, 52, nullptr);
-  SBExpand = AddToolButton(this, ToolPanel, "SBExpand", ResourceText(rsexpand), 500, 66, nullptr);
+  SBExpand = AddToolButton(this, ToolPanel, "SBExpand", ResourceText(rsexpand), 500, 66,
+                           Handler(&TMainForm::MenuExpandClick));
   SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", ResourceText(rslayout), 572, 64,
                              Handler(&TMainForm::MenuLayoutAllClick));
   SBFitOnScreen = AddToolButton(this, ToolPanel, "SBFitOnScreen", ResourceText(rsfit), 638, 50,
@@ -273,7 +278,7 @@ void TMainForm::BuildToolBar() {
   SBReLayout->SetHint(ResourceText(rslayoutall));
   SBFitOnScreen->SetHint(ResourceText(rsfitonscreen));
   // Their windows come with their own work; until then these buttons stay off.
-  for (TButton* button : {SBQueryWizard, SBPathQueryWizard, SBFilter, SBExpand})
+  for (TButton* button : {SBPathQueryWizard, SBFilter})
     button->SetEnabled(false);
   ScaleBox = New<TComboBox>(this, "ScaleBox");
   ScaleBox->SetHint(ResourceText(rsscale));

@@ -31,8 +31,9 @@ struct TEnableEntry {
 };
 
 constexpr TEnableEntry kMainControls[] = {
-    {"VTreeView", TNeed::Nothing}, {"MenuOptions", TNeed::Nothing},   {"MenuFile", TNeed::Nothing},
-    {"SBOpenXML", TNeed::Nothing}, {"OpenGLControl", TNeed::Nothing},
+    {"VTreeView", TNeed::Nothing},     {"MenuOptions", TNeed::Nothing},
+    {"MenuFile", TNeed::Nothing},      {"SBOpenXML", TNeed::Nothing},
+    {"OpenGLControl", TNeed::Nothing}, {"SBQueryWizard", TNeed::Nothing},
 };
 
 constexpr TEnableEntry kGraphCommands[] = {
@@ -45,6 +46,7 @@ constexpr TEnableEntry kGraphCommands[] = {
     {"SBHideSelected", TNeed::Nothing},   {"SBFitOnScreen", TNeed::Nothing},
     {"ScaleBox", TNeed::Nothing},         {"SpeedButtonSearch", TNeed::Nothing},
     {"EditSearch", TNeed::Nothing},       {"OpenGLControl", TNeed::Nothing},
+    {"SBExpand", TNeed::Nothing},
 };
 
 template <std::size_t N>

@@ -1,13 +1,193 @@
+// The knowledge-base commands: connect, and the queries that make, extend or expand a network.
+
+#include <charconv>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "app/main_form.h"
+#include "dialogs/expand_form.h"
+#include "dialogs/query_wizard_form.h"
+#include "kb/knowledge_source.h"
+#include "kb/loading_mark.h"
+#include "kb/query_steps.h"
+#include "model/common_variables.h"
+#include "model/knowledge_base.h"
+#include "model/log.h"
+#include "model/resource_strings.h"
+#include "model/workspace.h"
+#include "ui/message_box.h"
+#include "view/view_transform.h"
 
 namespace kavrino {
 
-void TMainForm::MenuConnectClick(ui::TComponent&) {}
+using namespace ui;
 
-void TMainForm::MenuQueryWizardClick(ui::TComponent&) {}
+namespace {
 
-void TMainForm::MenuAddObjectsClick(ui::TComponent&) {}
+// What the query step needs, taken on the UI thread before the run.
+struct TQueryInput {
+  TNetworkQuery Query;
+  TWorkSpace* WorkSpace = nullptr;
+  bool JoinGraph = false;
+};
 
-void TMainForm::MenuExpandClick(ui::TComponent&) {}
+// A check list of the workspace from a dialog's check states: "1" checked, empty unchecked.
+void CopyChecks(const std::vector<bool>& checks, TStringList& list) {
+  list.Clear();
+  for (bool checked : checks)
+    list.Add(checked ? "1" : "");
+}
+
+std::intptr_t SpeciesId(const std::string& text) {
+  std::intptr_t id = 0;
+  std::from_chars(text.data(), text.data() + text.size(), id);
+  return id;
+}
+
+// The organisms of a new network's query become the workspace's species, all checked.
+void SetSpecies(TWorkSpace& ws, const std::vector<TOrganismRow>& organisms) {
+  ws.SpeciesNames.Clear();
+  ws.SpeciesChecks.Clear();
+  for (const TOrganismRow& row : organisms) {
+    ws.SpeciesNames.Add(row.Name, SpeciesId(row.Id));
+    ws.SpeciesChecks.Add("1");
+  }
+}
+
+// Added objects bring their organisms to the workspace's species; none clears them.
+void AddSpecies(TWorkSpace& ws, const std::vector<TOrganismRow>& organisms) {
+  if (organisms.empty()) {
+    ws.SpeciesNames.Clear();
+    ws.SpeciesChecks.Clear();
+    return;
+  }
+  for (const TOrganismRow& row : organisms) {
+    const std::intptr_t id = SpeciesId(row.Id);
+    if (ws.SpeciesNames.IndexOfObject(id) >= 0) continue;
+    ws.SpeciesNames.Add(row.Name, id);
+    ws.SpeciesChecks.Add("1");
+  }
+}
+
+struct TNotice {
+  TMsgDlgType Type = TMsgDlgType::Information;
+  std::string Text;
+};
+
+// What the user is told about a query's end; nothing after a success or a cancel.
+TNotice NoticeOf(const TQueryOutcome& query, const TLoadOutcome& load) {
+  switch (load.Status) {
+    case TLoadStatus::Loaded:
+    case TLoadStatus::Cancelled:
+      return {};
+    case TLoadStatus::NothingFound:
+      return {TMsgDlgType::Information, ResourceText(rsnothingwasfound)};
+    case TLoadStatus::Failed:
+      return {TMsgDlgType::Error, load.Message};
+    case TLoadStatus::NoResult:
+      break;
+  }
+  switch (query.Status) {
+    case TQueryStatus::Failed:
+      return {TMsgDlgType::Error, query.Message};
+    case TQueryStatus::NotConnected:
+      return {TMsgDlgType::Warning, ResourceText(rscannotconnecttodatabase)};
+    case TQueryStatus::Done:
+    case TQueryStatus::Cancelled:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+void TMainForm::MenuConnectClick(TComponent&) {
+  if (runner_->Busy()) return;
+  if (!Connect()) {
+    ShowConnectionState(false);
+    MessageDlg("", ResourceText(rscannotconnecttodatabase), TMsgDlgType::Warning, mbOK);
+    return;
+  }
+  ShowConnectionState(true);
+  if (QueryWizardForm) QueryWizardForm->Reset();
+  // The base brings its own object types: their pictures, and the scene built with them.
+  ReloadTypeIcons();
+  ResetView();
+  if (CurrentWorkSpace && CurrentWorkSpace->Graph) UpdateViewBounds(CurrentWorkSpace->Graph.get());
+  AfterConnect();
+}
+
+void TMainForm::MenuQueryWizardClick(TComponent&) {
+  TWorkSpace* ws = CurrentWorkSpace;
+  if (!QueryWizardForm || !ws || runner_->Busy() || !KnowledgeBase().CheckConnection()) return;
+  if (QueryWizardForm->ShowModal() != TModalResult::OK || !KnowledgeBase().CheckConnection())
+    return;
+  const TQueryChoices choices = QueryWizardForm->Choices();
+  CopyChecks(choices.DatabaseChecks, ws->DatabaseChecks);
+  CopyChecks(choices.TypeChecks, ws->TypeChecks);
+  CopyChecks(choices.InteractionTypeChecks, ws->InteractionTypeChecks);
+  SetSpecies(*ws, choices.Organisms);
+  RunQuerySteps(choices, false, "BUG: RunStartQuery");
+}
+
+void TMainForm::MenuAddObjectsClick(TComponent&) {
+  TWorkSpace* ws = CurrentWorkSpace;
+  if (!AddObjectsWizardForm || !ws || !ws->Graph || runner_->Busy() ||
+      !KnowledgeBase().CheckConnection())
+    return;
+  AddObjectsWizardForm->Reset();
+  if (AddObjectsWizardForm->ShowModal() != TModalResult::OK) return;
+  const TQueryChoices choices = AddObjectsWizardForm->Choices();
+  AddSpecies(*ws, choices.Organisms);
+  RunQuerySteps(choices, true, "");
+}
+
+void TMainForm::MenuExpandClick(TComponent&) {
+  TWorkSpace* ws = CurrentWorkSpace;
+  if (!FormExpand || !ws || !ws->Graph || ws->SelectedCount() == 0 || runner_->Busy() ||
+      !KnowledgeBase().CheckConnection())
+    return;
+  if (FormExpand->ShowModal() != TModalResult::OK || !KnowledgeBase().CheckConnection()) return;
+  RunQuerySteps(FormExpand->Choices(), true, "BUG: RunStartExpandQuery");
+}
+
+void TMainForm::RunQuerySteps(const TQueryChoices& choices, bool merge,
+                              std::string_view failureLog) {
+  TWorkSpace* ws = CurrentWorkSpace;
+  ShowSideTab(stAll);
+  // The query step's outcome, for the loading step on the same worker.
+  auto outcome = std::make_shared<TQueryOutcome>();
+  TQueryInput input{choices.Query, ws, merge && choices.ConnectWithExisting};
+  TStepOf<TQueryInput, TNothing> query{
+      ResourceText(rspreparegraph), [input] { return input; },
+      [this, outcome, failureLog = std::string(failureLog)](const TQueryInput& in) {
+        TLoadingMark loading(loading_);
+        try {
+          TNetworkQuery q = in.Query;
+          if (in.JoinGraph && in.WorkSpace->Graph) AddGraphToQuery(q, *in.WorkSpace->Graph);
+          *outcome = RunNetworkQuery(q);
+        } catch (const std::exception& e) {
+          *outcome = {TQueryStatus::Failed, {}, e.what()};
+          if (failureLog.empty()) throw;
+          Log(failureLog);
+        }
+        return TNothing{};
+      },
+      nullptr};
+  TNotice notice;
+  TStepOf<TWorkSpace*, TLoadOutcome> load{
+      ResourceText(rsloadinggraph), [ws] { return ws; },
+      [this, outcome, merge](TWorkSpace* const& w) {
+        return merge ? RunExpandQuery(*w, *outcome, loading_)
+                     : RunLoadQuery(*w, *outcome, loading_);
+      },
+      [&notice, outcome](TLoadOutcome& loaded) { notice = NoticeOf(*outcome, loaded); }};
+  if (!runner_->RunProcedures({std::move(query), std::move(load)}, [this] { AfterGraphChanged(); }))
+    return;
+  if (!notice.Text.empty() && !runner_->Stopped()) MessageDlg("", notice.Text, notice.Type, mbOK);
+}
 
 }  // namespace kavrino

@@ -3,7 +3,10 @@
 #include <cassert>
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "model/common_variables.h"
 #include "model/exception_class.h"
@@ -42,6 +45,7 @@ bool Guarded(const char* headline, const std::function<void()>& proc) {
 }
 
 // The wait panel of a search, shown in the dialog's host; its parts are owned by parts.
+// Its Cancel sets SearchCancelled, so a search can always be given up.
 TWaitPanel* ShowSearchPanel(TComponent& parts, TWinControl& host) {
   auto* panel = new TWaitPanel(&parts);
   panel->SetParent(&host);
@@ -49,9 +53,29 @@ TWaitPanel* ShowSearchPanel(TComponent& parts, TWinControl& host) {
   panel->SetCursor(TCursor::Default);
   panel->ShowRunning(true);
   panel->Centre();
-  panel->ButtonWaitCancel->Hide();
   return panel;
 }
+
+// Turns host's controls off while its search runs, and back to their own states after.
+class THostControlsOff {
+ public:
+  explicit THostControlsOff(TWinControl& host) {
+    for (int i = 0; i < host.ControlCount(); ++i) {
+      TControl* control = host.Controls(i);
+      controls_.push_back({control->Handle(), control->Enabled()});
+      control->SetEnabled(false);
+    }
+  }
+  ~THostControlsOff() {
+    for (const auto& [handle, enabled] : controls_)
+      if (*handle) (*handle)->SetEnabled(enabled);
+  }
+  THostControlsOff(const THostControlsOff&) = delete;
+  THostControlsOff& operator=(const THostControlsOff&) = delete;
+
+ private:
+  std::vector<std::pair<std::shared_ptr<TControl* const>, bool>> controls_;
+};
 
 }  // namespace
 
@@ -116,7 +140,7 @@ void TStepRunner::RunSteps(const TStepList& steps, const std::vector<bool>& prep
       done = true;
     });
     try {
-      Wait(done, nullptr);
+      Wait(done);
     } catch (...) {
       // The worker may be waiting for an Apply: it still gets it before the worker is joined.
       while (!done) {
@@ -136,6 +160,7 @@ bool TStepRunner::RunQuery(TWinControl& host, TStep search) {
   const bool prepared = Guarded(kSynchronizeFailed, [&search] { search.Prepare(); });
   bool worked = false;
   {
+    THostControlsOff off(host);
     // The panel's parts belong to it alone and go with it.
     TComponent parts(nullptr);
     TWaitPanel* panel = ShowSearchPanel(parts, host);
@@ -148,7 +173,9 @@ bool TStepRunner::RunQuery(TWinControl& host, TStep search) {
         worked = Guarded(kQueryFailed, [&search] { search.Work(); });
         done = true;
       });
-      Wait(done, &SearchCancelled);
+      // Cancel only asks the work to end (it may be inside a statement that is being
+      // killed); the windows keep being painted and answering until it has.
+      Wait(done);
     });
     panel->ShowRunning(false);
     Application().ProcessMessages();
@@ -169,8 +196,8 @@ void TStepRunner::Synchronize(const TStep& step) {
   applied_.wait(lock, [this] { return applying_ == nullptr; });
 }
 
-void TStepRunner::Wait(const std::atomic<bool>& done, const std::atomic<bool>* cancelled) {
-  while (!done && !(cancelled && *cancelled)) {
+void TStepRunner::Wait(const std::atomic<bool>& done) {
+  while (!done) {
     std::this_thread::sleep_for(kPollInterval);
     ShowCaption();
     RunSynchronized();

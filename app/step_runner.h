@@ -37,12 +37,14 @@ class TStepRunner {
   /// and message). Refuses, answering false and running nothing, while a run or a search is
   /// under way or a close is pending.
   bool RunProcedures(TStepList steps, TAfterProc after);
-  /// Runs a dialog's search: turns the registered windows' commands off, prepares it, shows
-  /// a wait panel of its own inside host ("Loading information ...", no Cancel, default
-  /// cursor, also on the main window's panel), runs the work on a worker until it returns or
-  /// SearchCancelled is set, waits for the worker, removes the panel and applies the result
-  /// when the work returned. A work that throws is logged ("ERROR: Query procedure failed",
-  /// class and message). Refuses, answering false, as RunProcedures does.
+  /// Runs a dialog's search: turns the registered windows' commands and host's own controls
+  /// off, prepares it, shows a wait panel of its own inside host ("Loading information ...",
+  /// default cursor, also on the main window's panel) whose Cancel sets SearchCancelled,
+  /// runs the work on a worker and waits for it, removes the panel, gives host's controls
+  /// their states back and applies the result when the work returned. A cancelled work is
+  /// waited for too (it is expected to notice the flag). A work that throws is logged
+  /// ("ERROR: Query procedure failed", class and message). Refuses, answering false, as
+  /// RunProcedures does.
   bool RunQuery(ui::TWinControl& host, TStep search);
 
   /// The windows whose commands are off while work is under way; they register here.
@@ -64,7 +66,7 @@ class TStepRunner {
   void End();
   void RunSteps(const TStepList& steps, const std::vector<bool>& prepared);
   void Synchronize(const TStep& step);
-  void Wait(const std::atomic<bool>& done, const std::atomic<bool>* cancelled);
+  void Wait(const std::atomic<bool>& done);
   void ShowCaption();
   void RunSynchronized();
 

@@ -1,5 +1,6 @@
 #include "app/wait_panel.h"
 
+#include "kb/knowledge_source.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "ui/application.h"
@@ -79,6 +80,8 @@ void TWaitPanel::ButtonWaitCancelClick(TComponent&) {
   GraphLoadCancelled = true;
   NetworkQueryCancelled = true;
   SearchCancelled = true;
+  // The flags are seen between statements; the one the server is running now is ended here.
+  CancelRunningStatement();
   SetCursor(TCursor::HourGlass);
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -142,12 +143,45 @@ void BM_BareExpat(benchmark::State& state, bool gzip) {
   }
 }
 
+// One vertex whose name (an attribute) or synonym (a text) is state.range(0) MiB long: the
+// time should grow with the length, not with its square.
+void BM_OpenLongValue(benchmark::State& state, bool attribute) {
+  const std::string value(std::size_t(state.range(0)) << 20, 'n');
+  const std::string name = BenchFiles().Folder + "/long.zel";
+  {
+    std::ofstream file(name, std::ios::binary);
+    file << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<network version=\"2\"><vertices>"
+            "<vertex id=\"0\" componentid=\"1\" componenttype=\"1\" name=\""
+         << (attribute ? value : "long") << "\"><synonyms><synonym>"
+         << (attribute ? "short" : value)
+         << "</synonym></synonyms></vertex></vertices></network>\n";
+  }
+  for (auto _ : state) {
+    TWorkSpace ws;
+    if (!OpenZelXml(&ws, name.c_str())) state.SkipWithError("the file did not open");
+    state.PauseTiming();
+    ws.FreeGraph();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(value.size()));
+}
+
 BENCHMARK_CAPTURE(BM_Save, plain, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, gzip, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BareExpat, plain, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, plain, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BareExpat, gzip, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Open, gzip, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLongValue, attribute, true)
+    ->Arg(8)
+    ->Arg(32)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLongValue, text, false)
+    ->Arg(8)
+    ->Arg(32)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kavrino

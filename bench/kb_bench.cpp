@@ -1,8 +1,9 @@
 // Knowledge-base speed on the generated base kb_bench (bench/generate-kb.sql): loading a
-// result of 3,000 objects and 6,000 interactions into a workspace, and network queries of
-// growing depth with their load. Run with bench/kb-bench.sh, which starts a private server.
-// Counters per iteration: server_ms is the time spent waiting for the server (statements and
-// their rows), ours_ms the rest of the step (the program's own work).
+// result of 3,000 objects and 6,000 interactions into a workspace, the whole query road of a
+// command for such a result, and network queries of growing depth with their load. Run with
+// bench/kb-bench.sh, which starts a private server. Counters per iteration: server_ms is the time
+// spent waiting for the server (statements and their rows), ours_ms the rest of the step (the
+// program's own work).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -14,6 +15,7 @@
 #include "kb/mysql_data_module.h"
 #include "kb/query_steps.h"
 #include "model/common_variables.h"
+#include "view/run_layout.h"
 
 namespace kavrino {
 namespace {
@@ -89,6 +91,37 @@ void BM_LoadResult3000Objects6000Interactions(benchmark::State& state) {
   ReportNetwork(state, ws);
 }
 BENCHMARK(BM_LoadResult3000Objects6000Interactions)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The two steps of a query command, from the query to the installed network, as the program
+// runs them (placement on the spiral and the view's fit included): the 3,000 objects that the
+// first 6,000 interactions join, as start objects with every filter open.
+void BM_QueryRoad3000Objects6000Interactions(benchmark::State& state) {
+  if (!Connected()) return state.SkipWithError("no benchmark server: run bench/kb-bench.sh");
+  InstallLayoutHooks(WorkSpaceHooks);
+  TNetworkQuery q;
+  for (std::int32_t id = 1; id <= 3000; ++id)
+    q.Components.push_back({id, 1 + id % 3, 0});
+  q.TypeFilter = {1, 2, 3};
+  q.DatabaseFilter = {6, 7};
+  for (std::int32_t t = 1; t <= 12; ++t)
+    q.InteractionTypeFilter.push_back(t);
+  TSplitTimer query, load, road;
+  TWorkSpace ws;
+  for (auto _ : state) {
+    road.Time([&] {
+      TQueryOutcome outcome;
+      query.Time([&] { outcome = RunNetworkQuery(q); });
+      std::atomic<bool> loading{false};
+      load.Time([&] { RunLoadQuery(ws, outcome, loading); });
+    });
+  }
+  query.Report(state, "query_");
+  load.Report(state, "load_");
+  road.Report(state, "");
+  ReportNetwork(state, ws);
+  WorkSpaceHooks = {};
+}
+BENCHMARK(BM_QueryRoad3000Objects6000Interactions)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Ten start objects spread over the base, searched to the given depth with every filter open.
 void BM_NetworkQueryAndLoad(benchmark::State& state) {

@@ -1,12 +1,14 @@
-// Speed of the force layouts: one iteration of "Spring" and of "Slow" at growing sizes and
-// thread counts, and whole layouts at 1,000 bodies. The graphs are n objects joined by 2n
-// random edges; `--write-edges <folder>` writes their edge lists (edges_<n>.txt, one
-// "i j" pair a line) for bench/igraph_fr.py and exits.
+// Speed of the force layouts: one iteration of "Spring" and of "Slow" at growing sizes with
+// the workers forced (where more of them stop paying sets TForceRun::kPairsPerWorker), and
+// whole layouts of 34 and 1,000 objects on 1 to 8 CPUs, with the workers the layouts choose.
+// The graphs are n objects joined by 2n random edges; `--write-edges <folder>` writes their
+// edge lists (edges_<n>.txt, one "i j" pair a line) for bench/igraph_fr.py and exits.
 // Run: build/release/bench/bench_layout --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -97,8 +99,9 @@ void BM_SlowIteration(benchmark::State& state) {
 // From the start spiral to convergence (or 1000 iterations).
 void WholeLayout(benchmark::State& state, decltype(&RunSpringLayout) layout) {
   InitCommonVariables();
-  const auto threads = std::uint8_t(state.range(0));
-  const auto g = BenchGraph(1000);
+  const auto n = std::int32_t(state.range(0));
+  const auto threads = std::uint8_t(state.range(1));
+  const auto g = BenchGraph(n);
   for (auto _ : state) {
     PlaceOnSpiral(0, g->VertexCount() - 1, g.get());
     layout(g.get(), nullptr, 0, 0, threads);
@@ -106,35 +109,32 @@ void WholeLayout(benchmark::State& state, decltype(&RunSpringLayout) layout) {
   FinalizeCommonVariables();
 }
 
-void BM_SpringLayout1000(benchmark::State& state) {
+void BM_SpringLayout(benchmark::State& state) {
   WholeLayout(state, &RunSpringLayout);
 }
-void BM_SlowLayout1000(benchmark::State& state) {
+void BM_SlowLayout(benchmark::State& state) {
   WholeLayout(state, &RunSlowLayout);
 }
 
-void SizesAndThreads(benchmark::internal::Benchmark* b) {
-  for (std::int32_t n : kSizes) {
+void Threads(benchmark::internal::Benchmark* b, std::initializer_list<std::int32_t> sizes) {
+  for (std::int32_t n : sizes) {
     for (std::int32_t threads : {1, 2, 4, 8})
       b->Args({n, threads});
   }
   b->ArgNames({"n", "threads"})->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
+void SizesAndThreads(benchmark::internal::Benchmark* b) {
+  Threads(b, {kSizes[0], kSizes[1], kSizes[2]});
+}
+void WholeSizesAndThreads(benchmark::internal::Benchmark* b) {
+  Threads(b, {34, 1000});
+}
+
 BENCHMARK(BM_SpringIteration)->Apply(SizesAndThreads);
 BENCHMARK(BM_SlowIteration)->Apply(SizesAndThreads);
-BENCHMARK(BM_SpringLayout1000)
-    ->Arg(1)
-    ->Arg(8)
-    ->ArgName("threads")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SlowLayout1000)
-    ->Arg(1)
-    ->Arg(8)
-    ->ArgName("threads")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpringLayout)->Apply(WholeSizesAndThreads);
+BENCHMARK(BM_SlowLayout)->Apply(WholeSizesAndThreads);
 
 int WriteEdges(const std::string& folder) {
   for (std::int32_t n : kSizes) {

@@ -1,12 +1,24 @@
 #pragma once
 
+#include "dialogs/expand_model.h"
 #include "dialogs/query_choices.h"
 #include "model/resource_strings.h"
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/check_group.h"
+#include "ui/edit.h"
+#include "ui/float_spin_edit.h"
 #include "ui/form.h"
+#include "ui/label.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
+#include "ui/scroll_bar.h"
+#include "ui/string_grid.h"
 
 namespace kavrino {
 
-/// "Expand": the choices of an expand query for the current network's selected objects.
+/// "Expand": the choices of an expand query for the current network's selected objects. Every
+/// showing refills it from the current workspace; the widgets mirror a TExpandModel.
 class TFormExpand : public ui::TForm {
  public:
   explicit TFormExpand(ui::TComponent* owner);
@@ -14,6 +26,63 @@ class TFormExpand : public ui::TForm {
 
   /// What the user chose, taken on the user-interface thread after OK.
   TQueryChoices Choices() const;
+  const TExpandModel& Model() const { return model_; }
+  /// Adds an organism row (nothing for an empty id); rows stay sorted and unique.
+  void AddOrganismRow(std::string_view name, std::string_view id);
+
+  ui::TPageControl* PageControl;
+  ui::TTabSheet *TabSynonym, *TabOrganism, *TabDBFilter, *TabObjTypeFilter, *TabInteractionType;
+  /// Objects: Name, Type, Organism, Level, ComponentId, ComponentType, OrganismId (the last
+  /// four hidden).
+  ui::TStringGrid* SynGrid;
+  ui::TButton *ButtonSynDelete, *ButtonSynDeleteAll;
+  ui::TSpinEdit* SpinEditSynLevel;
+  ui::TCheckBox *DirectOnly, *DirectOnlyType2;
+  /// Organism and SpeciesId (hidden); the last row is always empty.
+  ui::TStringGrid* OrganismGrid;
+  ui::TEdit* EditOrganism;
+  ui::TButton *ButtonOrganism, *Button4, *Button2;
+  ui::TCheckGroup *CheckDatabase, *CheckObjectType, *CheckInteractionType;
+  ui::TScrollBar *ScrollBarDatabase, *ScrollBarObjType, *ScrollBarIntType;
+  ui::TButton *ButtonCheckAllDB, *ButtonUncheckAllDB, *ButtonCheckAllType, *ButtonUncheckAllType,
+      *ButtonCheckAllIntType, *ButtonUncheckAllIntType;
+  ui::TButton *ButtonBack, *ButtonForward, *ButtonOK, *ButtonCancel;
+
+ private:
+  // One filter page: its group in a panel of fixed height with a scroll bar beside it.
+  struct TFilterPage {
+    ui::TPanel* Panel = nullptr;
+    ui::TCheckGroup* Group = nullptr;
+    ui::TScrollBar* Bar = nullptr;
+    ui::TButton *CheckAll = nullptr, *UncheckAll = nullptr;
+  };
+  void BuildObjectsPage();
+  void BuildOrganismPage();
+  void BuildFilterPage(ui::TTabSheet* page, TExpandModel::TFilter filter);
+  ui::TButton* AddButton(ui::TWinControl* parent, std::string_view name, std::string_view caption,
+                         int left, int top, int width);
+
+  void FormShow(ui::TComponent& sender);
+  void FormCloseQuery(ui::TComponent& sender, bool& canClose);
+  void ButtonSynDeleteClick(ui::TComponent& sender);
+  void ButtonSynDeleteAllClick(ui::TComponent& sender);
+  void DirectOnlyChange(ui::TComponent& sender);
+  void ButtonOrganismClick(ui::TComponent& sender);
+  void Button4Click(ui::TComponent& sender);
+  void Button2Click(ui::TComponent& sender);
+  void ButtonBackClick(ui::TComponent& sender);
+  void ButtonForwardClick(ui::TComponent& sender);
+  /// The scroll family: the bar's range follows the group's and the panel's heights.
+  void FilterResize(TExpandModel::TFilter filter);
+  void FilterScroll(TExpandModel::TFilter filter);
+
+  void ShowObjects();
+  void ShowLevel();
+  void ShowOrganisms();
+  void ShowFilter(TExpandModel::TFilter filter);
+
+  TExpandModel model_;
+  TFilterPage filterPages_[3] = {};
 };
 
 /// The one expand dialog; made at start, null before.

@@ -11,6 +11,9 @@
 
 namespace kavrino {
 
+/// The most hits a synonym search asks for; a search that finds this many was cut short.
+inline constexpr std::int32_t kSynonymSearchLimit = 200;
+
 /// The user's synonym text as a LIKE mask: "%" and "_" escaped with a backslash, then "*"
 /// to "%" and "?" to "_". Nullopt when a text with a star is too unspecific (the length rule).
 std::optional<std::string> SynonymMask(std::string_view text);
@@ -20,7 +23,7 @@ std::optional<std::string> SynonymMask(std::string_view text);
 /// runner's worker in host's own wait panel (which has a Cancel button; host's controls are
 /// off meanwhile), and lets the user choose among several hits in the object picker. The
 /// chosen hits in order; empty when nothing was found, chosen, or when the search was
-/// cancelled or failed (the user was told why).
+/// cancelled or failed (the user was told why). componentType 0 searches every type.
 std::vector<TComponentMatch> SearchSynonyms(ui::TWinControl& host, std::string_view text,
                                             std::int32_t componentType);
 

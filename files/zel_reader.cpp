@@ -2,7 +2,9 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <string_view>
@@ -46,6 +48,8 @@ constexpr std::array<std::string_view, 21> kElementNames{"",
                                                          "edge"};
 
 constexpr std::size_t kBlockSize = 1 << 16;
+// Expat takes an int length; beyond this a block stops growing.
+constexpr std::size_t kMaxBlockSize = std::size_t(1) << 30;
 
 // Vertex ids compare as the hashed string lists do: without regard to ASCII letter case.
 char Upper(char c) {
@@ -172,6 +176,7 @@ class TZELReader::TImpl {
   // rethrown once expat has returned. Callbacks expat still makes after the stop are skipped.
   template <class F>
   void Guarded(F body) noexcept {
+    ++events_;
     if (pending_) return;
     try {
       body(*this);
@@ -214,6 +219,7 @@ class TZELReader::TImpl {
   bool failed_ = false;
   std::string error_;
   std::exception_ptr pending_;  // thrown inside a callback, rethrown after the parse call
+  std::uint64_t events_ = 0;    // callbacks so far: whether a block completed a token
 };
 
 void TZELReader::TImpl::Fail(std::string reason) {
@@ -254,17 +260,23 @@ void TZELReader::TImpl::ReadBlocks(TStream& stream) {
   XML_SetCharacterDataHandler(parser_, OnCharacters);
   XML_SetStartDoctypeDeclHandler(parser_, OnDoctype);
 
+  std::size_t blockSize = kBlockSize;
   for (bool last = false; !last && !failed_;) {
     if (GraphLoadCancelled) {
       Fail("Loading cancelled");
       return;
     }
-    void* block = XML_GetBuffer(parser_, kBlockSize);
+    void* block = XML_GetBuffer(parser_, int(blockSize));
     if (!block) throw std::bad_alloc();
-    const std::size_t got = stream.Read(block, kBlockSize);
+    const std::size_t got = stream.Read(block, blockSize);
     last = got == 0;
+    const std::uint64_t eventsBefore = events_;
     const XML_Status status = XML_ParseBuffer(parser_, int(got), last);
     if (pending_) std::rethrow_exception(std::exchange(pending_, nullptr));
+    // Expat scans an unfinished token (a long attribute, a comment) again with every block:
+    // while blocks complete no token, each is twice the last, so the scans add up to a
+    // multiple of the token's length instead of its square.
+    blockSize = events_ == eventsBefore ? std::min(2 * blockSize, kMaxBlockSize) : kBlockSize;
     if (status == XML_STATUS_OK || failed_) continue;
     const XML_Error code = XML_GetErrorCode(parser_);
     // An empty file, or one with only a declaration, is an empty network.

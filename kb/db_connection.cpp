@@ -1,9 +1,15 @@
 #include "kb/db_connection.h"
 
+#include <errmsg.h>
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <charconv>
+#include <string>
 #include <utility>
 
 #include "kb/mysql_api.h"
+#include "model/log.h"
 #include "model/string_list.h"
 
 namespace kavrino {
@@ -18,7 +24,8 @@ const TMySqlApi& Api() {
 
 // The option codes that every client library tried by DetectMySqlConnectorType shares.
 static_assert(MYSQL_OPT_CONNECT_TIMEOUT == 0 && MYSQL_SET_CHARSET_NAME == 7 &&
-              MYSQL_OPT_LOCAL_INFILE == 8);
+              MYSQL_OPT_LOCAL_INFILE == 8 && MYSQL_OPT_READ_TIMEOUT == 11 &&
+              MYSQL_OPT_WRITE_TIMEOUT == 12 && CR_SERVER_LOST == 2013);
 
 // Backslash escapes on (SqlLiteral relies on them), no ONLY_FULL_GROUP_BY, the same mode
 // whatever the server's default is.
@@ -107,8 +114,43 @@ double TDbResult::Real(int column) const {
 
 // --- TDbConnection ---
 
+namespace {
+
+// The kill's own connection: short enough that Cancel answers soon on a frozen server.
+constexpr std::chrono::seconds kKillTimeout{2};
+// A read that ends by the timeout can return a little before the full time has passed.
+constexpr std::chrono::milliseconds kTimeoutSlack{200};
+
+// KILL QUERY for the session over a connection of its own: the C API forbids using one
+// MYSQL handle from two threads. False when the server could not be told.
+bool SendKill(TDbParams params, std::uint64_t session) {
+  params.ReadTimeout = params.WriteTimeout = kKillTimeout;
+  try {
+    TDbConnection killer;
+    killer.Connect(params, kKillTimeout);
+    killer.Execute("KILL QUERY " + std::to_string(session));
+    return true;
+  } catch (const TDbError& e) {
+    Log("Cancel: the server was not told to stop the statement: ", e.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+std::unique_lock<std::mutex> TDbConnection::Claim() {
+  std::unique_lock lock(busy_, std::try_to_lock);
+  if (!lock) throw TDbBusy();
+  return lock;
+}
+
 void TDbConnection::Connect(const TDbParams& params, std::chrono::seconds timeout) {
-  Close();
+  const std::unique_lock lock = Claim();
+  OpenSession(params, timeout);
+}
+
+void TDbConnection::OpenSession(const TDbParams& params, std::chrono::seconds timeout) {
+  CloseSession();
   const TMySqlApi& api = Api();
   unsigned port = 0;
   const auto [end, ec] =
@@ -118,8 +160,12 @@ void TDbConnection::Connect(const TDbParams& params, std::chrono::seconds timeou
   mysql_ = api.init(nullptr);
   if (!mysql_) throw TDbError(0, "Out of memory for a MySQL connection");
   const unsigned seconds = unsigned(timeout.count());
+  const unsigned readSeconds = unsigned(params.ReadTimeout.count());
+  const unsigned writeSeconds = unsigned(params.WriteTimeout.count());
   const unsigned noLocalFiles = 0;
   api.options(mysql_, MYSQL_OPT_CONNECT_TIMEOUT, &seconds);
+  api.options(mysql_, MYSQL_OPT_READ_TIMEOUT, &readSeconds);
+  api.options(mysql_, MYSQL_OPT_WRITE_TIMEOUT, &writeSeconds);
   api.options(mysql_, MYSQL_SET_CHARSET_NAME, kCharacterSet);
   api.options(mysql_, MYSQL_OPT_LOCAL_INFILE, &noLocalFiles);
   const auto text = [](const std::string& s) { return s.empty() ? nullptr : s.c_str(); };
@@ -129,33 +175,103 @@ void TDbConnection::Connect(const TDbParams& params, std::chrono::seconds timeou
                           text(params.Database), port, nullptr, 0)) {
       throw LastError();
     }
-    Execute(kSessionSqlMode);
+    {
+      std::lock_guard lock(cancelMutex_);
+      params_ = params;
+      sessionId_ = std::uint64_t(api.thread_id(mysql_));
+      socket_ = api.get_socket ? int(api.get_socket(mysql_)) : -1;
+    }
+    connectTimeout_ = timeout;
+    connected_ = true;
+    RunClaimed(kSessionSqlMode);
   } catch (const TDbError&) {
-    Close();
+    CloseSession();
     throw;
   }
 }
 
 void TDbConnection::Close() {
+  const std::unique_lock lock = Claim();
+  CloseSession();
+}
+
+TDbConnection::~TDbConnection() {
+  CloseSession();
+}
+
+void TDbConnection::CloseSession() {
+  {
+    // A cancel must not shut down a socket number that the next open file may reuse.
+    std::lock_guard lock(cancelMutex_);
+    sessionId_ = 0;
+    socket_ = -1;
+  }
   if (mysql_) MySqlApi()->close(mysql_);
   mysql_ = nullptr;
+  connected_ = false;
+  reopen_ = false;
 }
 
 TDbError TDbConnection::LastError() const {
   return TDbError(Api().errno_(mysql_), Api().error(mysql_));
 }
 
+std::uint64_t TDbConnection::BeginStatement() {
+  std::lock_guard lock(cancelMutex_);
+  running_ = true;
+  cut_ = false;
+  return ++statement_;
+}
+
+bool TDbConnection::EndStatement() {
+  std::lock_guard lock(cancelMutex_);
+  running_ = false;
+  return std::exchange(cut_, false);
+}
+
+// A session lost to a cancel or a timeout is reopened by the next statement; one lost
+// otherwise (the server or an administrator ended it) stays lost.
+TDbError TDbConnection::FailedStatement(bool cut, std::chrono::nanoseconds waited) {
+  const TDbError error = LastError();
+  if (error.Code() != CR_SERVER_LOST) return error;
+  const std::chrono::seconds limit = std::min(params_.ReadTimeout, params_.WriteTimeout);
+  std::string why;
+  if (cut)
+    why = " (cancelled: the server did not answer)";
+  else if (waited + kTimeoutSlack >= limit)
+    why = " (no answer from the server for " + std::to_string(limit.count()) + " s)";
+  else
+    return error;
+  reopen_ = true;
+  return TDbError(error.Code(), error.what() + why);
+}
+
 std::optional<TDbResult> TDbConnection::Run(std::string_view sql) {
+  const std::unique_lock lock = Claim();
+  if (reopen_) {
+    try {
+      OpenSession(TDbParams(params_), connectTimeout_);
+    } catch (const TDbError&) {
+      reopen_ = true;  // the server may come back for the next statement
+      throw;
+    }
+  }
+  return RunClaimed(sql);
+}
+
+std::optional<TDbResult> TDbConnection::RunClaimed(std::string_view sql) {
   if (!mysql_) throw TDbError(0, "Not connected to the knowledge base");
   const TMySqlApi& api = Api();
   const auto start = std::chrono::steady_clock::now();
-  if (api.real_query(mysql_, sql.data(), sql.size()) != 0) throw LastError();
-  st_mysql_res* result = api.store_result(mysql_);
-  serverTime_ += std::chrono::steady_clock::now() - start;
-  if (!result) {
-    if (api.field_count(mysql_) != 0) throw LastError();
-    return std::nullopt;
-  }
+  BeginStatement();
+  const bool sent = api.real_query(mysql_, sql.data(), sql.size()) == 0;
+  st_mysql_res* result = sent ? api.store_result(mysql_) : nullptr;
+  const bool failed = !sent || (!result && api.field_count(mysql_) != 0);
+  const bool cut = EndStatement();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  serverTime_ += waited;
+  if (failed) throw FailedStatement(cut, waited);
+  if (!result) return std::nullopt;
   return TDbResult(result);
 }
 
@@ -178,7 +294,28 @@ TDbResult TDbConnection::Query(std::string_view sql, std::initializer_list<TSqlP
 }
 
 std::uint64_t TDbConnection::SessionId() const {
-  return mysql_ ? std::uint64_t(Api().thread_id(mysql_)) : 0;
+  std::lock_guard lock(cancelMutex_);
+  return sessionId_;
+}
+
+bool TDbConnection::CancelRunningStatement() {
+  TDbParams params;
+  std::uint64_t session = 0, statement = 0;
+  {
+    std::lock_guard lock(cancelMutex_);
+    if (!running_) return false;
+    params = params_;
+    session = sessionId_;
+    statement = statement_;
+  }
+  if (SendKill(params, session)) return true;
+  std::lock_guard lock(cancelMutex_);
+  if (running_ && statement_ == statement && socket_ >= 0) {
+    Log("Cancel: the session's connection is cut");
+    ::shutdown(socket_, SHUT_RDWR);
+    cut_ = true;
+  }
+  return true;
 }
 
 }  // namespace kavrino

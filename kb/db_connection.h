@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,6 +25,11 @@ struct TDbParams {
   std::string Username;
   std::string Password;
   std::string Database;
+  /// The longest wait for one answer (read) or one send (write) of a statement; after it a
+  /// frozen or unreachable server ends the statement with an error. Fixed, not in the
+  /// settings: far longer than any statement of the program's scripts takes.
+  std::chrono::seconds ReadTimeout{300};
+  std::chrono::seconds WriteTimeout{60};
 };
 
 /// A failure reported by the client library or the server; what() is the server's message.
@@ -34,6 +41,12 @@ class TDbError : public std::runtime_error {
 
  private:
   unsigned code_;
+};
+
+/// The refusal of a call while another thread uses the same connection.
+class TDbBusy : public TDbError {
+ public:
+  TDbBusy() : TDbError(0, "The knowledge base is busy") {}
 };
 
 /// All rows of one statement, fetched at once. Next() moves to the first row, then on; the
@@ -71,23 +84,26 @@ class TDbResult {
 };
 
 /// One connection to a MySQL or MariaDB server through the client library loaded at run time.
-/// It owns the session's temporary tables. No automatic reconnect, one statement per call.
-/// Used by one thread at a time.
+/// It owns the session's temporary tables. One statement per call. One thread at a time, and
+/// enforced: a call while another thread's call runs throws TDbBusy instead of racing it.
+/// A session is reopened only after CancelRunningStatement or a timeout ended it: the next
+/// statement then connects afresh with the same login (its temporary tables are gone).
 class TDbConnection {
  public:
   TDbConnection() = default;
   TDbConnection(const TDbConnection&) = delete;
   TDbConnection& operator=(const TDbConnection&) = delete;
-  ~TDbConnection() { Close(); }
+  ~TDbConnection();
 
-  /// Closes any open session, then connects, waiting at most timeout for the server; then sets
+  /// Closes any open session, then connects, waiting at most timeout for the server (and
+  /// params' read and write timeouts for every statement after that); then sets
   /// the session's character set (utf8mb4) and an sql_mode with backslash escapes and without
   /// ONLY_FULL_GROUP_BY. Throws TDbError (the client's message) when any of it fails.
   void Connect(const TDbParams& params, std::chrono::seconds timeout = std::chrono::seconds(10));
   void Close();
   /// True between a successful Connect and Close; a session the server dropped still counts
   /// until a statement fails.
-  bool Connected() const { return mysql_ != nullptr; }
+  bool Connected() const { return connected_; }
 
   /// Runs one statement; a result set it returns is discarded. Throws TDbError.
   void Execute(std::string_view sql);
@@ -98,16 +114,43 @@ class TDbConnection {
 
   /// The server's id of this session (CONNECTION_ID()); 0 when not connected.
   std::uint64_t SessionId() const;
+  /// Ends the statement that another thread runs on this connection now, if any, and returns
+  /// whether one ran. Sends KILL QUERY for the session over a short-lived connection of its
+  /// own (same login, 2 s timeouts); when the server cannot be reached that way (frozen,
+  /// unreachable), shuts the session's socket down, so the statement fails at once and the
+  /// next one opens a new session. Safe from any thread; blocks the caller at most about 4 s.
+  bool CancelRunningStatement();
   /// Time spent waiting for the server (sending, running, fetching) since the connection was
   /// made; what remains of a load is the program's own work.
   std::chrono::nanoseconds ServerTime() const { return serverTime_; }
 
  private:
+  std::unique_lock<std::mutex> Claim();
+  void OpenSession(const TDbParams& params, std::chrono::seconds timeout);
+  void CloseSession();
   std::optional<TDbResult> Run(std::string_view sql);
+  std::optional<TDbResult> RunClaimed(std::string_view sql);
+  std::uint64_t BeginStatement();
+  bool EndStatement();
+  TDbError FailedStatement(bool cut, std::chrono::nanoseconds waited);
   TDbError LastError() const;
 
+  // Held by the thread whose call runs; other threads are refused, never blocked.
+  std::mutex busy_;
+  // Only the calling thread (holding busy_) touches these.
   st_mysql* mysql_ = nullptr;
+  std::chrono::seconds connectTimeout_{10};
+  bool reopen_ = false;
   std::chrono::nanoseconds serverTime_{0};
+  std::atomic<bool> connected_{false};
+  // What CancelRunningStatement reads from another thread; written under cancelMutex_.
+  mutable std::mutex cancelMutex_;
+  TDbParams params_;
+  std::uint64_t sessionId_ = 0;
+  int socket_ = -1;
+  std::uint64_t statement_ = 0;
+  bool running_ = false;
+  bool cut_ = false;
 };
 
 }  // namespace kavrino

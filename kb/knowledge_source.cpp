@@ -71,6 +71,10 @@ bool SentencesNeedNoRead(TVertexProperty& p, bool Load) {
   return true;
 }
 
+void CancelRunningStatement() {
+  if (mysql) mysql->CancelRunningStatement();
+}
+
 bool Connect() {
   TKnowledgeSource* source = ActiveSource();
   return source && source->OpenConnection() && source->ReadInitInfo();

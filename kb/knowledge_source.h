@@ -91,6 +91,11 @@ bool LinksNeedNoRead(TVertexProperty& p, bool Load);
 /// marked loaded), and with Load false they are marked not loaded. True when settled.
 bool SentencesNeedNoRead(TVertexProperty& p, bool Load);
 
+/// Ends the SQL statement that a step or a search runs now, if any: the Cancel button calls it
+/// after setting the cancel flags. Does nothing without the MySQL data module. Safe from the
+/// user-interface thread while a worker waits for the server.
+void CancelRunningStatement();
+
 /// Opens the active road and reads the dictionaries; true only when both worked. Runs on the
 /// user-interface thread while nothing else uses the knowledge base.
 bool Connect();

@@ -25,6 +25,8 @@ struct TMySqlApi {
   decltype(&::mysql_errno) errno_;
   decltype(&::mysql_error) error;
   decltype(&::mysql_thread_id) thread_id;
+  /// Null when the library lacks it; a cancel then cannot cut a frozen session's socket.
+  decltype(&::mysql_get_socket) get_socket;
 };
 
 /// The entry points of the client library that DetectMySqlConnectorType chose; null when

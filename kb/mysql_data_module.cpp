@@ -47,6 +47,9 @@ bool TMySQL::CheckConnection() {
     try {
       db_.Query("select 1 as t from dual;");
       return true;
+    } catch (const TDbBusy& e) {
+      Log("isConnected Exception: ", e.what());
+      return false;
     } catch (const TDbError& e) {
       Log("isConnected Exception: ", e.what());
     }

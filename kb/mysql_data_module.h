@@ -17,7 +17,8 @@ namespace kavrino {
 
 /// The database data module: the one MySQL connection of the program, which owns the
 /// temporary tables of the network queries, and the statements the program sends over it.
-/// Used by one thread at a time (the user-interface thread, or a worker while it waits).
+/// Used by one thread at a time (the user-interface thread, or a worker while it waits): a
+/// call while another thread's call runs fails with "The knowledge base is busy" (TDbBusy).
 class TMySQL final : public TKnowledgeSource {
  public:
   /// Where OpenConnection connects; the settings fill it.
@@ -30,9 +31,15 @@ class TMySQL final : public TKnowledgeSource {
   /// the two empty result tables. False when either fails; logs "ReConnect Exception:" and
   /// the message.
   bool OpenConnection() override;
-  /// Whether the open connection answers a trivial statement; never reconnects. False, with
-  /// "isConnected Exception: " and the message logged and OnDisconnected called, otherwise.
+  /// Whether the open connection answers a trivial statement; reconnects only a session that
+  /// a cancel or a timeout ended. False, with "isConnected Exception: " and the message
+  /// logged and OnDisconnected called, otherwise; false without OnDisconnected while another
+  /// thread uses the connection.
   bool CheckConnection() override;
+  /// Ends the statement a step runs on the connection now, if any (see
+  /// TDbConnection::CancelRunningStatement). Safe from the user-interface thread while a
+  /// worker waits for the server.
+  void CancelRunningStatement() { db_.CancelRunningStatement(); }
   /// Reads the dictionaries (ReadInitInfoFromDB) and stores whatever was read, also after a
   /// failure part way. True when the whole read worked.
   bool ReadInitInfo() override;

@@ -42,6 +42,7 @@ std::optional<TMySqlApi> ResolveAll(void* library) {
       Resolve(library, "mysql_errno", api.errno_) && Resolve(library, "mysql_error", api.error) &&
       Resolve(library, "mysql_thread_id", api.thread_id);
   if (!all) return std::nullopt;
+  Resolve(library, "mysql_get_socket", api.get_socket);
   return api;
 }
 

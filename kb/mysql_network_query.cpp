@@ -30,12 +30,10 @@ TQueryOutcome TMySQL::RunQueryScript(const TScriptLines& script) {
 }
 
 TQueryOutcome TMySQL::RunNetworkQuery(const TNetworkQuery& query) {
-  NetworkQueryCancelled = false;
   return RunQueryScript(NetworkQueryScript(query));
 }
 
 TQueryOutcome TMySQL::RunPathQuery(const TPathQuery& query) {
-  NetworkQueryCancelled = false;
   TScriptLines script;
   try {
     script = PathQueryScript(query, Dictionaries().InteractionEntityId);

@@ -20,7 +20,7 @@ TDetailChoice DetailChoice() {
 }  // namespace
 
 TLoadStatus TMySQL::LoadResult(const TQueryOutcome& /*query*/, TGraph& graph) {
-  GraphLoadCancelled = false;
+  if (GraphLoadCancelled) return TLoadStatus::Cancelled;
   const TDetailChoice choice = DetailChoice();
   TDbResult vertices = db_.Query(kVertexQuery);
   const std::int64_t count = vertices.RowCount();
@@ -60,7 +60,7 @@ TLoadStatus TMySQL::LoadResult(const TQueryOutcome& /*query*/, TGraph& graph) {
 
 TLoadStatus TMySQL::MergeResult(const TQueryOutcome& /*query*/, TGraph& graph,
                                 TExpandMerge& merge) {
-  GraphLoadCancelled = false;
+  if (GraphLoadCancelled) return TLoadStatus::Cancelled;
   const TDetailChoice choice = DetailChoice();
   TDbResult vertices = db_.Query(kVertexQuery);
   if (vertices.RowCount() == 0) return TLoadStatus::NothingFound;

@@ -180,4 +180,14 @@ void TControl::Invalidate() {
   if (peer_) peer_->Invalidate();
 }
 
+bool TControl::NativeDragOver(TControl& source, TPoint p) {
+  bool accept = false;
+  if (OnDragOver) OnDragOver(*this, source, p, accept);
+  return accept;
+}
+
+void TControl::NativeDragDrop(TControl& source, TPoint p) {
+  if (NativeDragOver(source, p) && OnDragDrop) OnDragDrop(*this, source, p);
+}
+
 }  // namespace kavrino::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +12,14 @@
 
 namespace kavrino::ui {
 
+class TControl;
 class TWinControl;
+
+/// A drag from source is over sender at p (sender's coordinates): set accept to take a drop.
+using TDragOverEvent =
+    std::function<void(TComponent& sender, TControl& source, TPoint p, bool& accept)>;
+/// A drag from source was dropped on sender at p.
+using TDragDropEvent = std::function<void(TComponent& sender, TControl& source, TPoint p)>;
 
 /// A visible component: bounds in its parent's client area, alignment, visibility,
 /// enabled state, caption, hint, font, colour and cursor. The peer, when the backend has one,
@@ -73,6 +81,15 @@ class TControl : public TComponent {
 
   /// Runs after every change of the size.
   TNotifyEvent OnResize;
+  /// A control takes a drop only when OnDragOver accepts it (accept starts false); then
+  /// OnDragDrop runs. The widget sets deliver drags to tree views.
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+
+  /// Entries of native drag events: whether a drop from source at p would be taken, and
+  /// the drop, which runs OnDragDrop only when it would.
+  bool NativeDragOver(TControl& source, TPoint p);
+  void NativeDragDrop(TControl& source, TPoint p);
 
   TControlPeer* Peer() const { return peer_.get(); }
 

@@ -72,13 +72,18 @@ void TTreeView::MarkSelection(TTreeNode& node) {
 }
 
 TTreeNode* TTreeView::AddChild(TTreeNode* parent, std::string_view text) {
+  return Insert(parent, int(Siblings(parent).size()), text);
+}
+
+TTreeNode* TTreeView::Insert(TTreeNode* parent, int index, std::string_view text) {
   TNodes& siblings = Siblings(parent);
   auto node = std::make_unique<TTreeNode>();
   node->Text = text;
   node->parent_ = parent;
-  node->index_ = int(siblings.size());
   TTreeNode* added = node.get();
-  siblings.push_back(std::move(node));
+  siblings.insert(siblings.begin() + index, std::move(node));
+  for (auto i = std::size_t(index); i < siblings.size(); ++i)
+    siblings[i]->index_ = int(i);
   if (parent) parent->HasChildren = true;
   MarkChildren(parent);
   return added;
@@ -200,6 +205,11 @@ void TTreeView::ClearSelection() {
 
 void TTreeView::SetMultiSelect(bool on) {
   multiSelect_ = on;
+  Changed(TChange::Style);
+}
+
+void TTreeView::SetAutoDrag(bool on) {
+  autoDrag_ = on;
   Changed(TChange::Style);
 }
 

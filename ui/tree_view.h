@@ -57,6 +57,9 @@ class TTreeView : public TWinControl {
   TTreeNode* Items(int i) const { return roots_.at(std::size_t(i)).get(); }
   /// Appends a node under parent (nullptr: at the top) and answers it.
   TTreeNode* AddChild(TTreeNode* parent, std::string_view text);
+  /// Puts a node under parent at index (0 to the number of its children) and answers it;
+  /// the nodes around keep their state, open ones stay open.
+  TTreeNode* Insert(TTreeNode* parent, int index, std::string_view text);
   /// Deletes a node with its children.
   void Delete(TTreeNode* node);
   /// Deletes every node and starts a new Generation.
@@ -82,6 +85,10 @@ class TTreeView : public TWinControl {
   void ClearSelection();
   bool MultiSelect() const { return multiSelect_; }
   void SetMultiSelect(bool on);
+  /// With AutoDrag a press on a node and a move drag the tree's selection, the tree being
+  /// the drag's source (see TControl::OnDragOver).
+  bool AutoDrag() const { return autoDrag_; }
+  void SetAutoDrag(bool on);
   TImageList* Images() const { return images_; }
   /// The list must outlive the tree.
   void SetImages(TImageList* images);
@@ -141,6 +148,7 @@ class TTreeView : public TWinControl {
   TNodes roots_;
   TImageList* images_ = nullptr;
   bool multiSelect_ = false;
+  bool autoDrag_ = false;
   std::uint64_t generation_;
   std::unordered_set<TTreeNode*> selection_;
   TTreeNode* expanding_ = nullptr;

@@ -14,7 +14,7 @@ struct TForceParams {
   double F_k = 0.125;  ///< Spring: stiffness of that spring (the settings file's default is 0.0125)
   double F_m = 3.0;    ///< Spring: rest length between two linked objects
   double F_p = 1.0;    ///< Spring: stiffness of that spring
-  double Fr_R0 = 1000.0;  ///< radius of the outer field; 0 or less switches the field off
+  double Fr_R0 = 1000.0;  ///< radius of the outer field, kept by bodies inside; 0 or less: no field
   double Fr_L = -10.0;    ///< strength of the outer field; negative pulls towards the origin
 };
 

@@ -1,5 +1,6 @@
 #include "view/placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -20,6 +21,21 @@ bool HasVisibleVertex(const TGraph* graph) {
   return graph && graph->VertexCount() > 0;
 }
 
+// The mean of n values of which `coordinate(k)` gives the k-th; when their sum overflows,
+// summed in n-ths instead, so that any finite values have a finite mean.
+template <class F>
+double Mean(std::int32_t n, F&& coordinate) {
+  double sum = 0;
+  for (std::int32_t k = 0; k < n; ++k)
+    sum += coordinate(k);
+  if (std::isfinite(sum)) return sum / n;
+  double mean = 0;
+  for (std::int32_t k = 0; k < n; ++k)
+    mean += coordinate(k) / n;
+  constexpr double kMost = std::numeric_limits<double>::max();
+  return std::clamp(mean, -kMost, kMost);
+}
+
 // Mean neighbour position, then a small offset so that an interaction of two participants
 // does not lie exactly on the line through them.
 void PlaceBetweenNeighbours(TVertex v, std::mt19937_64& random) {
@@ -28,13 +44,10 @@ void PlaceBetweenNeighbours(TVertex v, std::mt19937_64& random) {
     p.X = p.Y = 0;
     return;
   }
-  double cx = 0, cy = 0;
-  for (const TIncident& entry : v->Incidents) {
-    cx += entry.Vertex->Prop->X;
-    cy += entry.Vertex->Prop->Y;
-  }
-  cx /= double(v->Incidents.size());
-  cy /= double(v->Incidents.size());
+  const auto n = std::int32_t(v->Incidents.size());
+  const auto neighbour = [v](std::int32_t k) { return v->Incidents[std::size_t(k)].Vertex->Prop; };
+  const double cx = Mean(n, [&](std::int32_t k) { return neighbour(k)->X; });
+  const double cy = Mean(n, [&](std::int32_t k) { return neighbour(k)->Y; });
   double r2 = std::numeric_limits<double>::max();
   for (const TIncident& entry : v->Incidents) {
     const double dx = entry.Vertex->Prop->X - cx, dy = entry.Vertex->Prop->Y - cy;
@@ -78,12 +91,13 @@ void PlaceOnSpiral(std::int32_t from, std::int32_t to, TGraph* graph) {
 void CenterPositions(TGraph* graph) {
   if (!HasVisibleVertex(graph) || LayoutCancelled) return;
   const std::int32_t n = graph->VertexCount();
-  double sx = 0, sy = 0;
+  const double mx = Mean(n, [graph](std::int32_t i) { return graph->GetVertex(i)->Prop->X; });
+  const double my = Mean(n, [graph](std::int32_t i) { return graph->GetVertex(i)->Prop->Y; });
+  // Positions that span more than a double holds cannot be moved as one.
   for (std::int32_t i = 0; i < n; ++i) {
-    sx += graph->GetVertex(i)->Prop->X;
-    sy += graph->GetVertex(i)->Prop->Y;
+    const TVertexProperty& p = *graph->GetVertex(i)->Prop;
+    if (!std::isfinite(p.X - mx) || !std::isfinite(p.Y - my)) return;
   }
-  const double mx = sx / n, my = sy / n;
   for (std::int32_t i = 0; i < n; ++i) {
     TVertexProperty& p = *graph->GetVertex(i)->Prop;
     p.X -= mx;

@@ -347,20 +347,27 @@ TEST_F(StepRunnerTest, TheCaptionOfTheRunningStepIsShown) {
   EXPECT_EQ(shown, "Saving ...");
 }
 
-// The wait panel of the search: the dialog's own, in its host; the main panel stays put.
+// The wait panel of the search: the dialog's own, in its host, with Cancel; host's controls
+// are off meanwhile; the main panel stays put.
 TEST_F(StepRunnerTest, ASearchWaitsWithAPanelOfItsOwnInTheDialog) {
   TForm dialog(nullptr);
   auto* host = New<TPanel>(&dialog, "Host");
   host->SetBounds(0, 0, 500, 300);
   host->SetParent(&dialog);
+  auto* on = New<TButton>(&dialog, "ButtonOn");
+  on->SetParent(host);
+  auto* off = New<TButton>(&dialog, "ButtonOff");
+  off->SetParent(host);
+  off->SetEnabled(false);
   panel->SetCursor(TCursor::HourGlass);
   TWaitPanel* own = nullptr;
   std::string caption;
-  bool cancelShown = true, shown = false, mainShown = true, applied = false;
+  bool cancelShown = false, shown = false, mainShown = true, applied = false, hostOn = true;
   TWinControl* mainParent = nullptr;
   std::atomic<bool> looked{false};
   const auto lookAtThePanels = [&] {
-    if (host->ControlCount() == 1) own = dynamic_cast<TWaitPanel*>(host->Controls(0));
+    if (host->ControlCount() == 3) own = dynamic_cast<TWaitPanel*>(host->Controls(2));
+    hostOn = on->Enabled() || off->Enabled();
     if (own) {
       caption = own->LabelWait->Caption();
       cancelShown = own->ButtonWaitCancel->Visible();
@@ -382,14 +389,45 @@ TEST_F(StepRunnerTest, ASearchWaitsWithAPanelOfItsOwnInTheDialog) {
   EXPECT_TRUE(applied);
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(caption, "Loading information ...");
-  EXPECT_FALSE(cancelShown);
+  EXPECT_TRUE(cancelShown);
   EXPECT_TRUE(shown);
+  EXPECT_FALSE(hostOn);
   EXPECT_FALSE(mainShown);
   EXPECT_EQ(mainParent, &form);
-  EXPECT_EQ(host->ControlCount(), 0) << "the search's panel goes with the search";
+  EXPECT_EQ(host->ControlCount(), 2) << "the search's panel goes with the search";
+  EXPECT_TRUE(on->Enabled());
+  EXPECT_FALSE(off->Enabled()) << "a control that was off stays off";
   EXPECT_EQ(panel->Parent(), &form);
   EXPECT_TRUE(panel->ButtonWaitCancel->Visible());
   EXPECT_EQ(panel->Cursor(), TCursor::Default) << "a search resets the hourglass";
+}
+
+// Cancel on the search's panel sets SearchCancelled; the runner waits for the work to end.
+TEST_F(StepRunnerTest, TheCancelOfTheSearchPanelEndsTheSearch) {
+  TForm dialog(nullptr);
+  dialog.Show();
+  bool applied = false;
+  std::atomic<bool> ended{false};
+  TStepOf<TNothing, int> search{"", nullptr,
+                                [&](const TNothing&) {
+                                  OnUiThread([&] {
+                                    auto* own = dynamic_cast<TWaitPanel*>(dialog.Controls(0));
+                                    ASSERT_NE(own, nullptr);
+                                    own->ButtonWaitCancel->Click();
+                                  });
+                                  PollUntil([] { return bool(SearchCancelled); },
+                                            "the search's Cancel set no flag");
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                                  ended = true;
+                                  return 1;
+                                },
+                                [&](int&) { applied = true; }};
+  EXPECT_TRUE(runner.RunQuery(dialog, std::move(search)));
+  EXPECT_TRUE(ended) << "the runner waited for the cancelled work";
+  EXPECT_TRUE(SearchCancelled);
+  EXPECT_TRUE(applied) << "what the work returned is the caller's to drop";
+  EXPECT_EQ(dialog.ControlCount(), 0);
+  EXPECT_FALSE(runner.Busy());
 }
 
 TEST_F(StepRunnerTest, AFailingSearchIsLoggedAndNotApplied) {

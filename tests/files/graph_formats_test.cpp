@@ -68,6 +68,27 @@ INSTANTIATE_TEST_SUITE_P(Formats, SaveOpenSave,
                                                      OpenZelXmlCompressed}),
                          [](const auto& test) { return test.param.name; });
 
+// Reading keeps pace with the file however long one value is; these must come back whole.
+TEST_F(GraphFormatsTest, ASixteenMebibyteAttributeAndTextRoundTrip) {
+  BuildRichNetwork(ws);
+  std::string value(std::size_t(16) << 20, 'v');
+  for (std::size_t i = 0; i < value.size(); i += 4099)
+    value[i] = char('a' + i % 26);
+  TVertexProperty& p = *ws.Graph->GetVertex(0)->Prop;
+  p.Name = Text(value);
+  p.Synonyms->Add(value + "s");
+  SaveOptions = {true, true};
+  const std::string name = folder.File("long.zel");
+  SaveZelXml(&ws, name.c_str());
+  TWorkSpace copy;
+  ASSERT_TRUE(OpenZelXml(&copy, name.c_str()));
+  EXPECT_TRUE(SameNetwork(*ws.Graph, *copy.Graph));
+  const TVertexProperty& read = *copy.Graph->GetVertex(0)->Prop;
+  EXPECT_EQ(read.Name.view(), value);
+  EXPECT_EQ(read.Synonyms->Strings(read.Synonyms->Count() - 1), value + "s");
+  copy.FreeGraph();
+}
+
 TEST_F(GraphFormatsTest, TheCompressedFormatOpensPlainFiles) {
   BuildRichNetwork(ws);
   SaveOptions = {true, true};

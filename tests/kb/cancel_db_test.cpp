@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -13,25 +14,6 @@
 
 namespace kavrino {
 namespace {
-
-class TGate {
- public:
-  TGate() {
-    session_.Connect(TestDbParams());
-    session_.Execute("SELECT GET_LOCK('kavrino-gate', 60)");
-  }
-  /// Lets the waiting statement go once the worker's session waits at the gate.
-  ::testing::AssertionResult OpenWhenWaiting(std::uint64_t worker, std::atomic<bool>& cancel) {
-    const bool waited = WaitUntilSessionWaits(session_, worker);
-    cancel = true;
-    session_.Execute("SELECT RELEASE_LOCK('kavrino-gate')");
-    if (waited) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the worker never reached the gate";
-  }
-
- private:
-  TDbConnection session_;
-};
 
 class CancelTest : public KnowledgeBaseTest {
  protected:
@@ -129,6 +111,79 @@ TEST_F(CancelTest, ACancelledMergeLeavesTheGraphAsItWas) {
   EXPECT_EQ(ws.UndoCount, 0);
   EXPECT_TRUE(GraphInvariantsHold(*ws.Graph));
   EXPECT_FALSE(loading);
+}
+
+// A Cancel pressed before a step starts (during an earlier step of the same run) is kept:
+// only the step runner clears the flags, when a run starts.
+TEST_F(CancelTest, ACancelPressedBeforeAStepStartsIsKept) {
+  LoadGated({101, 1, 1}, {1, 2});
+  const TQueryOutcome found = RunNetworkQuery(q);
+  ASSERT_TRUE(found.Succeeded());
+  TPathQuery path;
+  path.Objects.resize(3);
+  path.Objects[0].Components = {{101, 1}};
+  path.Objects[2].Components = {{103, 1}};
+  path.Interactions.assign(2, {{1, 2}, {1, 2}, TPathDirection::Any});
+  TExpandMerge merge;
+  const std::vector<std::pair<const char*, std::function<bool()>>> steps = {
+      {"network query", [&] { return RunNetworkQuery(q).Status == TQueryStatus::Cancelled; }},
+      {"pathway query", [&] { return RunPathQuery(path).Status == TQueryStatus::Cancelled; }},
+      {"load", [&] { return MySQL().LoadResult(found, *ws.Graph) == TLoadStatus::Cancelled; }},
+      {"merge",
+       [&] { return MySQL().MergeResult(found, *ws.Graph, merge) == TLoadStatus::Cancelled; }}};
+  for (const auto& [name, cancelled] : steps) {
+    SCOPED_TRACE(name);
+    NetworkQueryCancelled = true;
+    GraphLoadCancelled = true;
+    EXPECT_TRUE(cancelled());
+    EXPECT_TRUE(NetworkQueryCancelled);
+    EXPECT_TRUE(GraphLoadCancelled);
+  }
+  EXPECT_EQ(ws.Graph->VertexCount(), 6);
+}
+
+// One connection, two threads: the second is refused while the first's statement runs, and
+// gets the connection once it is done.
+TEST_F(CancelTest, ASecondThreadIsRefusedWhileOneUsesTheConnection) {
+  bool disconnected = false;
+  MySQL().OnDisconnected = [&] { disconnected = true; };
+  TGate gate;
+  std::future<void> worker = std::async(
+      std::launch::async, [&] { Db().Query("SELECT COUNT(*) FROM kb_gated.component_synonym"); });
+  ASSERT_TRUE(gate.Waiting(Db().SessionId()));
+  EXPECT_THROW(Db().Query("SELECT 1"), TDbBusy);
+  EXPECT_THROW(Db().Connect(TestDbParams()), TDbBusy);
+  EXPECT_THROW(Db().Close(), TDbBusy);
+  EXPECT_FALSE(MySQL().CheckConnection());
+  EXPECT_FALSE(disconnected);
+  try {
+    Db().Execute("SELECT 1");
+  } catch (const TDbError& e) {
+    EXPECT_STREQ(e.what(), "The knowledge base is busy");
+  }
+  gate.Open();
+  worker.get();
+  EXPECT_EQ(Db().Query("SELECT 1").RowCount(), 1);
+  EXPECT_TRUE(MySQL().CheckConnection());
+}
+
+TEST_F(CancelTest, TwoThreadsEachGetTheirOwnAnswerOrARefusal) {
+  constexpr int kCalls = 300;
+  const auto use = [this] {
+    int answered = 0;
+    for (int i = 0; i < kCalls; ++i) {
+      try {
+        TDbResult rows = Db().Query("SELECT :N", {{"N", std::int64_t(i)}});
+        if (rows.Next() && rows.Integer(0) == i) ++answered;
+      } catch (const TDbBusy&) {
+        ++answered;
+      }
+    }
+    return answered;
+  };
+  std::future<int> other = std::async(std::launch::async, use);
+  EXPECT_EQ(use(), kCalls);
+  EXPECT_EQ(other.get(), kCalls);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "db_test_support.h"
 
+#include <signal.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <stdexcept>
 #include <thread>
 
 namespace kavrino {
@@ -11,6 +15,16 @@ namespace {
 std::string Env(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
+}
+
+int ServerPid() {
+  TDbConnection session;
+  session.Connect(TestDbParams());
+  TDbResult rows = session.Query("SELECT @@pid_file");
+  rows.Next();
+  int pid = 0;
+  std::ifstream(std::string(rows.Text(0))) >> pid;
+  return pid;
 }
 
 }  // namespace
@@ -31,6 +45,36 @@ void KillSession(std::uint64_t id) {
   TDbConnection admin;
   admin.Connect(TestDbParams());
   admin.Execute("KILL CONNECTION :Id", {{"Id", std::int64_t(id)}});
+}
+
+TGate::TGate() {
+  session_.Connect(TestDbParams());
+  session_.Execute("SELECT GET_LOCK('kavrino-gate', 60)");
+}
+
+::testing::AssertionResult TGate::Waiting(std::uint64_t worker) {
+  if (WaitUntilSessionWaits(session_, worker)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the worker never reached the gate";
+}
+
+void TGate::Open() {
+  session_.Execute("SELECT RELEASE_LOCK('kavrino-gate')");
+}
+
+::testing::AssertionResult TGate::OpenWhenWaiting(std::uint64_t worker, std::atomic<bool>& cancel) {
+  ::testing::AssertionResult waited = Waiting(worker);
+  cancel = true;
+  Open();
+  return waited;
+}
+
+TFrozenServer::TFrozenServer() : pid_(ServerPid()) {
+  if (pid_ <= 0 || ::kill(pid_, SIGSTOP) != 0)
+    throw std::runtime_error("the test server's process cannot be stopped");
+}
+
+TFrozenServer::~TFrozenServer() {
+  ::kill(pid_, SIGCONT);
 }
 
 bool WaitUntilSessionWaits(TDbConnection& observer, std::uint64_t id) {

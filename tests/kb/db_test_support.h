@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +21,35 @@ TDbParams TestDbParams(std::string_view database = "kb");
 
 /// Kills the server session `id` from a session of its own, as an administrator would.
 void KillSession(std::uint64_t id);
+
+/// Shuts the gate of the fixture database kb_gated: holds the user lock 'kavrino-gate' from a
+/// session of its own, so that a statement reading kb_gated's gated views waits inside the
+/// server until the gate opens (or its session ends).
+class TGate {
+ public:
+  TGate();
+  /// Whether session `worker` waits at the gate (within 30 s).
+  ::testing::AssertionResult Waiting(std::uint64_t worker);
+  void Open();
+  /// Sets cancel and opens the gate once the worker's statement waits at it.
+  ::testing::AssertionResult OpenWhenWaiting(std::uint64_t worker, std::atomic<bool>& cancel);
+
+ private:
+  TDbConnection session_;
+};
+
+/// Stops the test server's process (SIGSTOP) for its lifetime, as a frozen or hung server would
+/// be: connections stay open and nothing answers. Lets it go on (SIGCONT) when destroyed.
+class TFrozenServer {
+ public:
+  TFrozenServer();
+  ~TFrozenServer();
+  TFrozenServer(const TFrozenServer&) = delete;
+  TFrozenServer& operator=(const TFrozenServer&) = delete;
+
+ private:
+  int pid_ = 0;
+};
 
 /// Waits until session `id` waits on a lock (GET_LOCK, a table lock), polling the process
 /// list from a session of its own; false after 30 s.

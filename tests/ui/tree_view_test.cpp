@@ -2,6 +2,7 @@
 
 #include "model/string_list.h"
 #include "tests/ui/support/ui_test.h"
+#include "ui/drag_drop.h"
 
 namespace kavrino::ui::testing {
 namespace {
@@ -252,6 +253,79 @@ TEST_F(TreeViewTest, AChangeHandlerMayClearAndRefillItsOwnTree) {
   ASSERT_TRUE(WaitUntil([&] { return refills == 2; }));
   EXPECT_TRUE(ViewShowsTheRoots());
   EXPECT_EQ(tree->Selections(), std::vector<TTreeNode*>{tree->Items(2)});
+}
+
+TEST_F(TreeViewTest, NodesInsertedOrDeletedAroundAnOpenNodeLeaveItOpen) {
+  auto n = AddRoots({"a", "c", "d"});
+  TTreeNode* a1 = tree->AddChild(n[0], "a1");
+  user().Show(*form);
+  ASSERT_TRUE(ViewShowsTheRoots());
+  user().ClickExpander(*tree, *n[0]);
+  ASSERT_TRUE(WaitUntil([&] { return tree->NodeRect(*a1).Height > 0; }));
+  EXPECT_EQ(tree->Insert(nullptr, 0, "0")->Index(), 0);
+  tree->Insert(nullptr, 2, "b");
+  TTreeNode* a0 = tree->Insert(n[0], 0, "a0");
+  tree->Delete(n[2]);
+  EXPECT_TRUE(ViewShowsTheRoots());
+  std::vector<std::string> texts;
+  for (int i = 0; i < tree->Count(); ++i)
+    texts.push_back(tree->Items(i)->Text + std::to_string(tree->Items(i)->Index()));
+  EXPECT_EQ(texts, (std::vector<std::string>{"00", "a1", "b2", "c3"}));
+  EXPECT_TRUE(n[0]->Expanded());
+  ASSERT_TRUE(WaitUntil([&] { return tree->NodeRect(*a0).Height > 0; }));
+  EXPECT_LT(tree->NodeRect(*a0).Top, tree->NodeRect(*a1).Top);
+  EXPECT_LT(tree->NodeRect(*a1).Top, tree->NodeRect(*tree->Items(2)).Top);
+}
+
+// A tree drags its selection; a control takes the drop only when its OnDragOver accepts the
+// source, and the drop handler may rebuild both trees.
+TEST_F(TreeViewTest, ATreeDragsItsSelectionOntoAControlThatAcceptsIt) {
+  tree->SetMultiSelect(true);
+  tree->SetAutoDrag(true);
+  auto n = AddRoots({"a", "b", "c"});
+  auto* other = New<TTreeView>(form.get(), "OtherTree");
+  other->SetBounds(200, 0, 200, 250);
+  other->SetParent(form.get());
+  other->SetAutoDrag(true);
+  TTreeNode* x = other->AddChild(nullptr, "x");
+  std::vector<std::string> drops;
+  other->OnDragOver = [&](TComponent&, TControl& source, TPoint p, bool& accept) {
+    accept = &source == tree && TRect{0, 0, other->Width(), other->Height()}.Contains(p);
+  };
+  other->OnDragDrop = [&](TComponent&, TControl& source, TPoint) {
+    std::string selected;
+    for (TTreeNode* node : tree->Selections())
+      selected += node->Text;
+    drops.push_back(source.Name() + ":" + selected);
+    tree->Clear();
+    other->AddChild(nullptr, "dropped");
+  };
+  int asked = 0;
+  tree->OnDragOver = [&](TComponent&, TControl&, TPoint, bool&) { ++asked; };
+  tree->OnDragDrop = [&](TComponent&, TControl&, TPoint) { drops.push_back("refused"); };
+  user().Show(*form);
+  // No two clicks in a row on one node: they would make a double click.
+  user().ClickTreeNode(*tree, *n[2]);
+  user().ClickTreeNode(*tree, *n[0], ssCtrl);
+  ASSERT_TRUE(WaitUntil([&] { return tree->SelectionCount() == 2; }));
+  // A plain click on a selected node that drags nothing still selects it alone.
+  user().ClickTreeNode(*tree, *n[2]);
+  ASSERT_TRUE(WaitUntil([&] { return tree->SelectionCount() == 1; }));
+  EXPECT_EQ(tree->Selected(), n[2]);
+  user().ClickTreeNode(*tree, *n[0], ssCtrl);
+  ASSERT_TRUE(WaitUntil([&] { return tree->SelectionCount() == 2; }));
+  // A press on a selected node drags the whole selection.
+  user().DragTreeNode(*tree, *n[2], *other);
+  ASSERT_TRUE(WaitUntil([&] { return !drops.empty(); }));
+  EXPECT_EQ(drops, std::vector<std::string>{"VTreeView:ac"});
+  ASSERT_TRUE(WaitUntil([&] { return DragSource() == nullptr; }));
+  EXPECT_EQ(tree->Count(), 0);
+  EXPECT_EQ(other->Count(), 2);
+  AddRoots({"d"});
+  user().DragTreeNode(*other, *x, *tree);
+  ASSERT_TRUE(WaitUntil([&] { return asked > 0 && DragSource() == nullptr; }));
+  Settle();
+  EXPECT_EQ(drops.size(), 1u);
 }
 
 }  // namespace

@@ -151,6 +151,30 @@ TEST(ForceRun, ARadiusOfZeroOrLessSwitchesTheFieldOff) {
   }
 }
 
+// Beyond the radius the tangent would push outwards; there the field pulls in by a tenth of
+// the radius, and a move that would end beyond it is cut short.
+TEST(ForceRun, BeyondTheRadiusTheFieldPullsInAndMovesThatWouldLeaveItAreCutShort) {
+  struct Case {
+    double start;
+    bool pushedOut;  ///< by a fixed object just inside it
+    double end;
+  };
+  const Case cases[] = {
+      {1000, false, 900},      {1500, false, 1400}, {2000, false, 1900},
+      {1e6, false, 1e6 - 100}, {950, true, 975},  // half the way left to the radius
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<double, double>> places{{c.start, 0}};
+    if (c.pushedOut) places.emplace_back(c.start - 0.1, 0);
+    Bodies b(TForceLaw::Slow, places);
+    b.Moving(1);
+    TForceRun run(b.bodies, TForceParams{}, 1, 1);
+    run.Step();
+    EXPECT_NEAR(b.X()[0], c.end, 1e-9 * c.end) << c.start;
+    EXPECT_EQ(b.Y()[0], 0) << c.start;
+  }
+}
+
 TEST(ForceRun, CoincidingBodiesAreSeparatedByTheirOwnRandomPushes) {
   for (TForceLaw law : {TForceLaw::Spring, TForceLaw::Slow}) {
     Bodies b(law, {{3, 3}, {3, 3}, {3, 3}, {50, 50}});
@@ -250,6 +274,32 @@ TEST(ForceRun, PositionsAreBitIdenticalForEveryWorkerCount) {
         EXPECT_EQ(b.Y(), referenceY) << workers << " workers, " << moving << " moving";
       }
     }
+  }
+}
+
+// Only the numbers of bodies count here: one moving body among m x kPairsPerWorker + 1
+// makes m pair evaluations' worth of work for m workers.
+TEST(ForceRun, ARunGetsOnlyTheWorkersItsPairsKeepBusy) {
+  constexpr std::int64_t k = TForceRun::kPairsPerWorker;
+  struct Case {
+    std::int64_t moving, acting;
+    std::uint16_t requested, workers;
+  };
+  const Case cases[] = {
+      {34, 34, 8, 1},          // a small network: one worker on any number of CPUs
+      {1, 3 * k + 1, 8, 3},    // as many as the pairs keep busy
+      {1, 3 * k, 8, 2},        // a worker needs a whole share
+      {1, 100 * k + 1, 8, 8},  // never more than asked for
+      {1, 100 * k + 1, 1, 1},  // one CPU
+      {1, 100 * k + 1, 0, 1},  // none: still the calling thread
+      {0, 100 * k, 8, 1},      // nothing moves
+  };
+  for (const Case& c : cases) {
+    TForceBodies bodies;
+    bodies.Moving = std::int32_t(c.moving);
+    bodies.Acting = std::int32_t(c.acting);
+    EXPECT_EQ(UsefulWorkers(bodies, c.requested), c.workers)
+        << c.moving << " of " << c.acting << ", " << c.requested << " asked for";
   }
 }
 

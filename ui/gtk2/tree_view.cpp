@@ -2,8 +2,10 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "ui/drag_drop.h"
 #include "ui/gtk2/peer.h"
 #include "ui/gtk2/peers.h"
 #include "ui/gtk2/tree_model.h"
@@ -19,6 +21,10 @@ enum Column { kIcon, kText, kColumns };
 TTreeNode* NodeOf(void* row) {
   return static_cast<TTreeNode*>(row);
 }
+
+// Drags carry nothing: the program's own drag names its source control (DragSource).
+GtkTargetEntry kDragTarget = {const_cast<gchar*>("application/x-kavrino-control"),
+                              GTK_TARGET_SAME_APP, 0};
 
 // A tree view over a model that reads the nodes as the tree last told it.
 class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
@@ -54,10 +60,12 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
     g_signal_connect(focus_, "row-collapsed", G_CALLBACK(OnCollapsed), this);
     g_signal_connect(focus_, "row-activated", G_CALLBACK(OnActivated), this);
     g_signal_connect(focus_, "button-press-event", G_CALLBACK(OnButton), this);
+    ConnectDragAndDrop();
     SyncAll();
   }
 
   ~TreeViewPeer() override {
+    gtk_tree_selection_set_select_function(Selection(), nullptr, nullptr, nullptr);
     g_signal_handlers_disconnect_matched(Selection(), G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
                                          this);
     g_signal_handlers_disconnect_matched(focus_, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
@@ -65,6 +73,7 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
     DetachModel(model_);
     g_object_unref(model_);
     ClearIcons();
+    if (pressed_) gtk_tree_path_free(pressed_);
   }
 
   void BeginChange(const TTreeChange& change) override {
@@ -133,9 +142,13 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
   void ChangedOwn(TChange what) override {
     Blocker block(Selection(), selection_);
     if (what == TChange::Items) tree_.SyncView(*this);
-    if (what == TChange::Style)
-      gtk_tree_selection_set_mode(
-          Selection(), tree_.MultiSelect() ? GTK_SELECTION_MULTIPLE : GTK_SELECTION_SINGLE);
+    if (what != TChange::Style) return;
+    gtk_tree_selection_set_mode(
+        Selection(), tree_.MultiSelect() ? GTK_SELECTION_MULTIPLE : GTK_SELECTION_SINGLE);
+    if (tree_.AutoDrag())
+      gtk_drag_source_set(focus_, GDK_BUTTON1_MASK, &kDragTarget, 1, GDK_ACTION_MOVE);
+    else
+      gtk_drag_source_unset(focus_);
   }
 
  private:
@@ -256,6 +269,95 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
       }
   }
 
+  // The tree view's own drag handlers serve drags of its model's rows: ours answer first
+  // and stop them.
+  void ConnectDragAndDrop() {
+    gtk_drag_dest_set(focus_, GtkDestDefaults(0), &kDragTarget, 1, GDK_ACTION_MOVE);
+    g_signal_connect(focus_, "drag-begin", G_CALLBACK(OnDragBegin), this);
+    g_signal_connect(focus_, "button-press-event", G_CALLBACK(OnPressToDrag), this);
+    g_signal_connect(focus_, "button-release-event", G_CALLBACK(OnReleaseToDrag), this);
+    gtk_tree_selection_set_select_function(Selection(), KeepsSelection, this, nullptr);
+    g_signal_connect(focus_, "drag-end", G_CALLBACK(OnDragEnd), this);
+    g_signal_connect(focus_, "drag-motion", G_CALLBACK(OnDragMotion), this);
+    g_signal_connect(focus_, "drag-drop", G_CALLBACK(OnDragDrop), this);
+  }
+
+  // A point of the tree view widget in the control's coordinates.
+  TPoint ControlPoint(int x, int y) const {
+    return {focus_->allocation.x - outer_->allocation.x + x,
+            focus_->allocation.y - outer_->allocation.y + y};
+  }
+
+  // The program's own drag over the tree at a point of the tree view widget, when taken.
+  TControl* Taken(GdkDragContext* context, int x, int y) {
+    TControl* source = DragSource();
+    if (!source || !gtk_drag_get_source_widget(context)) return nullptr;
+    TPoint p = ControlPoint(x, y);
+    return NativeAnswer(&tree_, false, [&] { return tree_.NativeDragOver(*source, p); }) ? source
+                                                                                         : nullptr;
+  }
+
+  // A plain press on one of several selected rows would select that row alone, and a drag
+  // would take only it: the selection waits for the release, which a drag never brings.
+  static gboolean OnPressToDrag(GtkWidget* w, GdkEventButton* e, gpointer self) {
+    auto* peer = static_cast<TreeViewPeer*>(self);
+    if (e->type != GDK_BUTTON_PRESS || e->button != 1 || !peer->tree_.AutoDrag() ||
+        (e->state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK)) ||
+        gtk_tree_selection_count_selected_rows(peer->Selection()) < 2)
+      return FALSE;
+    GtkTreePath* path = nullptr;
+    if (!gtk_tree_view_get_path_at_pos(GTK_TREE_VIEW(w), int(e->x), int(e->y), &path, nullptr,
+                                       nullptr, nullptr))
+      return FALSE;
+    if (gtk_tree_selection_path_is_selected(peer->Selection(), path))
+      peer->pressed_ = path;
+    else
+      gtk_tree_path_free(path);
+    return FALSE;
+  }
+
+  static gboolean OnReleaseToDrag(GtkWidget*, GdkEventButton*, gpointer self) {
+    auto* peer = static_cast<TreeViewPeer*>(self);
+    GtkTreePath* path = std::exchange(peer->pressed_, nullptr);
+    if (!path) return FALSE;
+    gtk_tree_selection_unselect_all(peer->Selection());
+    gtk_tree_selection_select_path(peer->Selection(), path);
+    gtk_tree_path_free(path);
+    return FALSE;
+  }
+
+  static gboolean KeepsSelection(GtkTreeSelection*, GtkTreeModel*, GtkTreePath*, gboolean,
+                                 gpointer self) {
+    return static_cast<TreeViewPeer*>(self)->pressed_ == nullptr;
+  }
+
+  static void OnDragBegin(GtkWidget*, GdkDragContext*, gpointer self) {
+    auto* peer = static_cast<TreeViewPeer*>(self);
+    if (peer->pressed_) gtk_tree_path_free(std::exchange(peer->pressed_, nullptr));
+    BeginDrag(peer->tree_);
+  }
+
+  static void OnDragEnd(GtkWidget*, GdkDragContext*, gpointer) { EndDrag(); }
+
+  static gboolean OnDragMotion(GtkWidget*, GdkDragContext* context, gint x, gint y, guint time,
+                               gpointer self) {
+    bool taken = static_cast<TreeViewPeer*>(self)->Taken(context, x, y);
+    gdk_drag_status(context, taken ? GDK_ACTION_MOVE : GdkDragAction(0), time);
+    return TRUE;
+  }
+
+  static gboolean OnDragDrop(GtkWidget*, GdkDragContext* context, gint x, gint y, guint time,
+                             gpointer self) {
+    auto* peer = static_cast<TreeViewPeer*>(self);
+    TControl* source = peer->Taken(context, x, y);
+    gtk_drag_finish(context, source != nullptr, FALSE, time);
+    if (!source) return TRUE;
+    TPoint p = peer->ControlPoint(x, y);
+    TTreeView& tree = peer->tree_;
+    NativeCall(&tree, [&] { tree.NativeDragDrop(*source, p); });
+    return TRUE;
+  }
+
   static void OnSelection(GtkTreeSelection*, gpointer self) {
     auto* peer = static_cast<TreeViewPeer*>(self);
     NativeCall(&peer->tree_, [peer] { peer->UserSelected(); });
@@ -315,6 +417,8 @@ class TreeViewPeer : public Peer, public TTreeViewPeer, private ModelSource {
   gulong selection_ = 0;
   std::size_t longest_ = 0;
   bool collapsing_ = false;
+  // The selected row a plain press fell on while several were selected, until the release.
+  GtkTreePath* pressed_ = nullptr;
   mutable std::unordered_map<int, GdkPixbuf*> icons_;
 };
 

@@ -1,12 +1,17 @@
 #include "ui/tree_view.h"
 
 #include <QAbstractItemModel>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QIcon>
+#include <QMimeData>
 #include <QTreeView>
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
 
+#include "ui/drag_drop.h"
 #include "ui/image_list.h"
 #include "ui/native_call.h"
 #include "ui/qt5/peer.h"
@@ -17,6 +22,8 @@ namespace kavrino::ui::qt5 {
 namespace {
 
 constexpr std::size_t kFewRanges = 64;
+// Drags carry nothing: the program's own drag names its source control (DragSource).
+const char* const kDragFormat = "application/x-kavrino-control";
 
 TTreeNode* NodeOf(const QModelIndex& index) {
   return index.isValid() ? static_cast<TTreeNode*>(index.internalPointer()) : nullptr;
@@ -43,6 +50,11 @@ class TreeModel : public QAbstractItemModel {
     return parent.column() > 0 ? 0 : tree_.ShownCount(NodeOf(parent));
   }
   int columnCount(const QModelIndex&) const override { return 1; }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    Qt::ItemFlags flags = QAbstractItemModel::flags(index);
+    if (index.isValid() && tree_.AutoDrag()) flags |= Qt::ItemIsDragEnabled;
+    return flags;
+  }
   bool hasChildren(const QModelIndex& parent) const override {
     TTreeNode* node = NodeOf(parent);
     return node ? TTreeView::ShownHasChildren(*node) : tree_.ShownCount(nullptr) > 0;
@@ -92,11 +104,70 @@ class TreeModel : public QAbstractItemModel {
   mutable std::unordered_map<int, QIcon> icons_;
 };
 
+// A view whose drags name their source control only and that asks its control about drops;
+// the item view's own drag and drop would move rows of the model.
+class DragTreeView : public QTreeView {
+ public:
+  explicit DragTreeView(TTreeView& tree) : tree_(tree) {
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+  }
+
+ protected:
+  void startDrag(Qt::DropActions) override {
+    auto* drag = new QDrag(this);
+    auto* mime = new QMimeData;
+    mime->setData(kDragFormat, {});
+    drag->setMimeData(mime);
+    BeginDrag(tree_);
+    drag->exec(Qt::MoveAction);
+    EndDrag();
+  }
+  void dragEnterEvent(QDragEnterEvent* e) override { Answer(*e); }
+  void dragMoveEvent(QDragMoveEvent* e) override { Answer(*e); }
+  void dragLeaveEvent(QDragLeaveEvent*) override {}
+  void dropEvent(QDropEvent* e) override {
+    TControl* source = Taken(*e);
+    if (!source) {
+      e->ignore();
+      return;
+    }
+    e->setDropAction(Qt::MoveAction);
+    e->accept();
+    TPoint p = ControlPoint(*e);
+    NativeCall(&tree_, [&] { tree_.NativeDragDrop(*source, p); });
+  }
+
+ private:
+  TPoint ControlPoint(const QDropEvent& e) const {
+    QPoint p = viewport()->mapTo(this, e.pos());
+    return {p.x(), p.y()};
+  }
+  // The program's own drag, when the control takes it here.
+  TControl* Taken(const QDropEvent& e) {
+    TControl* source = DragSource();
+    if (!source || !e.source() || !e.mimeData()->hasFormat(kDragFormat)) return nullptr;
+    TPoint p = ControlPoint(e);
+    return NativeAnswer(&tree_, false, [&] { return tree_.NativeDragOver(*source, p); }) ? source
+                                                                                         : nullptr;
+  }
+  void Answer(QDragMoveEvent& e) {
+    if (!Taken(e)) {
+      e.ignore();
+      return;
+    }
+    e.setDropAction(Qt::MoveAction);
+    e.accept();
+  }
+
+  TTreeView& tree_;
+};
+
 // A tree view over the tree's model.
 class TreeViewPeer : public Peer, public TTreeViewPeer {
  public:
   explicit TreeViewPeer(TTreeView& tree)
-      : Peer(tree, new QTreeView(), nullptr, nullptr), tree_(tree) {
+      : Peer(tree, new DragTreeView(tree), nullptr, nullptr), tree_(tree) {
     QTreeView* t = Tree();
     model_ = new TreeModel(tree, t);
     t->setModel(model_);
@@ -166,9 +237,10 @@ class TreeViewPeer : public Peer, public TTreeViewPeer {
   void ChangedOwn(TChange what) override {
     Syncing syncing(*this);
     if (what == TChange::Items) tree_.SyncView(*this);
-    if (what == TChange::Style)
-      Tree()->setSelectionMode(tree_.MultiSelect() ? QAbstractItemView::ExtendedSelection
-                                                   : QAbstractItemView::SingleSelection);
+    if (what != TChange::Style) return;
+    Tree()->setSelectionMode(tree_.MultiSelect() ? QAbstractItemView::ExtendedSelection
+                                                 : QAbstractItemView::SingleSelection);
+    Tree()->setDragEnabled(tree_.AutoDrag());
   }
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -16,9 +17,17 @@ enum class TForceLaw : std::uint8_t {
   Slow,
 };
 
+/// How far from the origin a body acts: one beyond acts from this bound, in its direction, so
+/// that squared distances and sums of forces cannot overflow whatever the positions.
+inline constexpr double kReach = 1e150;
+
+inline double WithinReach(double v) {
+  return std::clamp(v, -kReach, kReach);
+}
+
 /// The bodies of one force layout run. Acting bodies 0 .. Acting-1 exert forces; the first
-/// Moving of them also move. Positions are copied into X and Y (structure of arrays, read by
-/// the pair loops) and written back to the property records after every move.
+/// Moving of them also move. The property records hold the positions; X and Y hold them
+/// within reach (structure of arrays, read by the pair loops) and follow every move.
 struct TForceBodies {
   TForceLaw Law = TForceLaw::Spring;
   std::int32_t Acting = 0;
@@ -35,8 +44,8 @@ struct TForceBodies {
   /// Appends an acting body at the record's position.
   void Add(TVertexProperty* p, bool interaction) {
     Props.push_back(p);
-    X.push_back(p->X);
-    Y.push_back(p->Y);
+    X.push_back(WithinReach(p->X));
+    Y.push_back(WithinReach(p->Y));
     Interaction.push_back(interaction ? 1.0 : 0.0);
     ++Acting;
   }

@@ -160,10 +160,28 @@ void TForceRun::TotalPhase(std::uint16_t worker) {
 
 void TForceRun::Move(std::int32_t k) {
   const auto i = std::size_t(k);
-  bodies_.X[i] += step_ * forceX_[i];
-  bodies_.Y[i] += step_ * forceY_[i];
-  bodies_.Props[i]->X = bodies_.X[i];
-  bodies_.Props[i]->Y = bodies_.Y[i];
+  double dx = step_ * forceX_[i], dy = step_ * forceY_[i];
+  Confine(bodies_.X[i], bodies_.Y[i], dx, dy);
+  TVertexProperty& p = *bodies_.Props[i];
+  p.X += dx;
+  p.Y += dy;
+  bodies_.X[i] = WithinReach(p.X);
+  bodies_.Y[i] = WithinReach(p.Y);
+}
+
+// A move that would end on or beyond the radius Fr_R0, where the field no longer holds a
+// body, is cut short: to Fr_R0/10, and from inside to half the way left to the radius, so a
+// body inside stays inside. Moves that end inside, however long, are left as they are.
+void TForceRun::Confine(double x, double y, double& dx, double& dy) const {
+  const double radius = params_.Fr_R0;
+  const double ex = x + dx, ey = y + dy;
+  if (radius <= 0 || ex * ex + ey * ey < radius * radius) return;
+  const double r = std::hypot(x, y);
+  const double most = r < radius ? std::min(radius / 10, (radius - r) / 2) : radius / 10;
+  const double length = std::hypot(dx, dy);
+  if (length <= most) return;
+  dx *= most / length;
+  dy *= most / length;
 }
 
 void TForceRun::AddJitter(std::int32_t k, double& fx, double& fy) const {
@@ -199,20 +217,32 @@ void TForceRun::AddLinks(std::int32_t k, double& fx, double& fy) const {
 }
 
 // Pulls towards the origin (with a negative Fr_L), weakly near it and without bound towards
-// the radius Fr_R0; a radius of 0 or less switches it off.
+// the radius Fr_R0; beyond it, where the tangent would turn and push outwards, it pulls
+// inwards by Fr_R0/10, the most a move may take there. A radius of 0 or less switches it off.
 void TForceRun::AddField(std::int32_t k, double& fx, double& fy) const {
   if (params_.Fr_R0 <= 0) return;
   const double x = bodies_.X[std::size_t(k)], y = bodies_.Y[std::size_t(k)];
   const double r = std::sqrt(x * x + y * y);
   if (r <= 0) return;
-  const double strength = params_.Fr_L * std::tan(std::numbers::pi * r / (2 * params_.Fr_R0));
+  const double strength = r < params_.Fr_R0
+                              ? params_.Fr_L * std::tan(std::numbers::pi * r / (2 * params_.Fr_R0))
+                              : -params_.Fr_R0 / 10;
   fx += x / r * strength;
   fy += y / r * strength;
 }
 
+// Each worker beyond the first costs two wake-ups per iteration and stalls the iteration
+// whenever it is not scheduled at once; it pays only with enough pairs of its own.
+std::uint16_t UsefulWorkers(const TForceBodies& bodies, std::uint16_t requested) {
+  const std::int64_t moving = bodies.Moving, fixed = bodies.Acting - bodies.Moving;
+  const std::int64_t pairs = moving * (moving - 1) / 2 + moving * fixed;
+  const std::int64_t most = std::max<std::int64_t>(1, requested);
+  return std::uint16_t(std::clamp<std::int64_t>(pairs / TForceRun::kPairsPerWorker, 1, most));
+}
+
 void IterateForces(TForceBodies& bodies, std::uint8_t cpuCount) {
   if (bodies.Moving == 0) return;
-  TForceRun run(bodies, ForceParams, cpuCount >= 2 ? cpuCount : 1, NewLayoutSeed());
+  TForceRun run(bodies, ForceParams, UsefulWorkers(bodies, cpuCount), NewLayoutSeed());
   const auto start = std::chrono::steady_clock::now();
   while (!LayoutCancelled && run.Count() < TForceRun::kMaxIterations && run.Step()) {
   }

@@ -15,14 +15,19 @@ namespace kavrino {
 
 /// One force layout run over a set of bodies: the iteration of "Spring" and "Slow". Each
 /// iteration computes the forces on every moving body from the current positions, adapts the
-/// step and then moves every moving body by step x force. With two or more workers the pair
-/// sums and the per-body totals run on the layout threads, the calling thread among them; the
-/// result is bit-identical for every worker count, because every body's sums are combined in
-/// a fixed order.
+/// step and then moves every moving body by step x force; a move that would end at or beyond
+/// the field's radius Fr_R0 is cut short, so no body inside leaves it, and no finite start
+/// gives a non-finite position. With two or more workers the pair sums and the per-body
+/// totals run on the layout threads, the calling thread among them; the result is
+/// bit-identical for every worker count, because every body's sums are combined in a fixed
+/// order.
 class TForceRun {
  public:
   /// Iterations a run makes at most.
   static constexpr std::int32_t kMaxIterations = 1000;
+  /// Pair evaluations per iteration that each worker needs to be worth its start and its
+  /// wake-ups (bench/layout_bench.cpp measures where more workers stop paying).
+  static constexpr std::int64_t kPairsPerWorker = 200000;
 
   /// Prepares the run (and starts the workers when there are 2 or more). The bodies must
   /// outlive the run; their positions change with every Step.
@@ -55,6 +60,7 @@ class TForceRun {
   void PairPhase(std::uint16_t worker);
   void TotalPhase(std::uint16_t worker);
   void Move(std::int32_t k);
+  void Confine(double x, double y, double& dx, double& dy) const;
   void SumTile(const TTile& tile, TScratch& scratch);
   TPairSum& Partial(std::int32_t body, std::int32_t block) {
     return partials_[std::size_t(block) * std::size_t(bodies_.Moving) + std::size_t(body)];
@@ -80,10 +86,14 @@ class TForceRun {
   std::int32_t count_ = 0;
 };
 
+/// The workers a run over the bodies keeps busy: one per TForceRun::kPairsPerWorker pair
+/// evaluations an iteration makes, at least 1 and at most `requested`.
+std::uint16_t UsefulWorkers(const TForceBodies& bodies, std::uint16_t requested);
+
 /// Iterates until the movement falls to 0.01, after TForceRun::kMaxIterations iterations, or
 /// when LayoutCancelled is set (polled before each iteration; never cleared here). Then logs
 /// "Iterations - " with the count and the time taken. Nothing, and no log, without a moving
-/// body. Uses ForceParams, NewLayoutSeed() and cpuCount workers when cpuCount >= 2.
+/// body. Uses ForceParams, NewLayoutSeed() and UsefulWorkers(bodies, cpuCount) workers.
 void IterateForces(TForceBodies& bodies, std::uint8_t cpuCount);
 
 }  // namespace kavrino

@@ -7,6 +7,7 @@
 
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
+#include "ui/drag_drop.h"
 #include "ui/headless_backend.h"
 #include "ui/list_box.h"
 #include "ui/native_call.h"
@@ -102,6 +103,14 @@ class HeadlessUser : public TUser {
   }
   void ExpandFirstNode(TTreeView& tree) override {
     NativeCall(&tree, [&] { tree.NativeExpand(*tree.Items(0)); });
+  }
+  void DragTreeNode(TTreeView& from, TTreeNode& node, TControl& to) override {
+    if (!node.Selected()) ClickTreeNode(from, node, 0);
+    if (!from.AutoDrag()) return;
+    BeginDrag(from);
+    TPoint middle{to.Width() / 2, to.Height() / 2};
+    NativeCall(&to, [&] { to.NativeDragDrop(from, middle); });
+    EndDrag();
   }
   void DragSplitter(TSplitter& splitter, int pixels) override {
     NativeCall(&splitter, [&] { splitter.NativeMoveBy(pixels); });

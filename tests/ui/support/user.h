@@ -73,6 +73,10 @@ class TUser {
   virtual void DoubleClickTreeNode(TTreeView& tree, TTreeNode& node) = 0;
   /// Clicks a node with the right button, which asks for its context menu.
   virtual void RightClickTreeNode(TTreeView& tree, TTreeNode& node) = 0;
+  /// Presses on a node of a tree on screen (which selects it unless it is selected), moves
+  /// in steps onto the middle of another control and releases the button there: a drag of
+  /// the tree's selection when the tree drags automatically.
+  virtual void DragTreeNode(TTreeView& from, TTreeNode& node, TControl& to) = 0;
   /// Drags a splitter by pixels (right or down positive).
   virtual void DragSplitter(TSplitter& splitter, int pixels) = 0;
   /// Clicks a point of an HTML view's page.

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ui/application.h"
@@ -23,11 +25,31 @@ void Xdotool(const std::string& arguments) {
   if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
 }
 
+std::string MoveToScreen(TPoint s) {
+  return "mousemove " + std::to_string(s.X) + " " + std::to_string(s.Y);
+}
+
 std::string At(TControl& control, TPoint p) {
   TPoint s = control.ClientToScreen(p);
   // No --sync: a move to where the pointer already is would wait for a motion that never
   // comes. The server handles the move before what follows it on the same connection.
-  return "mousemove " + std::to_string(s.X) + " " + std::to_string(s.Y);
+  return MoveToScreen(s);
+}
+
+// Runs xdotool on a thread while the event loop keeps running here: a widget set may run
+// a loop of its own for a drag until the button is released.
+void XdotoolWhileRunning(const std::string& arguments) {
+  Application().ProcessMessages();
+  std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
+  int status = -1;
+  std::atomic<bool> done = false;
+  std::thread run([&] {
+    status = std::system(command.c_str());
+    done = true;
+  });
+  bool finished = WaitUntil([&] { return done.load(); });
+  run.join();
+  if (!finished || status != 0) throw std::runtime_error("failed: " + command);
 }
 
 TPoint Middle(const TControl& c) {
@@ -252,6 +274,25 @@ class XUser : public TUser {
   }
   void RightClickTreeNode(TTreeView& tree, TTreeNode& node) override {
     Xdotool(AtNode(tree, node) + " click 3");
+  }
+
+  void DragTreeNode(TTreeView& from, TTreeNode& node, TControl& to) override {
+    TRect r = NodeRect(from, node);
+    TPoint start = from.ClientToScreen({r.Left + std::min(r.Width / 2, 20), r.Top + r.Height / 2});
+    TPoint end = to.ClientToScreen(Middle(to));
+    // Past both widget sets' drag threshold within the tree first, then over in steps, each
+    // given time to arrive.
+    std::string steps = MoveToScreen(start) + " sleep 0.2 mousedown 1 sleep 0.2";
+    for (int dx : {3, 8, 16, 24})
+      steps += " " + MoveToScreen({start.X + dx, start.Y}) + " sleep 0.1";
+    constexpr int kSteps = 6;
+    for (int i = 1; i <= kSteps; ++i) {
+      TPoint p{start.X + 24 + (end.X - start.X - 24) * i / kSteps,
+               start.Y + (end.Y - start.Y) * i / kSteps};
+      steps += " " + MoveToScreen(p) + " sleep 0.1";
+    }
+    XdotoolWhileRunning(steps + " sleep 0.2 mouseup 1");
+    Settle();
   }
 
   void DragSplitter(TSplitter& s, int pixels) override {

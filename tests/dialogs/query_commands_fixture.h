@@ -1,0 +1,74 @@
+#pragma once
+
+// The main window on the backend under test with the query dialogs, logged in to the fixture
+// knowledge base of the private test server (scripts/kb-server.sh) but not yet connected.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+
+#include "dialogs/expand_form.h"
+#include "dialogs/query_wizard_form.h"
+#include "kb/knowledge_source.h"
+#include "kb/mysql_data_module.h"
+#include "kb/query_steps.h"
+#include "model/knowledge_base.h"
+#include "model/workspace.h"
+#include "tests/app/main_window_gui_fixture.h"
+#include "tests/kb/db_test_support.h"
+#include "tests/ui/support/user.h"
+
+namespace kavrino {
+
+class QueryCommandsFixture : public MainWindowGuiFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(TestServerConfigured());
+    Start();
+    FormExpand = new TFormExpand(form);
+    QueryWizardForm = new TQueryWizardForm(form, TWizardUse::NewNetwork);
+    AddObjectsWizardForm = new TQueryWizardForm(form, TWizardUse::AddObjects);
+    Settings.StandAlong = false;
+    MySQL().Params = TestDbParams();
+  }
+
+  std::string StatusText(int panel) const { return form->StatusBar->PanelText(panel); }
+  TWorkSpace& Current() const { return *CurrentWorkSpace; }
+  TVertex Find(const char* name) const {
+    const TGraph& g = *Current().Graph;
+    for (std::int32_t i = 0; i < g.VertexCount(); ++i)
+      if (g.GetVertex(i)->Prop->Name == name) return g.GetVertex(i);
+    return nullptr;
+  }
+
+  /// Connects from the menu and loads the network of P1 alone, with every filter item
+  /// checked, as a query wizard run leaves it.
+  void ConnectAndLoadP1() {
+    form->MenuConnect->Click();
+    ASSERT_TRUE(KnowledgeBase().CheckConnection());
+    TNetworkQuery q;
+    q.Components = {{101, 1, 0}};
+    q.TypeFilter = q.DatabaseFilter = q.InteractionTypeFilter = {1, 2};
+    std::atomic<bool> loading{false};
+    ASSERT_EQ(RunLoadQuery(Current(), RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
+    const TDictionaries& d = Dictionaries();
+    for (int i = 0; i < d.InteractionDatabases.Count(); ++i)
+      Current().DatabaseChecks.Add("1");
+    for (int i = 0; i < d.EntityNames.Count(); ++i)
+      Current().TypeChecks.Add("1");
+    for (int i = 0; i < d.InteractionTypeNames.Count(); ++i)
+      Current().InteractionTypeChecks.Add("1");
+    form->AfterGraphChanged();
+    ASSERT_EQ(Current().Graph->VertexCount(), 1);
+  }
+  /// Makes the next expand dialog run act and then press OK.
+  void AnswerExpand(std::function<void(TFormExpand&)> act = nullptr) {
+    ui::testing::User().AnswerModal("Expand", [act](ui::TForm&) {
+      if (act) act(*FormExpand);
+      ui::testing::User().ClickButton(*FormExpand->ButtonOK);
+    });
+  }
+};
+
+}  // namespace kavrino
