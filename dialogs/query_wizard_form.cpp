@@ -1,14 +1,62 @@
 #include "dialogs/query_wizard_form.h"
 
+#include <algorithm>
+
 namespace kavrino {
+
+using namespace ui;
 
 TQueryWizardForm* QueryWizardForm = nullptr;
 TQueryWizardForm* AddObjectsWizardForm = nullptr;
 
-TQueryWizardForm::TQueryWizardForm(ui::TComponent* owner, TWizardUse use)
-    : ui::TForm(owner), use_(use) {
+namespace {
+
+// Entries go to rows 1 to RowCount-2; the last row stays empty for the next entry.
+template <typename Row>
+void ShowRows(TStringGrid& grid, const std::vector<Row>& rows) {
+  grid.SetRowCount(int(rows.size()) + 2);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::vector<std::string> cells = Cells(rows[r]);
+    for (std::size_t c = 0; c < cells.size(); ++c)
+      grid.SetCells(int(c), int(r) + 1, cells[c]);
+  }
+  for (int c = 0; c < grid.ColCount(); ++c)
+    grid.SetCells(c, grid.RowCount() - 1, "");
+}
+
+bool SameItems(const TStringList& shown, const std::vector<TWizardItem>& items) {
+  if (shown.Count() != int(items.size())) return false;
+  for (int i = 0; i < shown.Count(); ++i)
+    if (shown.Strings(i) != items[std::size_t(i)].Name ||
+        shown.Objects(i) != items[std::size_t(i)].Id)
+      return false;
+  return true;
+}
+
+void ShowItems(TComboBox& combo, const std::vector<TWizardItem>& items, int index) {
+  if (!SameItems(combo.Items(), items)) {
+    combo.Items().Clear();
+    for (const TWizardItem& item : items)
+      combo.Items().Add(item.Name, item.Id);
+    combo.ItemsChanged();
+  }
+  combo.SetItemIndex(index);
+}
+
+}  // namespace
+
+TQueryWizardForm::TQueryWizardForm(TComponent* owner, TWizardUse use) : TForm(owner), model_(use) {
   SetName(use == TWizardUse::NewNetwork ? "QueryWizardForm" : "AddObjectsWizardForm");
   SetCaption(ResourceText(rsquerywizard));
+  SetBorderStyle(TBorderStyle::Dialog);
+  SetPosition(TPosition::MainFormCenter);
+  SetBounds(0, 0, 661, 483);
+  CreatePages();
+  CreateButtons();
+  DirectOnlyType2->SetVisible(use == TWizardUse::AddObjects);
+  DirectOnlyType2DB->SetVisible(use == TWizardUse::AddObjects);
+  OnShow = [this](TComponent& sender) { FormShow(sender); };
+  OnCloseQuery = [this](TComponent& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
 }
 
 TQueryWizardForm::~TQueryWizardForm() {
@@ -16,10 +64,138 @@ TQueryWizardForm::~TQueryWizardForm() {
   if (AddObjectsWizardForm == this) AddObjectsWizardForm = nullptr;
 }
 
-void TQueryWizardForm::Reset() {}
+void TQueryWizardForm::CreateButtons() {
+  MainPanel = New<TPanel>(this, "MainPanel");
+  MainPanel->SetBounds(0, 435, 661, 48);
+  MainPanel->SetBevelOuter(TBevel::None);
+  MainPanel->SetParent(this);
+  auto button = [this](const char* name, std::string caption, int left) {
+    TButton* b = New<TButton>(this, name);
+    b->SetCaption(caption);
+    b->SetBounds(left, 9, 80, 30);
+    b->SetParent(MainPanel);
+    return b;
+  };
+  ButtonBack = button("ButtonBack", ResourceText(rsback), 8);
+  ButtonOK = button("ButtonOK", ResourceText(rsok), 196);
+  ButtonReset = button("ButtonReset", ResourceText(rsresetform), 290);
+  ButtonCancel = button("ButtonCancel", ResourceText(rscancel), 384);
+  ButtonForward = button("ButtonForward", ResourceText(rsforward), 573);
+  ButtonOK->SetModalResult(TModalResult::OK);
+  ButtonCancel->SetModalResult(TModalResult::Cancel);
+  ButtonOK->OnClick = [this](TComponent& sender) { CloseOnFirstPage(sender); };
+  ButtonCancel->OnClick = ButtonOK->OnClick;
+  ButtonReset->OnClick = [this](TComponent&) { Reset(); };
+  ButtonForward->OnClick = [this](TComponent&) {
+    model_.Forward();
+    PageControl->SetActivePageIndex(model_.Page());
+  };
+  ButtonBack->OnClick = [this](TComponent&) {
+    model_.Back();
+    PageControl->SetActivePageIndex(model_.Page());
+  };
+  ConnectHandlers();
+}
 
-TQueryChoices TQueryWizardForm::Choices() const {
-  return {};
+void TQueryWizardForm::Reset() {
+  model_.Reset();
+  ShowAll();
+}
+
+void TQueryWizardForm::FormShow(TComponent&) {
+  if (model_.Show()) ShowFilters();
+  for (TFilterControls& filter : Filters) {
+    filter.ScrollBar->SetPosition(0);
+    filter.Group->SetTop(0);
+    FitScrollBar(filter);
+  }
+  ButtonBack->SetEnabled(true);
+  ShowAll();
+}
+
+void TQueryWizardForm::FormCloseQuery(TComponent&, bool& canClose) {
+  canClose = MainPanel->Enabled();
+}
+
+void TQueryWizardForm::CloseOnFirstPage(TComponent&) {
+  model_.SetPage(0);
+  PageControl->SetActivePageIndex(0);
+}
+
+void TQueryWizardForm::ShowAll() {
+  PageControl->SetActivePageIndex(model_.Page());
+  ShowInputs();
+  ShowBoxes();
+  ShowFilterChecks();
+  ShowSynonymRows();
+  ShowDatabaseIdRows();
+  ShowOrganisms();
+}
+
+void TQueryWizardForm::ShowInputs() {
+  EditSynonym->SetText(model_.Synonym);
+  ShowItems(*ComboBoxType, model_.Types(), model_.TypeIndex());
+  ShowItems(*ComboBoxDBName, model_.DatabaseNames(), model_.DatabaseNameIndex());
+  MemoDBLinks->SetText(model_.DatabaseIds);
+  EditOrganism->SetText(model_.Organism);
+  const bool levels = model_.LevelsEnabled();
+  SpinEditSynLevel->SetValue(model_.SynonymLevel());
+  SpinEditDBLevel->SetValue(model_.DatabaseLevel());
+  for (TControl* control :
+       {static_cast<TControl*>(SpinEditSynLevel), static_cast<TControl*>(SpinEditDBLevel),
+        static_cast<TControl*>(LevelCBox), static_cast<TControl*>(LevelDBCBox)})
+    control->SetEnabled(levels);
+}
+
+void TQueryWizardForm::ShowBoxes() {
+  OnlyDirect->SetChecked(model_.OnlyDirect(TWizardPage::Synonyms));
+  OnlyDirectDB->SetChecked(model_.OnlyDirect(TWizardPage::DatabaseLinks));
+  DirectOnlyType2->SetChecked(model_.DontConnect(TWizardPage::Synonyms));
+  DirectOnlyType2DB->SetChecked(model_.DontConnect(TWizardPage::DatabaseLinks));
+}
+
+void TQueryWizardForm::ShowFilters() {
+  for (int f = 0; f < 3; ++f) {
+    TCheckGroup& group = *Filters[f].Group;
+    group.Items().Clear();
+    for (const TCheckItem& item : model_.Filter(TWizardFilter(f)))
+      group.Items().Add(item.Name, item.Id);
+    group.ItemsChanged();
+    FitScrollBar(Filters[f]);
+  }
+}
+
+void TQueryWizardForm::ShowFilterChecks() {
+  for (int f = 0; f < 3; ++f) {
+    const std::vector<TCheckItem>& items = model_.Filter(TWizardFilter(f));
+    TCheckGroup& group = *Filters[f].Group;
+    for (int i = 0; i < group.Items().Count() && i < int(items.size()); ++i)
+      group.SetChecked(i, items[std::size_t(i)].Checked);
+  }
+}
+
+void TQueryWizardForm::ShowSynonymRows() {
+  ShowRows(*SynGrid, model_.SynonymRows());
+}
+
+void TQueryWizardForm::ShowDatabaseIdRows() {
+  ShowRows(*DBGrid, model_.DatabaseIdRows());
+}
+
+void TQueryWizardForm::ShowOrganisms() {
+  ShowRows(*OrganismGrid, model_.Organisms());
+}
+
+// The scroll bar covers what the panel cannot show: its range ends where the group's last
+// row meets the panel's bottom.
+void TQueryWizardForm::FitScrollBar(TFilterControls& filter) {
+  const int page = filter.ScrollBox->ClientRect().Height;
+  const int range = std::max(filter.Group->Height() - page, 0);
+  filter.ScrollBar->SetRange(0, range);
+  filter.ScrollBar->SetPageSize(page);
+  filter.ScrollBar->SetLargeChange(page);
+  filter.ScrollBar->SetVisible(range > 0);
+  filter.Group->SetTop(-filter.ScrollBar->Position());
 }
 
 }  // namespace kavrino

@@ -1,30 +1,138 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "dialogs/query_choices.h"
+#include "dialogs/query_wizard_model.h"
 #include "model/resource_strings.h"
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/check_group.h"
+#include "ui/combo_box.h"
+#include "ui/edit.h"
+#include "ui/float_spin_edit.h"
 #include "ui/form.h"
+#include "ui/memo.h"
+#include "ui/open_dialog.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
+#include "ui/scroll_bar.h"
+#include "ui/string_grid.h"
 
 namespace kavrino {
 
-/// What a query wizard instance is for: a new network, or objects added to the current one
-/// (that instance shows "Dont connect with existed objects").
-enum class TWizardUse { NewNetwork, AddObjects };
-
 /// "Query wizard": start objects by synonym and by database identifier, organisms, and the
-/// database, object-type and interaction-type filters of a network query.
+/// database, object-type and interaction-type filters of a network query. The widgets mirror
+/// a TQueryWizardModel; every handler changes the model and shows it again.
 class TQueryWizardForm : public ui::TForm {
  public:
   TQueryWizardForm(ui::TComponent* owner, TWizardUse use);
   ~TQueryWizardForm() override;
 
-  TWizardUse Use() const { return use_; }
+  TWizardUse Use() const { return model_.Use(); }
+  const TQueryWizardModel& Model() const { return model_; }
   /// Empties the grids and the inputs and checks every filter item.
   void Reset();
   /// What the user put together, taken on the user-interface thread after OK.
-  TQueryChoices Choices() const;
+  TQueryChoices Choices() const { return model_.Choices(); }
+  /// Adds what a synonym search found, at the current level, each object once; when there
+  /// was anything, the synonym and the type are cleared for the next search.
+  void AddFoundObjects(const std::vector<TComponentMatch>& hits);
+
+  /// A filter page's check group, the panel that clips it and its scroll bar.
+  struct TFilterControls {
+    ui::TPanel* ScrollBox;
+    ui::TCheckGroup* Group;
+    ui::TScrollBar* ScrollBar;
+    ui::TButton* CheckAll;
+    ui::TButton* UncheckAll;
+  };
+  /// A grid's floating level drop-down, in a panel of its own so that it shows above the
+  /// grid in every widget set.
+  struct TLevelEditor {
+    ui::TStringGrid* Grid;
+    int Column;
+    ui::TPanel* Host;
+    ui::TComboBox* Box;
+    int Row;       ///< the grid row being edited
+    bool Dropped;  ///< its list is open, which takes the focus from it in some widget sets
+  };
+
+  ui::TPageControl* PageControl;
+  ui::TTabSheet *TabSynonym, *TabDBLinks, *TabOrganism, *TabDBFilter, *TabObjTypeFilter,
+      *TabInteractionType;
+  ui::TPanel* MainPanel;
+  ui::TButton *ButtonBack, *ButtonOK, *ButtonReset, *ButtonCancel, *ButtonForward;
+  // Synonyms.
+  ui::TStringGrid* SynGrid;
+  ui::TButton *ButtonSynEdit, *ButtonSynDelete, *ButtonSynDeleteAll, *ButtonSynAdd;
+  ui::TEdit* EditSynonym;
+  ui::TComboBox* ComboBoxType;
+  ui::TSpinEdit* SpinEditSynLevel;
+  ui::TCheckBox *OnlyDirect, *DirectOnlyType2;
+  ui::TComboBox* LevelCBox;
+  // Database links.
+  ui::TStringGrid* DBGrid;
+  ui::TButton *ButtonDBEdit, *ButtonDBDelete, *ButtonDBDeleteAll, *ButtonDBAdd, *OpenFileBitBtn;
+  ui::TMemo* MemoDBLinks;
+  ui::TComboBox* ComboBoxDBName;
+  ui::TSpinEdit* SpinEditDBLevel;
+  ui::TCheckBox *OnlyDirectDB, *DirectOnlyType2DB;
+  ui::TComboBox* LevelDBCBox;
+  ui::TOpenDialog* OpenDialog;
+  // Organisms.
+  ui::TStringGrid* OrganismGrid;
+  ui::TButton *Button1, *Button4, *Button2, *ButtonOrganism;
+  ui::TEdit* EditOrganism;
+  // Filters, in page order.
+  TFilterControls Filters[3];
+  ui::TCheckGroup *CheckDatabase, *CheckObjectType, *CheckInteractionType;
 
  private:
-  TWizardUse use_;
+  void CreatePages();
+  void CreateSynonymPage();
+  void CreateDatabaseLinksPage();
+  void CreateOrganismPage();
+  TFilterControls CreateFilterPage(ui::TTabSheet* page, TWizardFilter filter,
+                                   TResourceString caption,
+                                   const std::array<const char*, 3>& names);
+  void CreateLevelEditor(TLevelEditor& editor, ui::TWinControl* page, const char* name);
+  void CreateButtons();
+  void ConnectHandlers();
+  void ConnectButtons();
+  void ConnectBoxes();
+
+  // Showing the model.
+  void ShowAll();
+  void ShowInputs();
+  void ShowBoxes();
+  void ShowFilters();
+  void ShowFilterChecks();
+  void ShowSynonymRows();
+  void ShowDatabaseIdRows();
+  void ShowOrganisms();
+  void FitScrollBar(TFilterControls& filter);
+
+  // Handlers.
+  void FormShow(ui::TComponent& sender);
+  void FormCloseQuery(ui::TComponent& sender, bool& canClose);
+  void ButtonSynAddClick(ui::TComponent& sender);
+  void ButtonDBAddClick(ui::TComponent& sender);
+  void ButtonDBEditClick(ui::TComponent& sender);
+  void Button7Click(ui::TComponent& sender);
+  void ButtonOrganismClick(ui::TComponent& sender);
+  void GridSelectCell(TLevelEditor& editor, int col, int row);
+  void LevelBoxDone(TLevelEditor& editor);
+  void OnlyDirectChange(TWizardPage page, ui::TCheckBox& box);
+  void DirectOnlyType2Change(TWizardPage page, ui::TCheckBox& box);
+  void CloseOnFirstPage(ui::TComponent& sender);
+  /// The entry index of a grid's selected row; past the entries for the empty last row.
+  static int SelectedEntry(const ui::TStringGrid& grid) { return grid.Row() - 1; }
+
+  TQueryWizardModel model_;
+  TLevelEditor synLevel_{}, dbLevel_{};
 };
 
 /// The instance for a new network ("QueryWizardForm") and the one for "Add objects"; made at

@@ -126,6 +126,13 @@ class HeadlessUser : public TUser {
   void ClickGridRow(TStringGrid& grid, int row) override {
     NativeCall(&grid, [&] { grid.NativeSelectCell(0, row); });
   }
+  void ClickGridCell(TStringGrid& grid, int col, int row) override {
+    NativeCall(&grid, [&] { grid.NativeSelectCell(col, row); });
+  }
+  void TypeIntoMemo(TMemo& memo, const std::string& text) override {
+    memo.SetFocus();
+    NativeCall(&memo, [&] { memo.NativeTextChanged(memo.Text() + text); });
+  }
   void ClickTreeNode(TTreeView& tree, TTreeNode& node, TShiftState shift) override {
     // A plain click leaves the node alone selected; with Ctrl it toggles the node.
     std::vector<TTreeNode*> selected, unselected;

@@ -13,6 +13,7 @@
 #include "ui/form.h"
 #include "ui/gl_surface.h"
 #include "ui/html_view.h"
+#include "ui/memo.h"
 #include "ui/menu.h"
 #include "ui/scroll_bar.h"
 #include "ui/splitter.h"
@@ -61,6 +62,10 @@ class TUser {
   virtual void ClickExpander(TTreeView& tree, TTreeNode& node) = 0;
   /// Clicks a row of a grid (below the title row).
   virtual void ClickGridRow(TStringGrid& grid, int row) = 0;
+  /// Clicks the cell of a grid at a column (as wide as its ColWidth) and a row.
+  virtual void ClickGridCell(TStringGrid& grid, int col, int row) = 0;
+  /// Clicks into a memo and types text at its end; "\n" starts a new line.
+  virtual void TypeIntoMemo(TMemo& memo, const std::string& text) = 0;
   /// Clicks a node of a tree that is on screen; with ssCtrl the node is added to the
   /// selection or taken from it.
   virtual void ClickTreeNode(TTreeView& tree, TTreeNode& node, TShiftState shift = 0) = 0;

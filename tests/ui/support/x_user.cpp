@@ -238,6 +238,24 @@ class XUser : public TUser {
   }
 
   void ClickGridRow(TStringGrid& grid, int row) override { Xdotool(AtRow(grid, row) + " click 1"); }
+  void ClickGridCell(TStringGrid& grid, int col, int row) override {
+    TRect r = grid.RowRect(row);
+    if (r.Height == 0) throw std::runtime_error("grid row not on screen");
+    int left = r.Left;
+    for (int c = 0; c < col; ++c)
+      left += grid.ColWidth(c);
+    Xdotool(At(grid, {left + grid.ColWidth(col) / 2, r.Top + r.Height / 2}) + " click 1");
+  }
+  void TypeIntoMemo(TMemo& memo, const std::string& text) override {
+    Xdotool(At(memo, Middle(memo)) + " click 1 key ctrl+End");
+    // "type" drops line feeds: each line is typed, and Return between them.
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      if (end > start) Xdotool("type '" + text.substr(start, end - start) + "'");
+      Xdotool("key Return");
+    }
+    if (start < text.size()) Xdotool("type '" + text.substr(start) + "'");
+  }
   void DoubleClickGridRow(TStringGrid& grid, int row) override {
     Xdotool(AtRow(grid, row) + " click --repeat 2 --delay 60 1");
   }

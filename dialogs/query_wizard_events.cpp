@@ -1,0 +1,203 @@
+// What the query wizard's controls do: each handler changes the model and shows it again.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "dialogs/organism_search.h"
+#include "dialogs/query_wizard_form.h"
+#include "dialogs/synonym_search.h"
+#include "ui/message_box.h"
+
+namespace kavrino {
+
+using namespace ui;
+
+namespace {
+
+// The file's lines joined by "\n", a line end's carriage return dropped; false when the file
+// cannot be read.
+bool ReadLines(const std::string& fileName, std::string& text) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(fileName, error)) return false;
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) return false;
+  std::string lines, line;
+  for (bool first = true; std::getline(in, line); first = false) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines += (first ? "" : "\n") + line;
+  }
+  if (in.bad()) return false;
+  text = std::move(lines);
+  return true;
+}
+
+}  // namespace
+
+void TQueryWizardForm::ConnectHandlers() {
+  EditSynonym->OnChange = [this](TComponent&) { model_.Synonym = EditSynonym->Text(); };
+  ComboBoxType->OnChange = [this](TComponent&) { model_.SetTypeIndex(ComboBoxType->ItemIndex()); };
+  SpinEditSynLevel->OnChange = [this](TComponent&) {
+    model_.SetSynonymLevel(SpinEditSynLevel->Value());
+  };
+  MemoDBLinks->OnChange = [this](TComponent&) { model_.DatabaseIds = MemoDBLinks->Text(); };
+  ComboBoxDBName->OnChange = [this](TComponent&) {
+    model_.SetDatabaseNameIndex(ComboBoxDBName->ItemIndex());
+  };
+  SpinEditDBLevel->OnChange = [this](TComponent&) {
+    model_.SetDatabaseLevel(SpinEditDBLevel->Value());
+  };
+  EditOrganism->OnChange = [this](TComponent&) { model_.Organism = EditOrganism->Text(); };
+  ConnectBoxes();
+  ConnectButtons();
+}
+
+void TQueryWizardForm::ConnectButtons() {
+  ButtonSynAdd->OnClick = [this](TComponent& sender) { ButtonSynAddClick(sender); };
+  ButtonSynDelete->OnClick = [this](TComponent&) {
+    model_.DeleteSynonymRow(SelectedEntry(*SynGrid));
+    ShowSynonymRows();
+  };
+  ButtonSynDeleteAll->OnClick = [this](TComponent&) {
+    model_.DeleteAllSynonymRows();
+    ShowSynonymRows();
+  };
+  ButtonDBAdd->OnClick = [this](TComponent& sender) { ButtonDBAddClick(sender); };
+  ButtonDBEdit->OnClick = [this](TComponent& sender) { ButtonDBEditClick(sender); };
+  ButtonDBDelete->OnClick = [this](TComponent&) {
+    model_.DeleteDatabaseIdRow(SelectedEntry(*DBGrid));
+    ShowDatabaseIdRows();
+  };
+  ButtonDBDeleteAll->OnClick = [this](TComponent&) {
+    model_.DeleteAllDatabaseIdRows();
+    ShowDatabaseIdRows();
+  };
+  OpenFileBitBtn->OnClick = [this](TComponent& sender) { Button7Click(sender); };
+  ButtonOrganism->OnClick = [this](TComponent& sender) { ButtonOrganismClick(sender); };
+  Button4->OnClick = [this](TComponent&) {
+    model_.DeleteOrganism(SelectedEntry(*OrganismGrid));
+    ShowOrganisms();
+  };
+  Button2->OnClick = [this](TComponent&) {
+    model_.DeleteAllOrganisms();
+    ShowOrganisms();
+  };
+}
+
+void TQueryWizardForm::ConnectBoxes() {
+  OnlyDirect->OnChange = [this](TComponent&) {
+    OnlyDirectChange(TWizardPage::Synonyms, *OnlyDirect);
+  };
+  OnlyDirectDB->OnChange = [this](TComponent&) {
+    OnlyDirectChange(TWizardPage::DatabaseLinks, *OnlyDirectDB);
+  };
+  DirectOnlyType2->OnChange = [this](TComponent&) {
+    DirectOnlyType2Change(TWizardPage::Synonyms, *DirectOnlyType2);
+  };
+  DirectOnlyType2DB->OnChange = [this](TComponent&) {
+    DirectOnlyType2Change(TWizardPage::DatabaseLinks, *DirectOnlyType2DB);
+  };
+}
+
+// The search tells the user itself why it found nothing.
+void TQueryWizardForm::ButtonSynAddClick(TComponent&) {
+  AddFoundObjects(SearchSynonyms(*this, EditSynonym->Text(), model_.SearchType()));
+}
+
+void TQueryWizardForm::AddFoundObjects(const std::vector<TComponentMatch>& hits) {
+  if (hits.empty()) return;
+  for (const TComponentMatch& hit : hits)
+    model_.AddHit(hit);
+  model_.Synonym.clear();
+  model_.SetTypeIndex(0);
+  ShowSynonymRows();
+  ShowOrganisms();
+  ShowInputs();
+}
+
+void TQueryWizardForm::ButtonOrganismClick(TComponent&) {
+  for (const TOrganismMatch& organism : SearchOrganisms(EditOrganism->Text()))
+    model_.AddOrganism(organism.Name, std::to_string(organism.ComponentId));
+  model_.Organism.clear();
+  ShowOrganisms();
+  ShowInputs();
+}
+
+void TQueryWizardForm::ButtonDBAddClick(TComponent&) {
+  if (!model_.AddDatabaseIds()) {
+    MessageDlg("", ResourceText(rsenterdatabaseid), TMsgDlgType::Information, mbOK);
+    return;
+  }
+  ShowDatabaseIdRows();
+  ShowInputs();
+}
+
+void TQueryWizardForm::ButtonDBEditClick(TComponent&) {
+  model_.EditDatabaseIdRow(SelectedEntry(*DBGrid));
+  ShowDatabaseIdRows();
+  ShowInputs();
+}
+
+void TQueryWizardForm::Button7Click(TComponent&) {
+  if (!OpenDialog->Execute()) return;
+  std::string text;
+  if (!ReadLines(OpenDialog->FileName(), text)) {
+    MessageDlg("", ResourceText(rsfilecouldnotberead), TMsgDlgType::Warning, mbOK);
+    return;
+  }
+  model_.DatabaseIds = std::move(text);
+  ShowInputs();
+}
+
+void TQueryWizardForm::OnlyDirectChange(TWizardPage page, TCheckBox& box) {
+  model_.SetOnlyDirect(page, box.Checked());
+  if (!model_.LevelsEnabled()) {
+    synLevel_.Host->SetVisible(false);
+    dbLevel_.Host->SetVisible(false);
+  }
+  ShowBoxes();
+  ShowInputs();
+}
+
+void TQueryWizardForm::DirectOnlyType2Change(TWizardPage page, TCheckBox& box) {
+  model_.SetDontConnect(page, box.Checked());
+  ShowBoxes();
+}
+
+// A level cell of an entry row gets the drop-down over it, one pixel inside.
+void TQueryWizardForm::GridSelectCell(TLevelEditor& editor, int col, int row) {
+  TStringGrid& grid = *editor.Grid;
+  if (col != editor.Column || row < 1 || row > grid.RowCount() - 2 || !model_.LevelsEnabled())
+    return;
+  TRect r = grid.RowRect(row);
+  if (r.Height == 0)
+    r = {0, TStringGrid::DefaultRowHeight * row, grid.Width(), TStringGrid::DefaultRowHeight};
+  int left = r.Left;
+  for (int c = 0; c < col; ++c)
+    left += grid.ColWidth(c);
+  const int width = grid.ColWidth(col) + 1, height = r.Height + 1;
+  editor.Row = row;
+  editor.Dropped = false;
+  editor.Host->SetBounds(grid.Left() + left + 1, grid.Top() + r.Top + 1, width, height);
+  editor.Box->SetBounds(0, 0, width, height);
+  editor.Box->SetText(grid.Cells(col, row));
+  editor.Box->SetVisible(true);
+  editor.Host->SetVisible(true);
+  editor.Box->SetFocus();
+}
+
+void TQueryWizardForm::LevelBoxDone(TLevelEditor& editor) {
+  if (!editor.Host->Visible()) return;
+  editor.Host->SetVisible(false);
+  editor.Box->SetVisible(false);
+  const int entry = editor.Row - 1;
+  if (&editor == &synLevel_) {
+    model_.SetSynonymRowLevel(entry, editor.Box->Text());
+    ShowSynonymRows();
+  } else {
+    model_.SetDatabaseIdRowLevel(entry, editor.Box->Text());
+    ShowDatabaseIdRows();
+  }
+  editor.Grid->SetFocus();
+}
+
+}  // namespace kavrino

@@ -1,0 +1,266 @@
+#include "dialogs/query_wizard_model.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "dialogs/organism_rows.h"
+#include "kb/init_data.h"
+#include "model/common_variables.h"
+#include "model/resource_strings.h"
+
+namespace kavrino {
+
+namespace {
+
+std::vector<TCheckItem> CheckItems(const TStringList& names) {
+  std::vector<TCheckItem> items;
+  for (int i = 0; i < names.Count(); ++i)
+    items.push_back({names.Strings(i), std::int32_t(names.Objects(i)), true});
+  return items;
+}
+
+std::vector<TWizardItem> AnyAnd(const TStringList& names) {
+  std::vector<TWizardItem> items{{ResourceText(rsany), 0}};
+  for (int i = 0; i < names.Count(); ++i)
+    items.push_back({names.Strings(i), std::int32_t(names.Objects(i))});
+  return items;
+}
+
+template <typename Row>
+void EraseAt(std::vector<Row>& rows, int row) {
+  if (row >= 0 && row < int(rows.size())) rows.erase(rows.begin() + row);
+}
+
+std::int32_t SpeciesId(std::string_view text) {
+  std::int32_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size())
+    throw std::invalid_argument("\"" + std::string(text) + "\" is not an integer");
+  return value;
+}
+
+std::vector<bool> Checks(const std::vector<TCheckItem>& items) {
+  std::vector<bool> checks;
+  for (const TCheckItem& item : items)
+    checks.push_back(item.Checked);
+  return checks;
+}
+
+std::vector<std::int32_t> CheckedIds(const std::vector<TCheckItem>& items) {
+  std::vector<std::int32_t> ids;
+  for (const TCheckItem& item : items)
+    if (item.Checked) ids.push_back(item.Id);
+  return ids;
+}
+
+}  // namespace
+
+bool TQueryWizardModel::Show() {
+  std::atomic<bool>& flag =
+      use_ == TWizardUse::NewNetwork ? RefillQueryWizard : RefillAddObjectsWizard;
+  const bool refill = flag.exchange(false);
+  if (refill) Refill();
+  page_ = 0;
+  Synonym.clear();
+  DatabaseIds.clear();
+  typeIndex_ = 0;
+  databaseNameIndex_ = 0;
+  synonymLevel_ = databaseLevel_ = 0;
+  ApplyOnlyDirect();
+  return refill;
+}
+
+void TQueryWizardModel::Refill() {
+  const TDictionaries& d = Dictionaries();
+  filters_[0] = CheckItems(d.InteractionDatabases);
+  filters_[1] = CheckItems(d.EntityNames);
+  filters_[2] = CheckItems(d.InteractionTypeNames);
+  types_ = AnyAnd(d.EntityNames);
+  databaseNames_ = AnyAnd(d.DatabaseNames);
+}
+
+void TQueryWizardModel::Reset() {
+  synonymRows_.clear();
+  databaseIdRows_.clear();
+  organisms_.clear();
+  Synonym.clear();
+  DatabaseIds.clear();
+  Organism.clear();
+  typeIndex_ = databaseNameIndex_ = 0;
+  synonymLevel_ = databaseLevel_ = 0;
+  // Levels stay 1 while "Direct relations only" holds, as its boxes do.
+  ApplyOnlyDirect();
+  for (std::vector<TCheckItem>& items : filters_)
+    for (TCheckItem& item : items)
+      item.Checked = true;
+}
+
+void TQueryWizardModel::SetPage(int page) {
+  page_ = std::clamp(page, 0, PageCount - 1);
+}
+
+void TQueryWizardModel::SetTypeIndex(int index) {
+  if (index >= -1 && index < int(types_.size())) typeIndex_ = index;
+}
+
+std::int32_t TQueryWizardModel::SearchType() const {
+  return typeIndex_ < 0 ? 0 : types_[std::size_t(typeIndex_)].Id;
+}
+
+void TQueryWizardModel::SetDatabaseNameIndex(int index) {
+  if (index >= -1 && index < int(databaseNames_.size())) databaseNameIndex_ = index;
+}
+
+void TQueryWizardModel::SetSynonymLevel(int level) {
+  if (LevelsEnabled()) synonymLevel_ = std::clamp(level, 0, 1);
+}
+
+void TQueryWizardModel::SetDatabaseLevel(int level) {
+  if (LevelsEnabled()) databaseLevel_ = std::clamp(level, 0, 1);
+}
+
+void TQueryWizardModel::SetOnlyDirect(TWizardPage page, bool on) {
+  onlyDirect_[Index(page)] = on;
+  if (mirroring_) return;
+  mirroring_ = true;
+  SetOnlyDirect(page == TWizardPage::Synonyms ? TWizardPage::DatabaseLinks : TWizardPage::Synonyms,
+                on);
+  mirroring_ = false;
+  ApplyOnlyDirect();
+}
+
+void TQueryWizardModel::SetDontConnect(TWizardPage page, bool on) {
+  dontConnect_[Index(page)] = on;
+  if (mirroring_) return;
+  mirroring_ = true;
+  SetDontConnect(page == TWizardPage::Synonyms ? TWizardPage::DatabaseLinks : TWizardPage::Synonyms,
+                 on);
+  mirroring_ = false;
+}
+
+void TQueryWizardModel::ApplyOnlyDirect() {
+  if (onlyDirect_[0]) synonymLevel_ = databaseLevel_ = 1;
+}
+
+bool TQueryWizardModel::AddHit(const TComponentMatch& hit) {
+  const std::string id = std::to_string(hit.ComponentId);
+  const std::string type = std::to_string(hit.ComponentType);
+  for (const TSynonymRow& row : synonymRows_)
+    if (row.ComponentId == id && row.ComponentType == type) return false;
+  synonymRows_.push_back({hit.Name, hit.EntityName, hit.ScientificName,
+                          std::to_string(synonymLevel_), id, type, std::to_string(hit.SpeciesId)});
+  AddOrganismRow(organisms_, hit.ScientificName, synonymRows_.back().OrganismId);
+  return true;
+}
+
+void TQueryWizardModel::SetSynonymRowLevel(int row, std::string_view level) {
+  if (row >= 0 && row < int(synonymRows_.size())) synonymRows_[std::size_t(row)].Level = level;
+}
+
+void TQueryWizardModel::DeleteSynonymRow(int row) {
+  EraseAt(synonymRows_, row);
+}
+
+bool TQueryWizardModel::AddDatabaseIds() {
+  if (DatabaseIds.empty()) return false;
+  const TWizardItem none{"", 0};
+  const TWizardItem& database =
+      databaseNameIndex_ < 0 ? none : databaseNames_[std::size_t(databaseNameIndex_)];
+  std::string_view text = DatabaseIds;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    if (!line.empty())
+      databaseIdRows_.push_back({std::string(line), database.Name, std::to_string(databaseLevel_),
+                                 std::to_string(database.Id)});
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  DatabaseIds.clear();
+  return true;
+}
+
+void TQueryWizardModel::EditDatabaseIdRow(int row) {
+  if (row < 0 || row >= int(databaseIdRows_.size())) return;
+  const TDatabaseIdRow& entry = databaseIdRows_[std::size_t(row)];
+  DatabaseIds = entry.Id;
+  auto named =
+      std::find_if(databaseNames_.begin(), databaseNames_.end(),
+                   [&](const TWizardItem& item) { return item.Name == entry.DatabaseName; });
+  databaseNameIndex_ = named == databaseNames_.end() ? -1 : int(named - databaseNames_.begin());
+  SetDatabaseLevel(entry.Level == "1" ? 1 : 0);
+  DeleteDatabaseIdRow(row);
+}
+
+void TQueryWizardModel::SetDatabaseIdRowLevel(int row, std::string_view level) {
+  if (row >= 0 && row < int(databaseIdRows_.size()))
+    databaseIdRows_[std::size_t(row)].Level = level;
+}
+
+void TQueryWizardModel::DeleteDatabaseIdRow(int row) {
+  EraseAt(databaseIdRows_, row);
+}
+
+void TQueryWizardModel::AddOrganism(std::string_view name, std::string_view id) {
+  AddOrganismRow(organisms_, name, id);
+}
+
+void TQueryWizardModel::DeleteOrganism(int row) {
+  EraseAt(organisms_, row);
+}
+
+const std::vector<TCheckItem>& TQueryWizardModel::Filter(TWizardFilter filter) const {
+  return filters_[std::size_t(filter)];
+}
+
+std::vector<TCheckItem>& TQueryWizardModel::FilterList(TWizardFilter filter) {
+  return filters_[std::size_t(filter)];
+}
+
+void TQueryWizardModel::SetChecked(TWizardFilter filter, int item, bool checked) {
+  std::vector<TCheckItem>& items = FilterList(filter);
+  if (item >= 0 && item < int(items.size())) items[std::size_t(item)].Checked = checked;
+}
+
+void TQueryWizardModel::SetAllChecked(TWizardFilter filter, bool checked) {
+  for (TCheckItem& item : FilterList(filter))
+    item.Checked = checked;
+}
+
+TQueryChoices TQueryWizardModel::Choices() const {
+  TQueryChoices choices;
+  TNetworkQuery& query = choices.Query;
+  const bool onlyDirect = onlyDirect_[0];
+  for (const TSynonymRow& row : synonymRows_)
+    AddComponentRow(query, row.ComponentId, row.ComponentType, onlyDirect ? "1" : row.Level);
+  for (const TDatabaseIdRow& row : databaseIdRows_)
+    AddDatabaseIdRow(query, row.DatabaseId, row.Id, onlyDirect ? "1" : row.Level);
+  for (const TOrganismRow& row : organisms_)
+    query.SpeciesFilter.push_back(SpeciesId(row.Id));
+  query.DatabaseFilter = CheckedIds(filters_[0]);
+  query.TypeFilter = CheckedIds(filters_[1]);
+  query.InteractionTypeFilter = CheckedIds(filters_[2]);
+  query.OnlyDirect = onlyDirect;
+  choices.ConnectWithExisting = use_ == TWizardUse::AddObjects && !dontConnect_[0];
+  choices.DatabaseChecks = Checks(filters_[0]);
+  choices.TypeChecks = Checks(filters_[1]);
+  choices.InteractionTypeChecks = Checks(filters_[2]);
+  choices.Organisms = organisms_;
+  return choices;
+}
+
+std::vector<std::string> Cells(const TSynonymRow& row) {
+  return {row.Name,        row.Type,          row.Organism,  row.Level,
+          row.ComponentId, row.ComponentType, row.OrganismId};
+}
+
+std::vector<std::string> Cells(const TDatabaseIdRow& row) {
+  return {row.Id, row.DatabaseName, row.Level, row.DatabaseId};
+}
+
+std::vector<std::string> Cells(const TOrganismRow& row) {
+  return {row.Name, row.Id};
+}
+
+}  // namespace kavrino
