@@ -100,15 +100,20 @@ void TQueryWizardForm::ConnectBoxes() {
 
 // The search tells the user itself why it found nothing.
 void TQueryWizardForm::ButtonSynAddClick(TComponent&) {
-  AddFoundObjects(SearchSynonyms(*this, EditSynonym->Text(), model_.SearchType()));
+  bool offered = false;
+  AddFoundObjects(SearchSynonyms(*this, EditSynonym->Text(), model_.SearchType(), &offered));
+  // After a choice in the picker (OK or Cancel) the inputs start afresh; a single hit keeps
+  // them for a similar search.
+  if (!offered) return;
+  model_.Synonym.clear();
+  model_.SetTypeIndex(0);
+  ShowInputs();
 }
 
 void TQueryWizardForm::AddFoundObjects(const std::vector<TComponentMatch>& hits) {
   if (hits.empty()) return;
   for (const TComponentMatch& hit : hits)
     model_.AddHit(hit);
-  model_.Synonym.clear();
-  model_.SetTypeIndex(0);
   ShowSynonymRows();
   ShowOrganisms();
   ShowInputs();

@@ -37,8 +37,7 @@ class TQueryWizardForm : public ui::TForm {
   void Reset();
   /// What the user put together, taken on the user-interface thread after OK.
   TQueryChoices Choices() const { return model_.Choices(); }
-  /// Adds what a synonym search found, at the current level, each object once; when there
-  /// was anything, the synonym and the type are cleared for the next search.
+  /// Adds what a synonym search found, at the current level, each object once.
   void AddFoundObjects(const std::vector<TComponentMatch>& hits);
 
   /// A filter page's check group, the panel that clips it and its scroll bar.

@@ -167,7 +167,7 @@ std::optional<std::string> SynonymMask(std::string_view text) {
 }
 
 std::vector<TComponentMatch> SearchSynonyms(TWinControl& host, std::string_view text,
-                                            std::int32_t componentType) {
+                                            std::int32_t componentType, bool* offered) {
   // A search or a run under way owns the connection; the runner would refuse anyway.
   if (StepRunner() && StepRunner()->Busy()) return {};
   if (!KnowledgeBase().CheckConnection()) return {};
@@ -192,6 +192,7 @@ std::vector<TComponentMatch> SearchSynonyms(TWinControl& host, std::string_view 
     ShowMessage(ResourceText(rsnoobjectfound));
     return {};
   }
+  if (offered) *offered = true;
   return ChooseAmong(host, std::move(outcome.Hits));
 }
 
