@@ -12,7 +12,7 @@ jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:verify_asan_link_order=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-# GTK, GLib, fontconfig, Mesa and Qt keep some memory until the process ends, by design.
+# A few libraries keep memory of their own until the process ends (scripts/lsan.supp).
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 
 # A compiler cache in the user's cache folder (ccache's own default) makes a later run on the
