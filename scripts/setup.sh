@@ -8,7 +8,7 @@ packages=(
   cmake g++ pkg-config libgtk2.0-dev qtbase5-dev libgl-dev libglu1-mesa-dev libx11-dev
   libfreetype-dev libfontconfig-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libexpat1-dev
   libpugixml-dev libcurl4-openssl-dev libmariadb-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format libqt5x11extras5-dev
+  clang-format libqt5x11extras5-dev ccache lld
   # run time
   libmariadb3 libgl1-mesa-dri
   # tests (locales: the definitions de_DE.UTF-8 is made from)

@@ -12,11 +12,21 @@ jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:verify_asan_link_order=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-# GTK, GLib, fontconfig, Mesa and Qt keep some memory until the process ends, by design.
+# A few libraries keep memory of their own until the process ends (scripts/lsan.supp).
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 
+# A compiler cache in the user's cache folder (ccache's own default) makes a later run on the
+# same machine compile only what changed. Clones in other folders share it; the debug
+# information may then name the folder of an earlier clone. The precompiled headers need the
+# sloppiness. lld links the large sanitized test programs in a third of the time.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
 configure() {  # <build dir> <sanitizers>
-  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Debug -DKAVRINO_SANITIZE="$2" >/dev/null
+  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Debug -DKAVRINO_SANITIZE="$2" \
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
+    -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
 }
 
 # The db tests use a private MariaDB server with the fixture and demo knowledge bases; its global
