@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
               {{"Rattus", "10"}, {"Rattus", "2"}}},
         TCase{"case ignored in the order", {{"b", "1"}, {"A", "2"}}, {{"A", "2"}, {"b", "1"}}},
         TCase{"no species, no row", {{"", "-1"}, {"x", ""}}, {}}),
-    [](const auto& info) {
-      std::string name = info.param.What;
+    [](const auto& test) {
+      std::string name = test.param.What;
       for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;
