@@ -45,17 +45,18 @@ source "$kbserver/env"
 
 configure build/asan "address;undefined"
 cmake --build build/asan -j "$jobs"
-# The gui tests open real windows on a private X server of their own; what the toolkits keep
-# for the user (recent files, runtime files) goes to a private folder, not the home, and Mesa
-# keeps no shader cache (its cache thread, still running at exit, crashes LeakSanitizer's
-# final scan). The server does not reset when its last client leaves, which would refuse the
-# off-screen drawing tests' next connection. LeakSanitizer's final scan of a process with
-# OpenGL threads now and then crashes in the sanitizer itself ("Tracer caught signal 11") on
-# a loaded machine: a failed test runs once more, and a real failure fails twice.
+# The gui tests open real windows on private X servers (one shared by the tests that draw or
+# start the programs, one of its own for each test driven as a user would); what the toolkits
+# keep for the user (recent files, runtime files) goes to a private folder, not the home. Mesa
+# keeps no shader cache and rasterises on the drawing thread: threads of the driver still
+# running at exit crash LeakSanitizer's final scan ("Tracer caught signal 11"). The shared
+# server does not reset when its last client leaves, which would refuse the off-screen drawing
+# tests' next connection. Should a sanitizer still fail at exit on a loaded machine, a failed
+# test runs once more, and a real failure fails twice.
 mkdir -p "$gui_home/data" "$gui_home/run"
 chmod 700 "$gui_home/run"
 XDG_DATA_HOME="$gui_home/data" XDG_RUNTIME_DIR="$gui_home/run" MESA_SHADER_CACHE_DISABLE=true \
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
+LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" --repeat until-pass:2 "$@"
 
 configure build/tsan thread

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/ui/support/private_display.h"
 #include "tests/ui/support/x_user.h"
 #include "ui/application.h"
 #include KAVRINO_TEST_BACKEND_HEADER
@@ -23,6 +24,7 @@ TUser& User() {
     static char name[] = "ui_tests";
     static char* arguments[] = {name, nullptr};
     char** argv = arguments;
+    UsePrivateDisplay();
     ::testing::AddGlobalTestEnvironment(new ShutdownAfterTheTests);
     Application().Initialize(KAVRINO_TEST_BACKEND(argc, argv));
     return MakeXUser();
