@@ -158,7 +158,7 @@ void TQueryWizardForm::ShowFilters() {
   for (int f = 0; f < 3; ++f) {
     TCheckGroup& group = *Filters[f].Group;
     group.Items().Clear();
-    for (const TCheckItem& item : model_.Filter(TWizardFilter(f)))
+    for (const TFilterItem& item : model_.Filter(TWizardFilter(f)))
       group.Items().Add(item.Name, item.Id);
     group.ItemsChanged();
     FitScrollBar(Filters[f]);
@@ -167,7 +167,7 @@ void TQueryWizardForm::ShowFilters() {
 
 void TQueryWizardForm::ShowFilterChecks() {
   for (int f = 0; f < 3; ++f) {
-    const std::vector<TCheckItem>& items = model_.Filter(TWizardFilter(f));
+    const std::vector<TFilterItem>& items = model_.Filter(TWizardFilter(f));
     TCheckGroup& group = *Filters[f].Group;
     for (int i = 0; i < group.Items().Count() && i < int(items.size()); ++i)
       group.SetChecked(i, items[std::size_t(i)].Checked);
