@@ -44,6 +44,9 @@ constexpr TFilterNames kFilterNames[] = {
      "ButtonUncheckAllIntType"},
 };
 
+constexpr TExpandModel::TFilter kFilters[] = {TExpandModel::fDatabase, TExpandModel::fObjectType,
+                                              TExpandModel::fInteractionType};
+
 }  // namespace
 
 TFormExpand::TFormExpand(TComponent* owner) : TForm(owner) {
@@ -64,19 +67,19 @@ TFormExpand::TFormExpand(TComponent* owner) : TForm(owner) {
   BuildFilterPage(TabObjTypeFilter, TExpandModel::fObjectType);
   TabInteractionType = New<TTabSheet>(this, "TabInteractionType");
   BuildFilterPage(TabInteractionType, TExpandModel::fInteractionType);
-  const TFilterPage &db = filterPages_[TExpandModel::fDatabase],
-                    &type = filterPages_[TExpandModel::fObjectType],
-                    &intType = filterPages_[TExpandModel::fInteractionType];
+  const TFilterCheckPage &db = *filterPages_[TExpandModel::fDatabase],
+                         &type = *filterPages_[TExpandModel::fObjectType],
+                         &intType = *filterPages_[TExpandModel::fInteractionType];
   CheckDatabase = db.Group;
-  ScrollBarDatabase = db.Bar;
+  ScrollBarDatabase = db.ScrollBar;
   ButtonCheckAllDB = db.CheckAll;
   ButtonUncheckAllDB = db.UncheckAll;
   CheckObjectType = type.Group;
-  ScrollBarObjType = type.Bar;
+  ScrollBarObjType = type.ScrollBar;
   ButtonCheckAllType = type.CheckAll;
   ButtonUncheckAllType = type.UncheckAll;
   CheckInteractionType = intType.Group;
-  ScrollBarIntType = intType.Bar;
+  ScrollBarIntType = intType.ScrollBar;
   ButtonCheckAllIntType = intType.CheckAll;
   ButtonUncheckAllIntType = intType.UncheckAll;
 
@@ -184,35 +187,20 @@ void TFormExpand::BuildFilterPage(TTabSheet* page, TExpandModel::TFilter filter)
   const TFilterNames& names = kFilterNames[filter];
   page->SetPageControl(PageControl);
   page->SetCaption(ResourceText(names.Caption));
-  TFilterPage& p = filterPages_[filter];
-  p.Panel = New<TPanel>(this, std::string("Panel") + names.Group);
-  p.Panel->SetBevelOuter(TBevel::None);
-  p.Panel->SetBounds(8, 8, kPageWidth - 48, kFilterPanelHeight);
-  p.Panel->SetParent(page);
-  p.Group = New<TCheckGroup>(this, names.Group);
-  p.Group->SetColumns(2);
-  p.Group->SetBounds(0, 0, kPageWidth - 48, 40);
-  p.Group->SetParent(p.Panel);
-  p.Bar = New<TScrollBar>(this, names.Bar);
-  p.Bar->SetKind(TScrollBarKind::Vertical);
-  p.Bar->SetBounds(kPageWidth - 36, 8, 17, kFilterPanelHeight);
-  p.Bar->SetSmallChange(TCheckGroup::ItemHeight);
-  p.Bar->SetParent(page);
-  p.Group->OnItemClick = [this, filter](TComponent&, int i) {
-    model_.SetChecked(filter, i, filterPages_[filter].Group->Checked(i));
-  };
-  p.Group->OnResize = [this, filter](TComponent&) { FilterResize(filter); };
-  p.Panel->OnResize = [this, filter](TComponent&) { FilterResize(filter); };
-  p.Bar->OnChange = [this, filter](TComponent&) { FilterScroll(filter); };
   const int top = kFilterPanelHeight + 16;
-  p.CheckAll = AddButton(page, names.CheckAll, ResourceText(rscheckall), 8, top, 100);
-  p.UncheckAll = AddButton(page, names.UncheckAll, ResourceText(rsuncheckall), 116, top, 100);
-  for (bool on : {true, false})
-    (on ? p.CheckAll : p.UncheckAll)->OnClick = [this, filter, on](TComponent&) {
-      model_.SetAllChecked(filter, on);
-      ShowFilter(filter);
-    };
-  FilterResize(filter);
+  auto* p = new TFilterCheckPage(
+      this, page,
+      {std::string("Panel") + names.Group, names.Group, names.Bar, names.CheckAll,
+       names.UncheckAll},
+      {{8, 8, kPageWidth - 24, kFilterPanelHeight}, {8, top, 100, 30}, {116, top, 100, 30}});
+  p->OnItemClick = [this, filter](int item, bool checked) {
+    model_.SetChecked(filter, item, checked);
+  };
+  p->OnCheckAll = [this, filter](bool checked) {
+    model_.SetAllChecked(filter, checked);
+    filterPages_[filter]->ShowChecks(model_.Filter(filter));
+  };
+  filterPages_[filter] = p;
 }
 
 TQueryChoices TFormExpand::Choices() const {
@@ -233,17 +221,9 @@ void TFormExpand::FormShow(TComponent&) {
   ShowObjects();
   ShowLevel();
   ShowOrganisms();
-  for (TExpandModel::TFilter f :
-       {TExpandModel::fDatabase, TExpandModel::fObjectType, TExpandModel::fInteractionType}) {
-    const TFilterPage& p = filterPages_[f];
-    TStringList& items = p.Group->Items();
-    items.Clear();
-    for (const TFilterItem& item : model_.Filter(f))
-      items.Add(item.Name, item.Id);
-    p.Group->ItemsChanged();
-    ShowFilter(f);
-    p.Bar->SetPosition(0);
-    FilterScroll(f);
+  for (TExpandModel::TFilter f : kFilters) {
+    filterPages_[f]->ShowItems(model_.Filter(f));
+    filterPages_[f]->ScrollToTop();
   }
 }
 
@@ -299,19 +279,6 @@ void TFormExpand::ButtonForwardClick(TComponent&) {
       std::min(PageControl->ActivePageIndex() + 1, PageControl->PageCount() - 1));
 }
 
-void TFormExpand::FilterResize(TExpandModel::TFilter filter) {
-  const TFilterPage& p = filterPages_[filter];
-  p.Bar->SetRange(0, p.Group->Height());
-  p.Bar->SetPageSize(p.Panel->Height());
-  p.Bar->SetLargeChange(p.Panel->Height());
-  p.Bar->SetVisible(p.Bar->PageSize() < p.Bar->Max());
-}
-
-void TFormExpand::FilterScroll(TExpandModel::TFilter filter) {
-  const TFilterPage& p = filterPages_[filter];
-  p.Group->SetTop(-p.Bar->Position());
-}
-
 void TFormExpand::ShowObjects() {
   const std::vector<TExpandObjectRow>& rows = model_.Objects();
   SynGrid->SetRowCount(int(rows.size()) + 1);
@@ -341,12 +308,6 @@ void TFormExpand::ShowOrganisms() {
   }
   OrganismGrid->SetCells(0, int(rows.size()) + 1, "");
   OrganismGrid->SetCells(1, int(rows.size()) + 1, "");
-}
-
-void TFormExpand::ShowFilter(TExpandModel::TFilter filter) {
-  const std::vector<TFilterItem>& items = model_.Filter(filter);
-  for (std::size_t i = 0; i < items.size(); ++i)
-    filterPages_[filter].Group->SetChecked(int(i), items[i].Checked);
 }
 
 }  // namespace kavrino

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/expand_model.h"
+#include "dialogs/filter_check_page.h"
 #include "dialogs/query_choices.h"
 #include "model/resource_strings.h"
 #include "ui/button.h"
@@ -11,7 +12,6 @@
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/page_control.h"
-#include "ui/panel.h"
 #include "ui/scroll_bar.h"
 #include "ui/string_grid.h"
 
@@ -49,13 +49,6 @@ class TFormExpand : public ui::TForm {
   ui::TButton *ButtonBack, *ButtonForward, *ButtonOK, *ButtonCancel;
 
  private:
-  // One filter page: its group in a panel of fixed height with a scroll bar beside it.
-  struct TFilterPage {
-    ui::TPanel* Panel = nullptr;
-    ui::TCheckGroup* Group = nullptr;
-    ui::TScrollBar* Bar = nullptr;
-    ui::TButton *CheckAll = nullptr, *UncheckAll = nullptr;
-  };
   void BuildObjectsPage();
   void BuildOrganismPage();
   void BuildFilterPage(ui::TTabSheet* page, TExpandModel::TFilter filter);
@@ -72,17 +65,13 @@ class TFormExpand : public ui::TForm {
   void Button2Click(ui::TComponent& sender);
   void ButtonBackClick(ui::TComponent& sender);
   void ButtonForwardClick(ui::TComponent& sender);
-  /// The scroll family: the bar's range follows the group's and the panel's heights.
-  void FilterResize(TExpandModel::TFilter filter);
-  void FilterScroll(TExpandModel::TFilter filter);
 
   void ShowObjects();
   void ShowLevel();
   void ShowOrganisms();
-  void ShowFilter(TExpandModel::TFilter filter);
 
   TExpandModel model_;
-  TFilterPage filterPages_[3] = {};
+  TFilterCheckPage* filterPages_[3] = {};
 };
 
 /// The one expand dialog; made at start, null before.

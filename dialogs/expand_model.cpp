@@ -24,23 +24,6 @@ TExpandObjectRow ObjectRow(TVertex v) {
           std::to_string(p.ComponentId), std::to_string(p.ComponentType)};
 }
 
-// Item i is checked when line i of the workspace's list is not empty.
-std::vector<TFilterItem> FilterItems(const TStringList& source, const TStringList& checks) {
-  std::vector<TFilterItem> items;
-  for (int i = 0; i < source.Count(); ++i)
-    items.push_back({source.Strings(i), std::int32_t(source.Objects(i)),
-                     i < checks.Count() && !checks.Strings(i).empty()});
-  return items;
-}
-
-void CopyChecked(const std::vector<TFilterItem>& items, std::vector<std::int32_t>& ids,
-                 std::vector<bool>& checks) {
-  for (const TFilterItem& item : items) {
-    checks.push_back(item.Checked);
-    if (item.Checked) ids.push_back(item.Id);
-  }
-}
-
 }  // namespace
 
 void TExpandModel::Fill(const TWorkSpace& ws) {
@@ -56,9 +39,9 @@ void TExpandModel::Fill(const TWorkSpace& ws) {
     if (i < ws.SpeciesChecks.Count() && !ws.SpeciesChecks.Strings(i).empty())
       AddOrganism(ws.SpeciesNames.Strings(i), std::to_string(ws.SpeciesNames.Objects(i)));
   const TDictionaries& d = Dictionaries();
-  filters_[fDatabase] = FilterItems(d.InteractionDatabases, ws.DatabaseChecks);
-  filters_[fObjectType] = FilterItems(d.EntityNames, ws.TypeChecks);
-  filters_[fInteractionType] = FilterItems(d.InteractionTypeNames, ws.InteractionTypeChecks);
+  filters_[fDatabase].Fill(d.InteractionDatabases, ws.DatabaseChecks);
+  filters_[fObjectType].Fill(d.EntityNames, ws.TypeChecks);
+  filters_[fInteractionType].Fill(d.InteractionTypeNames, ws.InteractionTypeChecks);
 }
 
 void TExpandModel::DeleteObject(int i) {
@@ -86,23 +69,17 @@ void TExpandModel::DeleteOrganism(int i) {
   if (i >= 0 && std::size_t(i) < organisms_.size()) organisms_.erase(organisms_.begin() + i);
 }
 
-void TExpandModel::SetChecked(TFilter f, int i, bool checked) {
-  if (i >= 0 && std::size_t(i) < filters_[f].size()) filters_[f][std::size_t(i)].Checked = checked;
-}
-
-void TExpandModel::SetAllChecked(TFilter f, bool checked) {
-  for (TFilterItem& item : filters_[f])
-    item.Checked = checked;
-}
-
 TQueryChoices TExpandModel::Choices() const {
   TQueryChoices c;
   const std::string level = std::to_string(level_);
   for (const TExpandObjectRow& row : objects_)
     AddComponentRow(c.Query, row.ComponentId, row.ComponentType, level);
-  CopyChecked(filters_[fDatabase], c.Query.DatabaseFilter, c.DatabaseChecks);
-  CopyChecked(filters_[fObjectType], c.Query.TypeFilter, c.TypeChecks);
-  CopyChecked(filters_[fInteractionType], c.Query.InteractionTypeFilter, c.InteractionTypeChecks);
+  c.Query.DatabaseFilter = filters_[fDatabase].CheckedIds();
+  c.DatabaseChecks = filters_[fDatabase].Checks();
+  c.Query.TypeFilter = filters_[fObjectType].CheckedIds();
+  c.TypeChecks = filters_[fObjectType].Checks();
+  c.Query.InteractionTypeFilter = filters_[fInteractionType].CheckedIds();
+  c.InteractionTypeChecks = filters_[fInteractionType].Checks();
   for (const TOrganismRow& row : organisms_) {
     std::int32_t id = 0;
     const char* end = row.Id.data() + row.Id.size();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/filter_list.h"
 #include "dialogs/query_choices.h"
 #include "model/string_list.h"
 
@@ -20,14 +21,6 @@ struct TExpandObjectRow {
   std::string ComponentId;
   std::string ComponentType;
   bool operator==(const TExpandObjectRow&) const = default;
-};
-
-/// One item of a filter check list: a dictionary entry with its id.
-struct TFilterItem {
-  std::string Name;
-  std::int32_t Id = 0;
-  bool Checked = false;
-  bool operator==(const TFilterItem&) const = default;
 };
 
 /// The expand dialog's state without its widgets: the start objects taken from a workspace's
@@ -66,9 +59,9 @@ class TExpandModel {
   void DeleteAllOrganisms() { organisms_.clear(); }
 
   enum TFilter { fDatabase, fObjectType, fInteractionType };
-  const std::vector<TFilterItem>& Filter(TFilter f) const { return filters_[f]; }
-  void SetChecked(TFilter f, int i, bool checked);
-  void SetAllChecked(TFilter f, bool checked);
+  const std::vector<TFilterItem>& Filter(TFilter f) const { return filters_[f].Items(); }
+  void SetChecked(TFilter f, int i, bool checked) { filters_[f].SetChecked(i, checked); }
+  void SetAllChecked(TFilter f, bool checked) { filters_[f].SetAllChecked(checked); }
 
   /// The expand query: every object row at the current level (rows without an id skipped),
   /// no database identifiers, the checked filter ids, the organisms' ids, only-direct from
@@ -81,7 +74,7 @@ class TExpandModel {
   bool directOnly_ = false;
   bool dontConnect_ = false;
   std::vector<TOrganismRow> organisms_;
-  std::vector<TFilterItem> filters_[3];
+  TFilterList filters_[3];
 };
 
 }  // namespace kavrino

@@ -104,11 +104,8 @@ void TQueryWizardForm::Reset() {
 
 void TQueryWizardForm::FormShow(TComponent&) {
   if (model_.Show()) ShowFilters();
-  for (TFilterControls& filter : Filters) {
-    filter.ScrollBar->SetPosition(0);
-    filter.Group->SetTop(0);
-    FitScrollBar(filter);
-  }
+  for (TFilterCheckPage* filter : Filters)
+    filter->ScrollToTop();
   ButtonBack->SetEnabled(true);
   ShowAll();
 }
@@ -155,23 +152,13 @@ void TQueryWizardForm::ShowBoxes() {
 }
 
 void TQueryWizardForm::ShowFilters() {
-  for (int f = 0; f < 3; ++f) {
-    TCheckGroup& group = *Filters[f].Group;
-    group.Items().Clear();
-    for (const TCheckItem& item : model_.Filter(TWizardFilter(f)))
-      group.Items().Add(item.Name, item.Id);
-    group.ItemsChanged();
-    FitScrollBar(Filters[f]);
-  }
+  for (int f = 0; f < 3; ++f)
+    Filters[f]->ShowItems(model_.Filter(TWizardFilter(f)));
 }
 
 void TQueryWizardForm::ShowFilterChecks() {
-  for (int f = 0; f < 3; ++f) {
-    const std::vector<TCheckItem>& items = model_.Filter(TWizardFilter(f));
-    TCheckGroup& group = *Filters[f].Group;
-    for (int i = 0; i < group.Items().Count() && i < int(items.size()); ++i)
-      group.SetChecked(i, items[std::size_t(i)].Checked);
-  }
+  for (int f = 0; f < 3; ++f)
+    Filters[f]->ShowChecks(model_.Filter(TWizardFilter(f)));
 }
 
 void TQueryWizardForm::ShowSynonymRows() {
@@ -184,18 +171,6 @@ void TQueryWizardForm::ShowDatabaseIdRows() {
 
 void TQueryWizardForm::ShowOrganisms() {
   ShowRows(*OrganismGrid, model_.Organisms());
-}
-
-// The scroll bar covers what the panel cannot show: its range ends where the group's last
-// row meets the panel's bottom.
-void TQueryWizardForm::FitScrollBar(TFilterControls& filter) {
-  const int page = filter.ScrollBox->ClientRect().Height;
-  const int range = std::max(filter.Group->Height() - page, 0);
-  filter.ScrollBar->SetRange(0, range);
-  filter.ScrollBar->SetPageSize(page);
-  filter.ScrollBar->SetLargeChange(page);
-  filter.ScrollBar->SetVisible(range > 0);
-  filter.Group->SetTop(-filter.ScrollBar->Position());
 }
 
 }  // namespace kavrino

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/filter_check_page.h"
 #include "dialogs/query_choices.h"
 #include "dialogs/query_wizard_model.h"
 #include "model/resource_strings.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
-#include "ui/check_group.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/float_spin_edit.h"
@@ -18,7 +18,6 @@
 #include "ui/open_dialog.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
-#include "ui/scroll_bar.h"
 #include "ui/string_grid.h"
 
 namespace kavrino {
@@ -40,14 +39,6 @@ class TQueryWizardForm : public ui::TForm {
   /// Adds what a synonym search found, at the current level, each object once.
   void AddFoundObjects(const std::vector<TComponentMatch>& hits);
 
-  /// A filter page's check group, the panel that clips it and its scroll bar.
-  struct TFilterControls {
-    ui::TPanel* ScrollBox;
-    ui::TCheckGroup* Group;
-    ui::TScrollBar* ScrollBar;
-    ui::TButton* CheckAll;
-    ui::TButton* UncheckAll;
-  };
   /// A grid's floating level drop-down, in a panel of its own so that it shows above the
   /// grid in every widget set.
   struct TLevelEditor {
@@ -86,7 +77,7 @@ class TQueryWizardForm : public ui::TForm {
   ui::TButton *Button1, *Button4, *Button2, *ButtonOrganism;
   ui::TEdit* EditOrganism;
   // Filters, in page order.
-  TFilterControls Filters[3];
+  TFilterCheckPage* Filters[3];
   ui::TCheckGroup *CheckDatabase, *CheckObjectType, *CheckInteractionType;
 
  private:
@@ -94,9 +85,9 @@ class TQueryWizardForm : public ui::TForm {
   void CreateSynonymPage();
   void CreateDatabaseLinksPage();
   void CreateOrganismPage();
-  TFilterControls CreateFilterPage(ui::TTabSheet* page, TWizardFilter filter,
-                                   TResourceString caption,
-                                   const std::array<const char*, 3>& names);
+  TFilterCheckPage* CreateFilterPage(ui::TTabSheet* page, TWizardFilter filter,
+                                     TResourceString caption,
+                                     const std::array<const char*, 3>& names);
   void CreateLevelEditor(TLevelEditor& editor, ui::TWinControl* page, const char* name);
   void CreateButtons();
   void ConnectHandlers();
@@ -112,7 +103,6 @@ class TQueryWizardForm : public ui::TForm {
   void ShowSynonymRows();
   void ShowDatabaseIdRows();
   void ShowOrganisms();
-  void FitScrollBar(TFilterControls& filter);
 
   // Handlers.
   void FormShow(ui::TComponent& sender);

@@ -13,13 +13,6 @@ namespace kavrino {
 
 namespace {
 
-std::vector<TCheckItem> CheckItems(const TStringList& names) {
-  std::vector<TCheckItem> items;
-  for (int i = 0; i < names.Count(); ++i)
-    items.push_back({names.Strings(i), std::int32_t(names.Objects(i)), true});
-  return items;
-}
-
 std::vector<TWizardItem> AnyAnd(const TStringList& names) {
   std::vector<TWizardItem> items{{ResourceText(rsany), 0}};
   for (int i = 0; i < names.Count(); ++i)
@@ -38,20 +31,6 @@ std::int32_t SpeciesId(std::string_view text) {
   if (ec != std::errc() || end != text.data() + text.size())
     throw std::invalid_argument("\"" + std::string(text) + "\" is not an integer");
   return value;
-}
-
-std::vector<bool> Checks(const std::vector<TCheckItem>& items) {
-  std::vector<bool> checks;
-  for (const TCheckItem& item : items)
-    checks.push_back(item.Checked);
-  return checks;
-}
-
-std::vector<std::int32_t> CheckedIds(const std::vector<TCheckItem>& items) {
-  std::vector<std::int32_t> ids;
-  for (const TCheckItem& item : items)
-    if (item.Checked) ids.push_back(item.Id);
-  return ids;
 }
 
 }  // namespace
@@ -73,9 +52,9 @@ bool TQueryWizardModel::Show() {
 
 void TQueryWizardModel::Refill() {
   const TDictionaries& d = Dictionaries();
-  filters_[0] = CheckItems(d.InteractionDatabases);
-  filters_[1] = CheckItems(d.EntityNames);
-  filters_[2] = CheckItems(d.InteractionTypeNames);
+  filters_[0].Fill(d.InteractionDatabases);
+  filters_[1].Fill(d.EntityNames);
+  filters_[2].Fill(d.InteractionTypeNames);
   types_ = AnyAnd(d.EntityNames);
   databaseNames_ = AnyAnd(d.DatabaseNames);
 }
@@ -91,9 +70,8 @@ void TQueryWizardModel::Reset() {
   synonymLevel_ = databaseLevel_ = 0;
   // Levels stay 1 while "Direct relations only" holds, as its boxes do.
   ApplyOnlyDirect();
-  for (std::vector<TCheckItem>& items : filters_)
-    for (TCheckItem& item : items)
-      item.Checked = true;
+  for (TFilterList& filter : filters_)
+    filter.SetAllChecked(true);
 }
 
 void TQueryWizardModel::SetPage(int page) {
@@ -210,22 +188,12 @@ void TQueryWizardModel::DeleteOrganism(int row) {
   EraseAt(organisms_, row);
 }
 
-const std::vector<TCheckItem>& TQueryWizardModel::Filter(TWizardFilter filter) const {
-  return filters_[std::size_t(filter)];
-}
-
-std::vector<TCheckItem>& TQueryWizardModel::FilterList(TWizardFilter filter) {
-  return filters_[std::size_t(filter)];
-}
-
 void TQueryWizardModel::SetChecked(TWizardFilter filter, int item, bool checked) {
-  std::vector<TCheckItem>& items = FilterList(filter);
-  if (item >= 0 && item < int(items.size())) items[std::size_t(item)].Checked = checked;
+  filters_[std::size_t(filter)].SetChecked(item, checked);
 }
 
 void TQueryWizardModel::SetAllChecked(TWizardFilter filter, bool checked) {
-  for (TCheckItem& item : FilterList(filter))
-    item.Checked = checked;
+  filters_[std::size_t(filter)].SetAllChecked(checked);
 }
 
 TQueryChoices TQueryWizardModel::Choices() const {
@@ -238,14 +206,14 @@ TQueryChoices TQueryWizardModel::Choices() const {
     AddDatabaseIdRow(query, row.DatabaseId, row.Id, onlyDirect ? "1" : row.Level);
   for (const TOrganismRow& row : organisms_)
     query.SpeciesFilter.push_back(SpeciesId(row.Id));
-  query.DatabaseFilter = CheckedIds(filters_[0]);
-  query.TypeFilter = CheckedIds(filters_[1]);
-  query.InteractionTypeFilter = CheckedIds(filters_[2]);
+  query.DatabaseFilter = filters_[0].CheckedIds();
+  query.TypeFilter = filters_[1].CheckedIds();
+  query.InteractionTypeFilter = filters_[2].CheckedIds();
   query.OnlyDirect = onlyDirect;
   choices.ConnectWithExisting = use_ == TWizardUse::AddObjects && !dontConnect_[0];
-  choices.DatabaseChecks = Checks(filters_[0]);
-  choices.TypeChecks = Checks(filters_[1]);
-  choices.InteractionTypeChecks = Checks(filters_[2]);
+  choices.DatabaseChecks = filters_[0].Checks();
+  choices.TypeChecks = filters_[1].Checks();
+  choices.InteractionTypeChecks = filters_[2].Checks();
   choices.Organisms = organisms_;
   return choices;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/filter_list.h"
 #include "dialogs/query_choices.h"
 #include "kb/knowledge_source.h"
 
@@ -34,14 +35,6 @@ struct TWizardItem {
   std::string Name;
   std::int32_t Id = 0;
   bool operator==(const TWizardItem&) const = default;
-};
-
-/// A filter item with its check.
-struct TCheckItem {
-  std::string Name;
-  std::int32_t Id = 0;
-  bool Checked = true;
-  bool operator==(const TCheckItem&) const = default;
 };
 
 /// The three filter pages, in page order.
@@ -130,7 +123,9 @@ class TQueryWizardModel {
   void DeleteAllOrganisms() { organisms_.clear(); }
 
   // Filters.
-  const std::vector<TCheckItem>& Filter(TWizardFilter filter) const;
+  const std::vector<TFilterItem>& Filter(TWizardFilter filter) const {
+    return filters_[std::size_t(filter)].Items();
+  }
   void SetChecked(TWizardFilter filter, int item, bool checked);
   void SetAllChecked(TWizardFilter filter, bool checked);
 
@@ -141,7 +136,6 @@ class TQueryWizardModel {
 
  private:
   static int Index(TWizardPage page) { return page == TWizardPage::Synonyms ? 0 : 1; }
-  std::vector<TCheckItem>& FilterList(TWizardFilter filter);
   void Refill();
   void ApplyOnlyDirect();
 
@@ -155,7 +149,7 @@ class TQueryWizardModel {
   std::vector<TSynonymRow> synonymRows_;
   std::vector<TDatabaseIdRow> databaseIdRows_;
   std::vector<TOrganismRow> organisms_;
-  std::array<std::vector<TCheckItem>, 3> filters_;
+  std::array<TFilterList, 3> filters_;
 };
 
 /// The texts of a row, one per grid column.

@@ -30,9 +30,13 @@ TButton* PutButton(TComponent* owner, TWinControl* parent, std::string_view name
   return button;
 }
 
+TRect SideButtonBounds(int index) {
+  return {kSideButtons, 8 + 36 * index, 90, 30};
+}
+
 TButton* SideButton(TComponent* owner, TWinControl* parent, std::string_view name,
                     TResourceString caption, int index) {
-  return PutButton(owner, parent, name, caption, {kSideButtons, 8 + 36 * index, 90, 30});
+  return PutButton(owner, parent, name, caption, SideButtonBounds(index));
 }
 
 void PutLabel(TComponent* owner, TWinControl* parent, std::string_view name,
@@ -94,9 +98,9 @@ void TQueryWizardForm::CreatePages() {
                                 {"ObjType", "CheckObjectType", "Type"});
   Filters[2] = CreateFilterPage(TabInteractionType, TWizardFilter::InteractionTypes,
                                 rsinteractiontypes, {"IntType", "CheckInteractionType", "IntType"});
-  CheckDatabase = Filters[0].Group;
-  CheckObjectType = Filters[1].Group;
-  CheckInteractionType = Filters[2].Group;
+  CheckDatabase = Filters[0]->Group;
+  CheckObjectType = Filters[1]->Group;
+  CheckInteractionType = Filters[2]->Group;
   PageControl->SetActivePageIndex(0);
   PageControl->OnChange = [this](TComponent&) { model_.SetPage(PageControl->ActivePageIndex()); };
 }
@@ -174,38 +178,24 @@ void TQueryWizardForm::CreateOrganismPage() {
 }
 
 // Names: the panel's and scroll bar's suffix, the group's name, the buttons' suffix.
-TQueryWizardForm::TFilterControls TQueryWizardForm::CreateFilterPage(
-    TTabSheet* page, TWizardFilter filter, TResourceString caption,
-    const std::array<const char*, 3>& names) {
+TFilterCheckPage* TQueryWizardForm::CreateFilterPage(TTabSheet* page, TWizardFilter filter,
+                                                     TResourceString caption,
+                                                     const std::array<const char*, 3>& names) {
   const std::string panel = names[0], buttons = names[2];
-  TFilterControls c{};
-  c.ScrollBox = Put<TPanel>(this, page, "ScrollBox" + panel, {8, 8, kGridWidth, 370});
-  c.ScrollBox->SetBevelOuter(TBevel::Lowered);
-  const int height = c.ScrollBox->ClientRect().Height;
-  const int width = c.ScrollBox->ClientRect().Width;
-  c.ScrollBar =
-      Put<TScrollBar>(this, c.ScrollBox, "ScrollBar" + panel, {width - 18, 0, 18, height});
-  c.ScrollBar->SetKind(TScrollBarKind::Vertical);
-  c.Group = Put<TCheckGroup>(this, c.ScrollBox, names[1], {0, 0, width - 20, 40});
-  c.Group->SetCaption(ResourceText(caption));
-  c.Group->SetColumns(2);
-  c.CheckAll = SideButton(this, page, "ButtonCheckAll" + buttons, rscheckall, 0);
-  c.UncheckAll = SideButton(this, page, "ButtonUncheckAll" + buttons, rsuncheckall, 1);
-  const int index = int(filter);
-  c.Group->OnItemClick = [this, filter, index](TComponent&, int item) {
-    model_.SetChecked(filter, item, Filters[index].Group->Checked(item));
+  auto* filterPage =
+      new TFilterCheckPage(this, page,
+                           {"ScrollBox" + panel, names[1], "ScrollBar" + panel,
+                            "ButtonCheckAll" + buttons, "ButtonUncheckAll" + buttons},
+                           {{8, 8, kGridWidth, 370}, SideButtonBounds(0), SideButtonBounds(1)});
+  filterPage->Group->SetCaption(ResourceText(caption));
+  filterPage->OnItemClick = [this, filter](int item, bool checked) {
+    model_.SetChecked(filter, item, checked);
   };
-  for (auto [button, on] : {std::pair{c.CheckAll, true}, std::pair{c.UncheckAll, false}})
-    button->OnClick = [this, filter, on](TComponent&) {
-      model_.SetAllChecked(filter, on);
-      ShowFilterChecks();
-    };
-  c.Group->OnResize = [this, index](TComponent&) { FitScrollBar(Filters[index]); };
-  c.ScrollBox->OnResize = c.Group->OnResize;
-  c.ScrollBar->OnChange = [this, index](TComponent&) {
-    Filters[index].Group->SetTop(-Filters[index].ScrollBar->Position());
+  filterPage->OnCheckAll = [this, filter](bool checked) {
+    model_.SetAllChecked(filter, checked);
+    ShowFilterChecks();
   };
-  return c;
+  return filterPage;
 }
 
 void TQueryWizardForm::CreateLevelEditor(TLevelEditor& editor, TWinControl* page,

@@ -218,7 +218,7 @@ TEST_F(QueryWizardGuiTest, FiltersOrganismsPagesAndReset) {
     User().ClickButton(*w.Button2);
 
     for (int f = 0; f < 3; ++f) {
-      TQueryWizardForm::TFilterControls& c = w.Filters[f];
+      TFilterCheckPage& c = *w.Filters[f];
       User().ClickButton(*w.ButtonForward);
       ASSERT_TRUE(WaitUntil([&] { return w.PageControl->ActivePageIndex() == 3 + f; }));
       User().ClickButton(*c.UncheckAll);
@@ -232,7 +232,7 @@ TEST_F(QueryWizardGuiTest, FiltersOrganismsPagesAndReset) {
     ASSERT_TRUE(WaitUntil([&] { return w.PageControl->ActivePageIndex() == 4; }));
     User().SelectTab(*w.PageControl, 3);
     ASSERT_TRUE(WaitUntil([&] { return w.PageControl->ActivePageIndex() == 3; }));
-    TQueryWizardForm::TFilterControls& databases = w.Filters[0];
+    TFilterCheckPage& databases = *w.Filters[0];
     ASSERT_TRUE(databases.ScrollBar->IsVisible()) << "more items than the panel holds";
     User().StepScrollBar(*databases.ScrollBar, true);
     ASSERT_TRUE(WaitUntil([&] { return databases.Group->Top() < 0; }));

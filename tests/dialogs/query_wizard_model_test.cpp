@@ -188,7 +188,7 @@ TEST_F(QueryWizardModelTest, ResetEmptiesTheGridsAndInputsAndChecksEveryItemButK
   EXPECT_EQ(model.SynonymLevel(), 0);
   for (TWizardFilter f :
        {TWizardFilter::Databases, TWizardFilter::ObjectTypes, TWizardFilter::InteractionTypes})
-    for (const TCheckItem& item : model.Filter(f))
+    for (const TFilterItem& item : model.Filter(f))
       EXPECT_TRUE(item.Checked) << item.Name;
   EXPECT_TRUE(model.DontConnect(TWizardPage::DatabaseLinks));
 
@@ -202,7 +202,7 @@ TEST_F(QueryWizardModelTest, EachInstanceRefillsOnlyAfterItsOwnFlagAndKeepsTheCh
   TQueryWizardModel addObjects{TWizardUse::AddObjects};
   ASSERT_TRUE(addObjects.Show()) << "the dictionaries were replaced before";
   EXPECT_FALSE(RefillAddObjectsWizard);
-  const std::vector<TCheckItem> databases{
+  const std::vector<TFilterItem> databases{
       {"IntAct", 20, true}, {"BioGRID", 21, true}, {"KEGG", 22, true}};
   EXPECT_EQ(model.Filter(TWizardFilter::Databases), databases);
   EXPECT_EQ(model.Types(), (std::vector<TWizardItem>{

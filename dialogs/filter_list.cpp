@@ -1,0 +1,40 @@
+#include "dialogs/filter_list.h"
+
+namespace kavrino {
+
+void TFilterList::Fill(const TStringList& names) {
+  items_.clear();
+  for (int i = 0; i < names.Count(); ++i)
+    items_.push_back({names.Strings(i), std::int32_t(names.Objects(i)), true});
+}
+
+void TFilterList::Fill(const TStringList& names, const TStringList& checks) {
+  Fill(names);
+  for (int i = 0; i < int(items_.size()); ++i)
+    items_[std::size_t(i)].Checked = i < checks.Count() && !checks.Strings(i).empty();
+}
+
+void TFilterList::SetChecked(int item, bool checked) {
+  if (item >= 0 && item < int(items_.size())) items_[std::size_t(item)].Checked = checked;
+}
+
+void TFilterList::SetAllChecked(bool checked) {
+  for (TFilterItem& item : items_)
+    item.Checked = checked;
+}
+
+std::vector<std::int32_t> TFilterList::CheckedIds() const {
+  std::vector<std::int32_t> ids;
+  for (const TFilterItem& item : items_)
+    if (item.Checked) ids.push_back(item.Id);
+  return ids;
+}
+
+std::vector<bool> TFilterList::Checks() const {
+  std::vector<bool> checks;
+  for (const TFilterItem& item : items_)
+    checks.push_back(item.Checked);
+  return checks;
+}
+
+}  // namespace kavrino
