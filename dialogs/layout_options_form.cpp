@@ -13,7 +13,7 @@ TLayoutOptionsForm* LayoutOptionsForm = nullptr;
 
 namespace {
 
-// The labels of each parameter, in the order of LayoutParamSpecs(): the description, whose
+// The labels of each parameter, in the order of LayoutParamLimits(): the description, whose
 // "%s" becomes a line feed, and the "name = " label beside the edit (none in the common group).
 struct TParamLabels {
   const char* Name;
@@ -125,16 +125,16 @@ void TLayoutOptionsForm::BuildButtons() {
 }
 
 TFloatSpinEdit* TLayoutOptionsForm::AddParam(std::size_t i, TWinControl* parent, int row) {
-  const TLayoutParamSpec& spec = LayoutParamSpecs()[i];
+  const TLayoutParamLimits& limits = LayoutParamLimits()[i];
   const TParamLabels& labels = kLabels[i];
   const int top = 8 + row * kRowHeight;
   AddLabel(this, parent, labels.Name, FormatResource(labels.Text, {"\n"}), {8, top, 230, 36});
   if (labels.PrefixName)
     AddLabel(this, parent, labels.PrefixName, ResourceText(labels.Prefix), {246, top + 6, 56, 20});
-  auto* spin = New<TFloatSpinEdit>(this, "Layout_" + std::string(spec.Name));
-  spin->SetRange(spec.Min, spec.Max);
-  spin->SetIncrement(spec.Step);
-  spin->SetDecimalPlaces(spec.Decimals);
+  auto* spin = New<TFloatSpinEdit>(this, "Layout_" + std::string(limits.Name));
+  spin->SetRange(limits.Min, limits.Max);
+  spin->SetIncrement(limits.Step);
+  spin->SetDecimalPlaces(limits.Decimals);
   spin->SetBounds(306, top, 120, 28);
   spin->SetParent(parent);
   spins_[i] = spin;

@@ -37,7 +37,7 @@ class TLayoutOptionsForm : public ui::TForm {
   /// The group of the outer force field below the pages.
   void BuildCommonGroup();
   void BuildButtons();
-  /// The edit of LayoutParamSpecs()[i], with its labels, in row of parent.
+  /// The edit of LayoutParamLimits()[i], with its labels, in row of parent.
   ui::TFloatSpinEdit* AddParam(std::size_t i, ui::TWinControl* parent, int row);
   void FormShow(ui::TComponent& sender);
   void TrackBar_F_lChange(ui::TComponent& sender);

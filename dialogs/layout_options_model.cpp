@@ -4,10 +4,10 @@
 
 namespace kavrino {
 
-const std::array<TLayoutParamSpec, 9>& LayoutParamSpecs() {
+const std::array<TLayoutParamLimits, 9>& LayoutParamLimits() {
   using P = TForceParams;
   using enum TLayoutPage;
-  static const std::array<TLayoutParamSpec, 9> specs{{
+  static const std::array<TLayoutParamLimits, 9> limits{{
       {"Fq_K", &P::Fq_K, Slow, 0, 1000, 1, 2},
       {"Fi_L", &P::Fi_L, Slow, 0, 1000, 1, 2},
       {"Fp_P", &P::Fp_P, Slow, -1000, 1, 1, 2},
@@ -18,27 +18,27 @@ const std::array<TLayoutParamSpec, 9>& LayoutParamSpecs() {
       {"Fr_R0", &P::Fr_R0, Common, 0, 100000, 1, 2},
       {"Fr_L", &P::Fr_L, Common, -10000, 1, 1, 2},
   }};
-  return specs;
+  return limits;
 }
 
-double ClampLayoutValue(const TLayoutParamSpec& spec, double value) {
-  if (!(value >= spec.Min)) return spec.Min;
-  return std::min(value, spec.Max);
+double ClampLayoutValue(const TLayoutParamLimits& limits, double value) {
+  if (!(value >= limits.Min)) return limits.Min;
+  return std::min(value, limits.Max);
 }
 
 std::array<double, 9> LayoutValuesForShow(const TForceParams& params) {
   std::array<double, 9> values{};
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const TLayoutParamSpec& spec = LayoutParamSpecs()[i];
-    values[i] = ClampLayoutValue(spec, params.*spec.Value);
+    const TLayoutParamLimits& limits = LayoutParamLimits()[i];
+    values[i] = ClampLayoutValue(limits, params.*limits.Value);
   }
   return values;
 }
 
 void StoreLayoutValues(const std::array<double, 9>& values, TForceParams& params) {
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const TLayoutParamSpec& spec = LayoutParamSpecs()[i];
-    params.*spec.Value = ClampLayoutValue(spec, values[i]);
+    const TLayoutParamLimits& limits = LayoutParamLimits()[i];
+    params.*limits.Value = ClampLayoutValue(limits, values[i]);
   }
 }
 

@@ -171,14 +171,14 @@ TEST(LayoutParams, TheNineEditsHaveTheirRangesStepsAndDecimals) {
       {"Fr_L", -10000, 1, 1, 2, Common},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const TLayoutParamSpec& spec = LayoutParamSpecs()[i];
+    const TLayoutParamLimits& limits = LayoutParamLimits()[i];
     const Case& c = cases[i];
-    EXPECT_EQ(spec.Name, c.Name);
-    EXPECT_EQ(spec.Min, c.Min) << c.Name;
-    EXPECT_EQ(spec.Max, c.Max) << c.Name;
-    EXPECT_EQ(spec.Step, c.Step) << c.Name;
-    EXPECT_EQ(spec.Decimals, c.Decimals) << c.Name;
-    EXPECT_EQ(spec.Page, c.Page) << c.Name;
+    EXPECT_EQ(limits.Name, c.Name);
+    EXPECT_EQ(limits.Min, c.Min) << c.Name;
+    EXPECT_EQ(limits.Max, c.Max) << c.Name;
+    EXPECT_EQ(limits.Step, c.Step) << c.Name;
+    EXPECT_EQ(limits.Decimals, c.Decimals) << c.Name;
+    EXPECT_EQ(limits.Page, c.Page) << c.Name;
   }
 }
 
