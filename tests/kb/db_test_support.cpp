@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace kavrino {
@@ -25,6 +27,22 @@ int ServerPid() {
   int pid = 0;
   std::ifstream(std::string(rows.Text(0))) >> pid;
   return pid;
+}
+
+// Whether every thread of the process has stopped: kill returns before a thread that runs on
+// another core has taken the stop.
+bool AllThreadsStopped(int pid) {
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+    std::ifstream stat(task.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t end = line.rfind(')');
+    if (end == std::string::npos || end + 2 >= line.size()) continue;  // the thread has ended
+    const char state = line[end + 2];
+    if (state != 'T' && state != 't') return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -71,6 +89,14 @@ void TGate::Open() {
 TFrozenServer::TFrozenServer() : pid_(ServerPid()) {
   if (pid_ <= 0 || ::kill(pid_, SIGSTOP) != 0)
     throw std::runtime_error("the test server's process cannot be stopped");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!AllThreadsStopped(pid_)) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid_, SIGCONT);
+      throw std::runtime_error("the test server's threads did not stop");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 TFrozenServer::~TFrozenServer() {
