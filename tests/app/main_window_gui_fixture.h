@@ -4,6 +4,7 @@
 // off any knowledge base: the base of the main window's gui tests.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,12 @@ class MainWindowGuiFixture : public ::testing::Test {
     ui::Application().SetMainForm(form);
     ui::testing::User().Show(*form);
     return *form;
+  }
+  /// Where a vertex's centre is drawn in the view.
+  ui::TPoint WindowPoint(TVertex v) const {
+    const auto [sx, sy] = CurrentWorkSpace->WorldToScene(v->Prop->X, v->Prop->Y);
+    const ui::TControl& view = *form->OpenGLControl;
+    return {int(std::lround(view.Width() / 2.0 + sx)), int(std::lround(view.Height() / 2.0 - sy))};
   }
 
   TempFolder folder;

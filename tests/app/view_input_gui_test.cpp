@@ -41,12 +41,6 @@ class ViewInputGuiTest : public MainWindowGuiFixture {
     return *form->OpenGLControl;
   }
   TGraph& Graph() const { return *CurrentWorkSpace->Graph; }
-  // Where a vertex's centre is drawn in the view.
-  TPoint WindowPoint(TVertex v) const {
-    const auto [sx, sy] = CurrentWorkSpace->WorldToScene(v->Prop->X, v->Prop->Y);
-    const TControl& view = *form->OpenGLControl;
-    return {int(std::lround(view.Width() / 2.0 + sx)), int(std::lround(view.Height() / 2.0 - sy))};
-  }
   bool Inside(TPoint p, int left, int top, int right, int bottom) const {
     return left <= p.X && p.X <= right && top <= p.Y && p.Y <= bottom;
   }

@@ -2,8 +2,6 @@
 // from the menu, then expand a vertex from the view's context menu through the dialog.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "tests/dialogs/query_commands_fixture.h"
 
 namespace kavrino {
@@ -13,15 +11,7 @@ using namespace ui;
 using ui::testing::User;
 using ui::testing::WaitUntil;
 
-class QueryCommandsGuiTest : public QueryCommandsFixture {
- protected:
-  // Where a vertex's centre is drawn in the view.
-  TPoint WindowPoint(TVertex v) const {
-    const auto [sx, sy] = Current().WorldToScene(v->Prop->X, v->Prop->Y);
-    const TControl& view = *form->OpenGLControl;
-    return {int(std::lround(view.Width() / 2.0 + sx)), int(std::lround(view.Height() / 2.0 - sy))};
-  }
-};
+using QueryCommandsGuiTest = QueryCommandsFixture;
 
 TEST_F(QueryCommandsGuiTest, ConnectThenExpandAVertexFromTheViewsMenu) {
   EXPECT_EQ(StatusText(0), "Disconnected");
