@@ -115,6 +115,8 @@ class TMainForm : public ui::TForm {
   void MenuQueryWizardClick(ui::TComponent& sender);
   void MenuAddObjectsClick(ui::TComponent& sender);
   void MenuExpandClick(ui::TComponent& sender);
+  /// Shows the pathway wizard, not modally.
+  void MenuPathQueryWizardClick(ui::TComponent& sender);
 
   // --- commands that open a small window (window_commands.cpp) ---
 
@@ -122,6 +124,12 @@ class TMainForm : public ui::TForm {
   void MenuAboutClick(ui::TComponent& sender);
   /// Styles the edges of the path or ring the side tree's menu was opened on.
   void MenuHighLightClick(ui::TComponent& sender);
+  void MenuSettingsClick(ui::TComponent& sender);
+  void MenuFilterClick(ui::TComponent& sender);
+  void MenuIntelligentFilterClick(ui::TComponent& sender);
+  /// Opens a property window for the object or interaction under the view's menu point
+  /// (MenuProperty) or for the side tree's node (MenuPropertyTree).
+  void MenuPropertyClick(ui::TComponent& sender);
 
   // --- layout, view and edit commands (view_commands.cpp) ---
 
