@@ -124,7 +124,8 @@ class TMainForm : public ui::TForm {
   void MenuAboutClick(ui::TComponent& sender);
   /// Styles the edges of the path or ring the side tree's menu was opened on.
   void MenuHighLightClick(ui::TComponent& sender);
-  void MenuSettingsClick(ui::TComponent& sender);
+  /// Settings: the options dialog, modally.
+  void MenuOptionsClick(ui::TComponent& sender);
   void MenuFilterClick(ui::TComponent& sender);
   void MenuIntelligentFilterClick(ui::TComponent& sender);
   /// Opens a property window for the object or interaction under the view's menu point
