@@ -73,8 +73,7 @@ void TMainForm::BuildMenus() {
   BuildPopupMenus();
 
   // Their windows come with their own work; until then these commands stay off.
-  for (TMenuItem* item : {MenuPathQueryWizard, MenuFilter, MenuIntelligentFilter, MenuSettings,
-                          MenuProperty, MenuPropertyTree})
+  for (TMenuItem* item : {MenuPathQueryWizard, MenuSettings, MenuProperty, MenuPropertyTree})
     item->SetEnabled(false);
 
   OpenDialog = New<TOpenDialog>(this, "OpenDialog");
@@ -136,10 +135,11 @@ void TMainForm::BuildEditMenu(TMenuItem* bar) {
       AddItem(this, MenuEdit, "MenuHideUnConnected", ResourceText(rshideunconnected),
               Handler(&TMainForm::MenuHideUnConnectedClick), {'H', ssCtrl});
   AddSeparator(this, MenuEdit);
-  MenuFilter =
-      AddItem(this, MenuEdit, "MenuFilter", ResourceText(rsfilter), nullptr, {'F', ssCtrl});
+  MenuFilter = AddItem(this, MenuEdit, "MenuFilter", ResourceText(rsfilter),
+                       Handler(&TMainForm::MenuFilterClick), {'F', ssCtrl});
   MenuIntelligentFilter =
-      AddItem(this, MenuEdit, "MenuIntelligentFilter", ResourceText(rsintelligentfilter2));
+      AddItem(this, MenuEdit, "MenuIntelligentFilter", ResourceText(rsintelligentfilter2),
+              Handler(&TMainForm::MenuIntelligentFilterClick));
   MenuPathwayFilter =
       AddItem(this, MenuEdit, "MenuPathwayFilter", ResourceText(rsshortestpathwayfilter),
               Handler(&TMainForm::MenuPathwayFilterClick));
@@ -261,7 +261,8 @@ void TMainForm::BuildToolBar() {
                          Handler(&TMainForm::MenuUndoClick));
   SBHideSelected = AddToolButton(this, ToolPanel, "SBHideSelected", ResourceText(rshidebutton), 392,
                                  52, Handler(&TMainForm::MenuHideSelectedClick));
-  SBFilter = AddToolButton(this, ToolPanel, "SBFilter", ResourceText(rsfilter), 446, 52, nullptr);
+  SBFilter = AddToolButton(this, ToolPanel, "SBFilter", ResourceText(rsfilter), 446, 52,
+                           Handler(&TMainForm::MenuFilterClick));
   SBExpand = AddToolButton(this, ToolPanel, "SBExpand", ResourceText(rsexpand), 500, 66,
                            Handler(&TMainForm::MenuExpandClick));
   SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", ResourceText(rslayout), 572, 64,
@@ -280,8 +281,7 @@ void TMainForm::BuildToolBar() {
   SBReLayout->SetHint(ResourceText(rslayoutall));
   SBFitOnScreen->SetHint(ResourceText(rsfitonscreen));
   // Their windows come with their own work; until then these buttons stay off.
-  for (TButton* button : {SBPathQueryWizard, SBFilter})
-    button->SetEnabled(false);
+  SBPathQueryWizard->SetEnabled(false);
   ScaleBox = New<TComboBox>(this, "ScaleBox");
   ScaleBox->SetHint(ResourceText(rsscale));
   ScaleBox->SetEditable(true);

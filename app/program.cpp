@@ -101,7 +101,7 @@ void CreateFurtherWindows(const std::function<void()>& step) {
   step();
   FormExpand = new TFormExpand(app);
   step();
-  new TFilterForm(app);
+  FilterForm = new TFilterForm(app);
   step();
   FormAbout = new TFormAbout(app);
   step();
@@ -113,7 +113,7 @@ void CreateFurtherWindows(const std::function<void()>& step) {
   step();
   SelectTabsForm = new TSelectTabsForm(app);
   step();
-  new TFormIntelligentFilter(app);
+  FormIntelligentFilter = new TFormIntelligentFilter(app);
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+#include "dialogs/filter_form.h"
+
+#include "model/common_variables.h"
+#include "model/resource_strings.h"
+#include "model/workspace.h"
+
+namespace kavrino {
+
+using namespace ui;
+
+TFilterForm* FilterForm = nullptr;
+
+namespace {
+
+constexpr int kWidth = 580, kPagesHeight = 420;
+constexpr int kSideButtons = 460;
+
+TRect SideButton(int index) {
+  return {kSideButtons, 8 + 36 * index, 100, 30};
+}
+
+}  // namespace
+
+TFilterForm::TFilterForm(TComponent* owner) : TForm(owner) {
+  SetName("FilterForm");
+  SetCaption(ResourceText(rsfilter));
+  SetBorderStyle(TBorderStyle::Dialog);
+  SetPosition(TPosition::MainFormCenter);
+  SetBounds(0, 0, kWidth, kPagesHeight + 52);
+  PageControl = New<TPageControl>(this, "PageControl");
+  PageControl->SetBounds(0, 0, kWidth, kPagesHeight);
+  PageControl->SetParent(this);
+  CheckObjectType = CreatePage(TFilterPage::ObjectTypes,
+                               {"PanelObjType", "CheckObjectType", "ScrollBarObjType",
+                                "ButtonCheckAllType", "ButtonUncheckAllType"},
+                               rsobjecttypefilter, rstypes)
+                        ->Group;
+  CheckOrganism = CreatePage(TFilterPage::Organisms,
+                             {"PanelOrganism", "CheckOrganism", "ScrollBarOrganism",
+                              "ButtonCheckAllDB1", "ButtonUncheckAllDB1"},
+                             rsorganism, rsorganisms)
+                      ->Group;
+  CheckDatabase = CreatePage(TFilterPage::Databases,
+                             {"PanelDatabase", "CheckDatabase", "ScrollBarDatabase",
+                              "ButtonCheckAllDB", "ButtonUncheckAllDB"},
+                             rsdatabasefilter, rsdatabases)
+                      ->Group;
+  CheckInteractionType = CreatePage(TFilterPage::InteractionTypes,
+                                    {"PanelIntType", "CheckInteractionType", "ScrollBarIntType",
+                                     "ButtonCheckAllIntType", "ButtonUncheckAllIntType"},
+                                    rsinteractiontypefilter, rsinteractiontypes)
+                             ->Group;
+  TabObjTypeFilter = PageControl->Pages(0);
+  TabOrganism = PageControl->Pages(1);
+  TabDBFilter = PageControl->Pages(2);
+  TabInteractionType = PageControl->Pages(3);
+  PageControl->SetActivePageIndex(0);
+  PageControl->OnChange = [this](TComponent&) { model_.SetPage(PageControl->ActivePageIndex()); };
+  CreateButtons();
+  OnShow = [this](TComponent& sender) { FormShow(sender); };
+}
+
+TFilterForm::~TFilterForm() {
+  if (FilterForm == this) FilterForm = nullptr;
+}
+
+TFilterCheckPage* TFilterForm::CreatePage(TFilterPage page, const TFilterPageNames& names,
+                                          TResourceString tab, TResourceString caption) {
+  static constexpr const char* kTabNames[] = {"TabObjTypeFilter", "TabOrganism", "TabDBFilter",
+                                              "TabInteractionType"};
+  auto* sheet = New<TTabSheet>(this, kTabNames[int(page)]);
+  sheet->SetCaption(ResourceText(tab));
+  sheet->SetPageControl(PageControl);
+  auto* filter = new TFilterCheckPage(
+      this, sheet, names,
+      {{8, 8, kSideButtons - 16, kPagesHeight - 56}, SideButton(0), SideButton(1)});
+  filter->Group->SetCaption(ResourceText(caption));
+  filter->OnItemClick = [this, page](int item, bool checked) {
+    model_.SetChecked(page, item, checked);
+  };
+  filter->OnCheckAll = [this, page, filter](bool checked) {
+    model_.SetAllChecked(page, checked);
+    filter->ShowChecks(model_.Items(page));
+  };
+  Pages[std::size_t(page)] = filter;
+  return filter;
+}
+
+void TFilterForm::CreateButtons() {
+  const auto button = [this](const char* name, TResourceString caption, int left) {
+    auto* b = New<TButton>(this, name);
+    b->SetCaption(ResourceText(caption));
+    b->SetBounds(left, kPagesHeight + 12, 88, 30);
+    b->SetParent(this);
+    return b;
+  };
+  ButtonBack = button("ButtonBack", rsback, 8);
+  ButtonOK = button("ButtonOK", rsok, 190);
+  ButtonCancel = button("ButtonCancel", rscancel, 302);
+  ButtonForward = button("ButtonForward", rsforward, kWidth - 96);
+  ButtonOK->SetModalResult(TModalResult::OK);
+  ButtonCancel->SetModalResult(TModalResult::Cancel);
+  ButtonOK->OnClick = [this](TComponent& sender) { ButtonOKClick(sender); };
+  ButtonCancel->OnClick = ButtonOK->OnClick;
+  ButtonForward->OnClick = [this](TComponent&) {
+    model_.Forward();
+    ShowPage();
+  };
+  ButtonBack->OnClick = [this](TComponent&) {
+    model_.Back();
+    ShowPage();
+  };
+}
+
+void TFilterForm::FormShow(TComponent&) {
+  if (CurrentWorkSpace) model_.Show(*CurrentWorkSpace);
+  for (std::size_t i = 0; i < Pages.size(); ++i) {
+    Pages[i]->ScrollToTop();
+    Pages[i]->ShowItems(model_.Items(TFilterPage(i)));
+  }
+  ShowPage();
+}
+
+void TFilterForm::ShowPage() {
+  PageControl->SetActivePageIndex(model_.Page());
+}
+
+// The next showing opens on the first page again.
+void TFilterForm::ButtonOKClick(TComponent&) {
+  model_.SetPage(0);
+  ShowPage();
+}
+
+}  // namespace kavrino
