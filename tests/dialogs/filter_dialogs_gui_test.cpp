@@ -133,6 +133,11 @@ TEST_F(FilterDialogsGuiTest, CancelChangesNothingAndEveryPageCanBeChangedOnTheWa
     EXPECT_TRUE(dialog.Pages[2]->ScrollBar->Visible());
     User().ClickButton(*dialog.ButtonBack);
     EXPECT_TRUE(WaitUntil([&] { return dialog.PageControl->ActivePageIndex() == 2; }));
+    // A page chosen by its tab is where "<<" and ">>" go on from.
+    User().SelectTab(*dialog.PageControl, 0);
+    EXPECT_TRUE(WaitUntil([&] { return dialog.PageControl->ActivePageIndex() == 0; }));
+    User().ClickButton(*dialog.ButtonForward);
+    EXPECT_TRUE(WaitUntil([&] { return dialog.PageControl->ActivePageIndex() == 1; }));
     User().ClickButton(*dialog.ButtonCancel);
   });
   User().PressKey(*form, 'F', ssCtrl);
