@@ -62,6 +62,20 @@ class FilterDialogsGuiTest : public MainWindowGuiFixture {
     return hidden;
   }
   bool Idle() const { return !form->Runner().Running(); }
+  /// What the view shows at the vertices' centres (nothing to read without a display).
+  std::vector<TColor> Drawn(const std::vector<TVertex>& vertices) {
+    std::vector<TColor> colours;
+    if (User().Real())
+      for (TVertex v : vertices)
+        colours.push_back(User().ColorAt(*form->OpenGLControl, WindowPoint(v)));
+    return colours;
+  }
+  static int Differing(const std::vector<TColor>& a, const std::vector<TColor>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      n += a[i] != b[i];
+    return n;
+  }
 };
 
 TEST_F(FilterDialogsGuiTest, UncheckingAnObjectTypeHidesItsVerticesAndUndoBringsThemBack) {
@@ -70,6 +84,7 @@ TEST_F(FilterDialogsGuiTest, UncheckingAnObjectTypeHidesItsVerticesAndUndoBrings
   const int item = Dictionaries().EntityNames.IndexOfObject(kGene);
   ASSERT_GE(item, 0);
   const std::int32_t visible = Current().Graph->VertexCount();
+  const std::vector<TColor> shown = Drawn(genes);
   TFilterForm& dialog = *FilterForm;
   User().AnswerModal("Filter", [&](TForm&) {
     EXPECT_EQ(dialog.PageControl->ActivePageIndex(), 0);
@@ -87,12 +102,15 @@ TEST_F(FilterDialogsGuiTest, UncheckingAnObjectTypeHidesItsVerticesAndUndoBrings
   std::vector<std::string> checks(std::size_t(Dictionaries().EntityNames.Count()), "1");
   checks[std::size_t(item)] = "";
   EXPECT_EQ(Lines(Current().TypeChecks), checks);
+  // The view no longer draws them: their centres show something else.
+  EXPECT_TRUE(WaitUntil([&] { return Differing(Drawn(genes), shown) == int(shown.size()); }));
 
   ASSERT_TRUE(WaitUntil([&] { return form->SBUndo->IsEnabled(); }));
   User().ClickButton(*form->SBUndo);
   ASSERT_TRUE(WaitUntil([&] { return Current().Graph->VertexCount() == visible && Idle(); }));
   for (TVertex v : genes)
     EXPECT_FALSE(Current().Graph->IsVertexHidden(v));
+  EXPECT_TRUE(WaitUntil([&] { return Differing(Drawn(genes), shown) == 0; }));
   // The dialog opens again with the lists the workspace now holds.
   User().AnswerModal("Filter", [&](TForm&) {
     EXPECT_FALSE(dialog.CheckObjectType->Checked(item));
