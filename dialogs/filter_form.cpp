@@ -15,6 +15,23 @@ namespace {
 constexpr int kWidth = 580, kPagesHeight = 420;
 constexpr int kSideButtons = 460;
 
+// The pages in their order, with the names of their controls.
+struct TPageSpec {
+  const char *Tab, *Panel, *Group, *ScrollBar, *CheckAll, *UncheckAll;
+  TResourceString TabCaption, GroupCaption;
+};
+constexpr TPageSpec kPages[kFilterPageCount] = {
+    {"TabObjTypeFilter", "PanelObjType", "CheckObjectType", "ScrollBarObjType",
+     "ButtonCheckAllType", "ButtonUncheckAllType", rsobjecttypefilter, rstypes},
+    {"TabOrganism", "PanelOrganism", "CheckOrganism", "ScrollBarOrganism", "ButtonCheckAllDB1",
+     "ButtonUncheckAllDB1", rsorganism, rsorganisms},
+    {"TabDBFilter", "PanelDatabase", "CheckDatabase", "ScrollBarDatabase", "ButtonCheckAllDB",
+     "ButtonUncheckAllDB", rsdatabasefilter, rsdatabases},
+    {"TabInteractionType", "PanelIntType", "CheckInteractionType", "ScrollBarIntType",
+     "ButtonCheckAllIntType", "ButtonUncheckAllIntType", rsinteractiontypefilter,
+     rsinteractiontypes},
+};
+
 TRect SideButton(int index) {
   return {kSideButtons, 8 + 36 * index, 100, 30};
 }
@@ -30,26 +47,12 @@ TFilterForm::TFilterForm(TComponent* owner) : TForm(owner) {
   PageControl = New<TPageControl>(this, "PageControl");
   PageControl->SetBounds(0, 0, kWidth, kPagesHeight);
   PageControl->SetParent(this);
-  CheckObjectType = CreatePage(TFilterPage::ObjectTypes,
-                               {"PanelObjType", "CheckObjectType", "ScrollBarObjType",
-                                "ButtonCheckAllType", "ButtonUncheckAllType"},
-                               rsobjecttypefilter, rstypes)
-                        ->Group;
-  CheckOrganism = CreatePage(TFilterPage::Organisms,
-                             {"PanelOrganism", "CheckOrganism", "ScrollBarOrganism",
-                              "ButtonCheckAllDB1", "ButtonUncheckAllDB1"},
-                             rsorganism, rsorganisms)
-                      ->Group;
-  CheckDatabase = CreatePage(TFilterPage::Databases,
-                             {"PanelDatabase", "CheckDatabase", "ScrollBarDatabase",
-                              "ButtonCheckAllDB", "ButtonUncheckAllDB"},
-                             rsdatabasefilter, rsdatabases)
-                      ->Group;
-  CheckInteractionType = CreatePage(TFilterPage::InteractionTypes,
-                                    {"PanelIntType", "CheckInteractionType", "ScrollBarIntType",
-                                     "ButtonCheckAllIntType", "ButtonUncheckAllIntType"},
-                                    rsinteractiontypefilter, rsinteractiontypes)
-                             ->Group;
+  for (int page = 0; page < kFilterPageCount; ++page)
+    CreatePage(TFilterPage(page));
+  CheckObjectType = Pages[0]->Group;
+  CheckOrganism = Pages[1]->Group;
+  CheckDatabase = Pages[2]->Group;
+  CheckInteractionType = Pages[3]->Group;
   TabObjTypeFilter = PageControl->Pages(0);
   TabOrganism = PageControl->Pages(1);
   TabDBFilter = PageControl->Pages(2);
@@ -64,17 +67,17 @@ TFilterForm::~TFilterForm() {
   if (FilterForm == this) FilterForm = nullptr;
 }
 
-TFilterCheckPage* TFilterForm::CreatePage(TFilterPage page, const TFilterPageNames& names,
-                                          TResourceString tab, TResourceString caption) {
-  static constexpr const char* kTabNames[] = {"TabObjTypeFilter", "TabOrganism", "TabDBFilter",
-                                              "TabInteractionType"};
-  auto* sheet = New<TTabSheet>(this, kTabNames[int(page)]);
-  sheet->SetCaption(ResourceText(tab));
+void TFilterForm::CreatePage(TFilterPage page) {
+  const TPageSpec& spec = kPages[std::size_t(page)];
+  auto* sheet = New<TTabSheet>(this, spec.Tab);
+  sheet->SetCaption(ResourceText(spec.TabCaption));
   sheet->SetPageControl(PageControl);
+  const TFilterPageNames names{spec.Panel, spec.Group, spec.ScrollBar, spec.CheckAll,
+                               spec.UncheckAll};
   auto* filter = new TFilterCheckPage(
       this, sheet, names,
       {{8, 8, kSideButtons - 16, kPagesHeight - 56}, SideButton(0), SideButton(1)});
-  filter->Group->SetCaption(ResourceText(caption));
+  filter->Group->SetCaption(ResourceText(spec.GroupCaption));
   filter->OnItemClick = [this, page](int item, bool checked) {
     model_.SetChecked(page, item, checked);
   };
@@ -83,7 +86,6 @@ TFilterCheckPage* TFilterForm::CreatePage(TFilterPage page, const TFilterPageNam
     filter->ShowChecks(model_.Items(page));
   };
   Pages[std::size_t(page)] = filter;
-  return filter;
 }
 
 void TFilterForm::CreateButtons() {

@@ -30,8 +30,8 @@ class TFilterForm : public ui::TForm {
   TFilterChoices Choices() const { return model_.Choices(); }
 
  private:
-  TFilterCheckPage* CreatePage(TFilterPage page, const TFilterPageNames& names, TResourceString tab,
-                               TResourceString caption);
+  /// The page with its check group, scroll bar and buttons, named as the dialog names them.
+  void CreatePage(TFilterPage page);
   void CreateButtons();
   void FormShow(ui::TComponent& sender);
   void ShowPage();
