@@ -9,6 +9,7 @@
 #include "kb/loading_mark.h"
 #include "kb/path_query.h"
 #include "kb/query_steps.h"
+#include "model/common_variables.h"
 #include "model/log.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"
