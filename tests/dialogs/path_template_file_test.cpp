@@ -314,8 +314,15 @@ TEST_P(BadFileTest, IsRefusedWithAClearMessage) {
 INSTANTIATE_TEST_SUITE_P(Cases, BadFileTest, ::testing::ValuesIn(kBadFiles));
 
 TEST_F(PathTemplateFileTest, AMissingFileOrAFolderIsRefused) {
-  for (const std::string& name : {folder.File("missing.zelp"), folder.Path().string()})
-    EXPECT_THROW(Read(name), EPathTemplateError) << name;
+  for (const std::string& name : {folder.File("missing.zelp"), folder.Path().string()}) {
+    try {
+      Read(name);
+      ADD_FAILURE() << name;
+    } catch (const EPathTemplateError& e) {
+      EXPECT_NE(std::string(e.what()).find(name + " could not be read"), std::string::npos)
+          << e.what();
+    }
+  }
 }
 
 TEST_F(PathTemplateFileTest, AFailedWriteLeavesTheOldFile) {
