@@ -325,6 +325,15 @@ TEST_F(PathTemplateFileTest, AMissingFileOrAFolderIsRefused) {
   }
 }
 
+TEST_F(PathTemplateFileTest, DeepNestingIsReadWithoutRecursion) {
+  std::string nested;
+  for (int i = 0; i < 200000; ++i)
+    nested += "<x>";
+  for (int i = 0; i < 200000; ++i)
+    nested += "</x>";
+  EXPECT_EQ(Read(Document("length=\"3\"", "<components>" + nested + "</components>")).PathLen(), 3);
+}
+
 TEST_F(PathTemplateFileTest, AFailedWriteLeavesTheOldFile) {
   const std::string file = Write(FilledTemplate(1));
   const std::string before = ReadFileBytes(file);
