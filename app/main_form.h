@@ -32,6 +32,7 @@ namespace kavrino {
 class TWorkSpace;
 struct TViewControls;
 struct TQueryChoices;
+struct TPathQuery;
 
 /// The side tree's tabs, in their order.
 enum TSideTab { stAll, stPaths, stRings, stSearch };
@@ -117,6 +118,10 @@ class TMainForm : public ui::TForm {
   void MenuExpandClick(ui::TComponent& sender);
   /// Shows the pathway wizard, not modally.
   void MenuPathQueryWizardClick(ui::TComponent& sender);
+  /// Runs the pathway query as the steps "Prepare graph ..." and "Loading graph ...": its
+  /// result replaces the current network (path_steps.cpp). The query is taken on the UI
+  /// thread; a failed query logs "BUG: RunStartPathQuery", is shown, and loads nothing.
+  void RunPathwaySteps(const TPathQuery& query);
 
   // --- commands that open a small window (window_commands.cpp) ---
 
