@@ -73,8 +73,8 @@ TOptionsForm::TOptionsForm(TComponent* owner) : TForm(owner) {
   SetCaption(ResourceText(rsoptions));
   SetBorderStyle(TBorderStyle::Dialog);
   SetPosition(TPosition::MainFormCenter);
-  SetBounds(0, 0, 421, 660);
-  OptionsPage = Place(New<TPageControl>(this, "OptionsPage"), this, {6, 6, 409, 596});
+  SetBounds(0, 0, 480, 660);
+  OptionsPage = Place(New<TPageControl>(this, "OptionsPage"), this, {6, 6, 468, 596});
   BuildConnectionPage();
   BuildColorPage();
   BuildCommonPage();
@@ -104,25 +104,25 @@ TEdit* TOptionsForm::AddEdit(const char* name, TResourceString label, TWinContro
 void TOptionsForm::BuildConnectionPage() {
   TabDBConnection = AddPage(this, OptionsPage, "TabDBConnection", rsdatabaseconnection);
   CheckBoxUseWebservice =
-      AddCheckBox(this, "CheckBoxUseWebservice", rsusewebservice, TabDBConnection, {8, 8, 380, 24});
+      AddCheckBox(this, "CheckBoxUseWebservice", rsusewebservice, TabDBConnection, {8, 8, 440, 24});
   CheckBoxUseWebservice->OnChange = [this](TComponent&) { ApplyEnabling(); };
   BuildWebserviceGroup();
   BuildMySQLGroup();
   CheckBoxStandAlong =
-      AddCheckBox(this, "CheckBoxStandAlong", rsstandalong, TabDBConnection, {8, 500, 380, 24});
+      AddCheckBox(this, "CheckBoxStandAlong", rsstandalong, TabDBConnection, {8, 530, 440, 24});
 }
 
 void TOptionsForm::BuildWebserviceGroup() {
   GroupBoxWebservice = AddGroup(this, "GroupBoxWebservice", rswebservicesettings, TabDBConnection,
-                                {8, 36, 385, 270});
+                                {8, 36, 446, 296});
   EditWSAddress = AddEdit("EditWSAddress", rswebserviceaddress, GroupBoxWebservice, 0);
   EditWSUsername = AddEdit("EditWSUsername", rsusername, GroupBoxWebservice, 1);
   EditWSPassword = AddEdit("EditWSPassword", rspassword, GroupBoxWebservice, 2, true);
   CheckBoxProxy = AddCheckBox(this, "CheckBoxProxy", rsuseproxy, GroupBoxWebservice,
-                              {10, 22 + 3 * kRow, 360, 24});
+                              {10, 22 + 3 * kRow, 420, 24});
   CheckBoxProxy->OnChange = [this](TComponent&) { ApplyEnabling(); };
   GroupBoxProxy = AddGroup(this, "GroupBoxProxy", rsproxysettings, GroupBoxWebservice,
-                           {8, 24 + 4 * kRow, 369, 138});
+                           {8, 24 + 4 * kRow, 428, 156});
   EditProxyHost = AddEdit("EditProxyHost", rsproxyhost, GroupBoxProxy, 0);
   EditProxyPort = AddEdit("EditProxyPort", rsport, GroupBoxProxy, 1);
   EditProxyUser = AddEdit("EditProxyUser", rsusername, GroupBoxProxy, 2);
@@ -132,7 +132,7 @@ void TOptionsForm::BuildWebserviceGroup() {
 
 void TOptionsForm::BuildMySQLGroup() {
   GroupBoxMySQL =
-      AddGroup(this, "GroupBoxMySQL", rsmysqlsettings, TabDBConnection, {8, 314, 385, 176});
+      AddGroup(this, "GroupBoxMySQL", rsmysqlsettings, TabDBConnection, {8, 338, 446, 188});
   EditHost = AddEdit("EditHost", rshost, GroupBoxMySQL, 0);
   EditPort = AddEdit("EditPort", rsport, GroupBoxMySQL, 1);
   EditUsername = AddEdit("EditUsername", rsusername, GroupBoxMySQL, 2);
@@ -142,7 +142,7 @@ void TOptionsForm::BuildMySQLGroup() {
   EditPort->OnExit = [this](TComponent& sender) { EditPortExit(sender); };
   AddLabel(this, GroupBoxMySQL, ResourceText(rsdatabasename), {10, 22 + 4 * kRow + 4, 130, 20});
   ComboBoxDB =
-      Place(New<TComboBox>(this, "ComboBoxDB"), GroupBoxMySQL, {146, 22 + 4 * kRow, 227, 26});
+      Place(New<TComboBox>(this, "ComboBoxDB"), GroupBoxMySQL, {146, 22 + 4 * kRow, 288, 26});
   ComboBoxDB->SetEditable(true);
   ComboBoxDB->SetTag(1);
   ComboBoxDB->OnEnter = [this](TComponent& sender) { ComboBoxDBEnter(sender); };
@@ -168,22 +168,22 @@ void TOptionsForm::BuildColorPage() {
   int top = 12;
   for (const TSwatch& s : swatches) {
     AddLabel(this, TabSheetColor, ResourceText(s.Caption), {10, top + 4, 180, 20});
-    *s.Swatch = Place(New<TLabel>(this, s.Name), TabSheetColor, {200, top, 120, 26});
+    *s.Swatch = Place(New<TLabel>(this, s.Name), TabSheetColor, {230, top, 150, 26});
     *s.Button =
-        AddButton(this, s.ButtonName, rschoosecolorbutton, TabSheetColor, {330, top, 40, 26});
+        AddButton(this, s.ButtonName, rschoosecolorbutton, TabSheetColor, {392, top, 40, 26});
     TLabel* swatch = *s.Swatch;
     (*s.Button)->OnClick = [this, swatch](TComponent&) { PickColor(*swatch); };
     top += 36;
   }
   AddLabel(this, TabSheetColor, ResourceText(rsfont), {10, top + 4, 180, 20});
-  FontExample = Place(New<TLabel>(this, "FontExample"), TabSheetColor, {10, top + 30, 310, 60});
+  FontExample = Place(New<TLabel>(this, "FontExample"), TabSheetColor, {10, top + 30, 370, 60});
   FontExample->SetCaption(ResourceText(rsexample));
   FontExample->SetAlignment(TAlignment::Center);
   ButtonFont =
-      AddButton(this, "ButtonFont", rschoosecolorbutton, TabSheetColor, {330, top + 30, 40, 26});
+      AddButton(this, "ButtonFont", rschoosecolorbutton, TabSheetColor, {392, top + 30, 40, 26});
   ButtonFont->OnClick = [this](TComponent& sender) { ButtonFontClick(sender); };
-  AddLabel(this, TabSheetColor, ResourceText(rsfontcolor), {200, top + 98, 120, 20});
-  Button3 = AddButton(this, "Button3", rschoosecolorbutton, TabSheetColor, {330, top + 94, 40, 26});
+  AddLabel(this, TabSheetColor, ResourceText(rsfontcolor), {230, top + 98, 150, 20});
+  Button3 = AddButton(this, "Button3", rschoosecolorbutton, TabSheetColor, {392, top + 94, 40, 26});
   Button3->OnClick = [this](TComponent& sender) { Button3Click(sender); };
   ColorDialog = New<TColorDialog>(this, "ColorDialog");
   ColorDialog->SetTitle(ResourceText(rstitlecolordialog));
@@ -220,16 +220,16 @@ void TOptionsForm::BuildCommonPage() {
   int top = 88;
   for (const TPathRow& r : rows) {
     AddLabel(this, TabCommon, ResourceText(r.Caption), {10, top, 360, 20});
-    *r.Edit = Place(New<TEdit>(this, r.Name), TabCommon, {10, top + 22, r.Button ? 312 : 360, 24});
+    *r.Edit = Place(New<TEdit>(this, r.Name), TabCommon, {10, top + 22, r.Button ? 372 : 422, 24});
     if (r.Button) {
       *r.Button =
-          AddButton(this, r.ButtonName, rsopenfilebutton, TabCommon, {330, top + 22, 40, 26});
+          AddButton(this, r.ButtonName, rsopenfilebutton, TabCommon, {392, top + 22, 40, 26});
       TEdit* edit = *r.Edit;
       (*r.Button)->OnClick = [this, edit](TComponent&) { PickFolder(*edit); };
     }
     top += 56;
   }
-  GPUCheckBox = AddCheckBox(this, "GPUCheckBox", rsgpuacceleration, TabCommon, {10, top, 360, 24});
+  GPUCheckBox = AddCheckBox(this, "GPUCheckBox", rsgpuacceleration, TabCommon, {10, top, 420, 24});
   SelectDirectoryDialog = New<TSelectDirectoryDialog>(this, "SelectDirectoryDialog");
   SelectDirectoryDialog->SetTitle(ResourceText(rstitlefolderdialog));
 }
@@ -237,18 +237,18 @@ void TOptionsForm::BuildCommonPage() {
 void TOptionsForm::BuildLoadPage() {
   LoadPage = AddPage(this, OptionsPage, "LoadPage", rsloadproperties);
   CheckBoxLoadSentences =
-      AddCheckBox(this, "CheckBoxLoadSentences", rsloadsentences, LoadPage, {10, 12, 360, 24});
+      AddCheckBox(this, "CheckBoxLoadSentences", rsloadsentences, LoadPage, {10, 12, 420, 24});
   CheckBoxLoadLinks =
-      AddCheckBox(this, "CheckBoxLoadLinks", rsloadlinks, LoadPage, {10, 44, 360, 24});
+      AddCheckBox(this, "CheckBoxLoadLinks", rsloadlinks, LoadPage, {10, 44, 420, 24});
   CheckBoxLoadLinks->SetChecked(true);
   CheckBoxLoadLinks->SetEnabled(false);
 }
 
 void TOptionsForm::BuildButtons() {
-  ButtonSave = AddButton(this, "ButtonSave", rssave, this, {112, 614, 88, 32});
+  ButtonSave = AddButton(this, "ButtonSave", rssave, this, {142, 614, 88, 32});
   ButtonSave->SetModalResult(TModalResult::OK);
   ButtonSave->OnClick = [this](TComponent& sender) { ButtonSaveClick(sender); };
-  ButtonCancel = AddButton(this, "ButtonCancel", rscancel, this, {220, 614, 88, 32});
+  ButtonCancel = AddButton(this, "ButtonCancel", rscancel, this, {250, 614, 88, 32});
   ButtonCancel->SetModalResult(TModalResult::Cancel);
 }
 
