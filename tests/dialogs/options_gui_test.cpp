@@ -170,6 +170,11 @@ TEST_F(OptionsGuiTest, WhatTheUserChangesIsSavedAndReadBackAfterARestart) {
   EXPECT_EQ(MySQL().Params.Port, "1");
   EXPECT_EQ(MySQL().Params.Database, "kb2");
 
+  // The view is drawn anew on the new background.
+  if (User().Real()) {
+    EXPECT_TRUE(WaitUntil([&] { return User().ColorAt(*form->OpenGLControl, {4, 4}) == kChosen; }));
+  }
+
   // A restart reads what was saved.
   Settings = {};
   GLFont = {};
