@@ -1,5 +1,7 @@
 #include "dialogs/options_form.h"
 
+#include <string>
+
 #include "app/translation.h"
 #include "kb/mysql_data_module.h"
 #include "model/resource_strings.h"
@@ -23,8 +25,9 @@ T* Place(T* control, TWinControl* parent, TRect r) {
   return control;
 }
 
-TLabel* AddLabel(TComponent* owner, TWinControl* parent, std::string_view text, TRect r) {
-  auto* label = New<TLabel>(owner, "");
+TLabel* AddLabel(TComponent* owner, TWinControl* parent, const std::string& name,
+                 std::string_view text, TRect r) {
+  auto* label = New<TLabel>(owner, name);
   label->SetCaption(text);
   return Place(label, parent, r);
 }
@@ -95,7 +98,9 @@ bool TOptionsForm::Execute(const std::string& folder) {
 TEdit* TOptionsForm::AddEdit(const char* name, TResourceString label, TWinControl* parent, int row,
                              bool password) {
   const int top = 22 + row * kRow;
-  AddLabel(this, parent, ResourceText(label), {10, top + 4, 130, 20});
+  // The translation finds each label by its edit's name.
+  AddLabel(this, parent, "Label" + std::string(name).substr(4), ResourceText(label),
+           {10, top + 4, 130, 20});
   auto* edit = Place(New<TEdit>(this, name), parent, {146, top, parent->Width() - 158, 24});
   edit->SetPassword(password);
   return edit;
@@ -123,7 +128,7 @@ void TOptionsForm::BuildWebserviceGroup() {
   CheckBoxProxy->OnChange = [this](TComponent&) { ApplyEnabling(); };
   GroupBoxProxy = AddGroup(this, "GroupBoxProxy", rsproxysettings, GroupBoxWebservice,
                            {8, 24 + 4 * kRow, 428, 156});
-  EditProxyHost = AddEdit("EditProxyHost", rsproxyhost, GroupBoxProxy, 0);
+  EditProxyHost = AddEdit("EditProxyHost", rshost, GroupBoxProxy, 0);
   EditProxyPort = AddEdit("EditProxyPort", rsport, GroupBoxProxy, 1);
   EditProxyUser = AddEdit("EditProxyUser", rsusername, GroupBoxProxy, 2);
   EditProxyPassword = AddEdit("EditProxyPassword", rspassword, GroupBoxProxy, 3, true);
@@ -140,7 +145,8 @@ void TOptionsForm::BuildMySQLGroup() {
   for (TEdit* edit : {EditHost, EditPort, EditUsername, EditPassword})
     edit->OnChange = [this](TComponent&) { LoginChanged(); };
   EditPort->OnExit = [this](TComponent& sender) { EditPortExit(sender); };
-  AddLabel(this, GroupBoxMySQL, ResourceText(rsdatabasename), {10, 22 + 4 * kRow + 4, 130, 20});
+  AddLabel(this, GroupBoxMySQL, "LabelDatabase", ResourceText(rsdatabasename),
+           {10, 22 + 4 * kRow + 4, 130, 20});
   ComboBoxDB =
       Place(New<TComboBox>(this, "ComboBoxDB"), GroupBoxMySQL, {146, 22 + 4 * kRow, 288, 26});
   ComboBoxDB->SetEditable(true);
@@ -167,7 +173,8 @@ void TOptionsForm::BuildColorPage() {
   };
   int top = 12;
   for (const TSwatch& s : swatches) {
-    AddLabel(this, TabSheetColor, ResourceText(s.Caption), {10, top + 4, 180, 20});
+    AddLabel(this, TabSheetColor, std::string("Label") + s.Name, ResourceText(s.Caption),
+             {10, top + 4, 180, 20});
     *s.Swatch = Place(New<TLabel>(this, s.Name), TabSheetColor, {230, top, 150, 26});
     *s.Button =
         AddButton(this, s.ButtonName, rschoosecolorbutton, TabSheetColor, {392, top, 40, 26});
@@ -175,14 +182,15 @@ void TOptionsForm::BuildColorPage() {
     (*s.Button)->OnClick = [this, swatch](TComponent&) { PickColor(*swatch); };
     top += 36;
   }
-  AddLabel(this, TabSheetColor, ResourceText(rsfont), {10, top + 4, 180, 20});
+  AddLabel(this, TabSheetColor, "LabelFont", ResourceText(rsfont), {10, top + 4, 180, 20});
   FontExample = Place(New<TLabel>(this, "FontExample"), TabSheetColor, {10, top + 30, 370, 60});
   FontExample->SetCaption(ResourceText(rsexample));
   FontExample->SetAlignment(TAlignment::Center);
   ButtonFont =
       AddButton(this, "ButtonFont", rschoosecolorbutton, TabSheetColor, {392, top + 30, 40, 26});
   ButtonFont->OnClick = [this](TComponent& sender) { ButtonFontClick(sender); };
-  AddLabel(this, TabSheetColor, ResourceText(rsfontcolor), {230, top + 98, 150, 20});
+  AddLabel(this, TabSheetColor, "LabelFontColor", ResourceText(rsfontcolor),
+           {230, top + 98, 150, 20});
   Button3 = AddButton(this, "Button3", rschoosecolorbutton, TabSheetColor, {392, top + 94, 40, 26});
   Button3->OnClick = [this](TComponent& sender) { Button3Click(sender); };
   ColorDialog = New<TColorDialog>(this, "ColorDialog");
@@ -195,12 +203,12 @@ void TOptionsForm::BuildColorPage() {
 
 void TOptionsForm::BuildCommonPage() {
   TabCommon = AddPage(this, OptionsPage, "TabCommon", rscommon);
-  AddLabel(this, TabCommon, ResourceText(rsselectlanguage), {10, 16, 150, 20});
+  AddLabel(this, TabCommon, "Label1", ResourceText(rsselectlanguage), {10, 16, 150, 20});
   ComboBoxLanguage = Place(New<TComboBox>(this, "ComboBoxLanguage"), TabCommon, {170, 12, 200, 26});
   for (TResourceString item : {rsauto, rsenglishen, rsrussianru})
     ComboBoxLanguage->Items().Add(ResourceText(item));
   ComboBoxLanguage->ItemsChanged();
-  AddLabel(this, TabCommon, ResourceText(rscpucount), {10, 52, 150, 20});
+  AddLabel(this, TabCommon, "Label2", ResourceText(rscpucount), {10, 52, 150, 20});
   SpinEditCPU = Place(New<TSpinEdit>(this, "SpinEditCPU"), TabCommon, {170, 48, 100, 26});
   SpinEditCPU->SetRange(1, 100);
   SpinEditCPU->SetIncrement(1);
@@ -219,7 +227,8 @@ void TOptionsForm::BuildCommonPage() {
   };
   int top = 88;
   for (const TPathRow& r : rows) {
-    AddLabel(this, TabCommon, ResourceText(r.Caption), {10, top, 360, 20});
+    AddLabel(this, TabCommon, "Label" + std::string(r.Name).substr(4), ResourceText(r.Caption),
+             {10, top, 360, 20});
     *r.Edit = Place(New<TEdit>(this, r.Name), TabCommon, {10, top + 22, r.Button ? 372 : 422, 24});
     if (r.Button) {
       *r.Button =

@@ -272,6 +272,51 @@ TEST_F(OptionsGuiTest, ABadPortIsRefusedAndCancelKeepsEverything) {
       false);
 }
 
+// The translation finds the labels and pages by these names.
+TEST_F(OptionsGuiTest, LabelsAndPagesHaveTheirNamesAndTexts) {
+  const std::pair<const char*, const char*> named[] = {
+      {"TabDBConnection", "Database connection"},
+      {"LabelHost", "Host"},
+      {"LabelPort", "Port"},
+      {"LabelUsername", "Username"},
+      {"LabelPassword", "Password"},
+      {"LabelDatabase", "Database name"},
+      {"GroupBoxWebservice", "Webservice settings"},
+      {"LabelWSAddress", "Webservice address"},
+      {"LabelWSUsername", "Username"},
+      {"LabelWSPassword", "Password"},
+      {"CheckBoxProxy", "Use proxy"},
+      {"GroupBoxProxy", "Proxy settings"},
+      {"LabelProxyHost", "Host"},
+      {"LabelProxyPort", "Port"},
+      {"LabelProxyUser", "Username"},
+      {"LabelProxyPassword", "Password"},
+      {"TabSheetColor", "Colors"},
+      {"LabelSelectionColor", "Selection color"},
+      {"LabelEdgeSelectionColor", "Edge selection color"},
+      {"LabelFont", "Font"},
+      {"FontExample", "Example"},
+      {"TabCommon", "Common"},
+      {"Label1", "Select language"},
+      {"Label2", "CPU count"},
+      {"LabelImagePath", "Path to icons"},
+      {"LabelLangPath", "Path to language files"},
+      {"GPUCheckBox", "GPU Acceleration"},
+      {"LoadPage", "Load properties"},
+      {"CheckBoxLoadSentences", "Load sentences"},
+      {"CheckBoxLoadLinks", "Load links"},
+      {"ButtonSave", "Save"},
+      {"ButtonCancel", "Cancel"},
+  };
+  for (const auto& [name, text] : named) {
+    const TComponent* c = OptionsForm->FindComponent(name);
+    ASSERT_NE(c, nullptr) << name;
+    EXPECT_EQ(dynamic_cast<const TControl&>(*c).Caption(), text) << name;
+  }
+  EXPECT_EQ(OptionsForm->Caption(), "Options");
+  EXPECT_EQ(OptionsForm->ComboBoxLanguage->Items().Count(), 3);
+}
+
 TEST_F(OptionsGuiTest, AnUnreachableServerShowsTheErrorInTheDatabaseBox) {
   OpenSettings(
       [&](TOptionsForm& d) {
