@@ -16,7 +16,8 @@ TOptionsForm* OptionsForm = nullptr;
 
 namespace {
 
-constexpr int kRow = 28;
+// Rows inside a group box start below its caption.
+constexpr int kRow = 26, kFirstRow = 6;
 
 template <class T>
 T* Place(T* control, TWinControl* parent, TRect r) {
@@ -97,11 +98,11 @@ bool TOptionsForm::Execute(const std::string& folder) {
 
 TEdit* TOptionsForm::AddEdit(const char* name, TResourceString label, TWinControl* parent, int row,
                              bool password) {
-  const int top = 22 + row * kRow;
+  const int top = kFirstRow + row * kRow;
   // The translation finds each label by its edit's name.
   AddLabel(this, parent, "Label" + std::string(name).substr(4), ResourceText(label),
-           {10, top + 4, 130, 20});
-  auto* edit = Place(New<TEdit>(this, name), parent, {146, top, parent->Width() - 158, 24});
+           {10, top + 4, 146, 20});
+  auto* edit = Place(New<TEdit>(this, name), parent, {160, top, parent->Width() - 172, 24});
   edit->SetPassword(password);
   return edit;
 }
@@ -114,20 +115,20 @@ void TOptionsForm::BuildConnectionPage() {
   BuildWebserviceGroup();
   BuildMySQLGroup();
   CheckBoxStandAlong =
-      AddCheckBox(this, "CheckBoxStandAlong", rsstandalong, TabDBConnection, {8, 530, 440, 24});
+      AddCheckBox(this, "CheckBoxStandAlong", rsstandalong, TabDBConnection, {8, 514, 440, 24});
 }
 
 void TOptionsForm::BuildWebserviceGroup() {
   GroupBoxWebservice = AddGroup(this, "GroupBoxWebservice", rswebservicesettings, TabDBConnection,
-                                {8, 36, 446, 296});
+                                {8, 34, 446, 292});
   EditWSAddress = AddEdit("EditWSAddress", rswebserviceaddress, GroupBoxWebservice, 0);
   EditWSUsername = AddEdit("EditWSUsername", rsusername, GroupBoxWebservice, 1);
   EditWSPassword = AddEdit("EditWSPassword", rspassword, GroupBoxWebservice, 2, true);
   CheckBoxProxy = AddCheckBox(this, "CheckBoxProxy", rsuseproxy, GroupBoxWebservice,
-                              {10, 22 + 3 * kRow, 420, 24});
+                              {10, kFirstRow + 3 * kRow, 420, 24});
   CheckBoxProxy->OnChange = [this](TComponent&) { ApplyEnabling(); };
   GroupBoxProxy = AddGroup(this, "GroupBoxProxy", rsproxysettings, GroupBoxWebservice,
-                           {8, 24 + 4 * kRow, 428, 156});
+                           {8, kFirstRow + 4 * kRow + 2, 428, 144});
   EditProxyHost = AddEdit("EditProxyHost", rshost, GroupBoxProxy, 0);
   EditProxyPort = AddEdit("EditProxyPort", rsport, GroupBoxProxy, 1);
   EditProxyUser = AddEdit("EditProxyUser", rsusername, GroupBoxProxy, 2);
@@ -137,7 +138,7 @@ void TOptionsForm::BuildWebserviceGroup() {
 
 void TOptionsForm::BuildMySQLGroup() {
   GroupBoxMySQL =
-      AddGroup(this, "GroupBoxMySQL", rsmysqlsettings, TabDBConnection, {8, 338, 446, 188});
+      AddGroup(this, "GroupBoxMySQL", rsmysqlsettings, TabDBConnection, {8, 334, 446, 172});
   EditHost = AddEdit("EditHost", rshost, GroupBoxMySQL, 0);
   EditPort = AddEdit("EditPort", rsport, GroupBoxMySQL, 1);
   EditUsername = AddEdit("EditUsername", rsusername, GroupBoxMySQL, 2);
@@ -146,9 +147,9 @@ void TOptionsForm::BuildMySQLGroup() {
     edit->OnChange = [this](TComponent&) { LoginChanged(); };
   EditPort->OnExit = [this](TComponent& sender) { EditPortExit(sender); };
   AddLabel(this, GroupBoxMySQL, "LabelDatabase", ResourceText(rsdatabasename),
-           {10, 22 + 4 * kRow + 4, 130, 20});
-  ComboBoxDB =
-      Place(New<TComboBox>(this, "ComboBoxDB"), GroupBoxMySQL, {146, 22 + 4 * kRow, 288, 26});
+           {10, kFirstRow + 4 * kRow + 4, 146, 20});
+  ComboBoxDB = Place(New<TComboBox>(this, "ComboBoxDB"), GroupBoxMySQL,
+                     {160, kFirstRow + 4 * kRow, 274, 26});
   ComboBoxDB->SetEditable(true);
   ComboBoxDB->SetTag(1);
   ComboBoxDB->OnEnter = [this](TComponent& sender) { ComboBoxDBEnter(sender); };
