@@ -310,7 +310,9 @@ void TOptionsForm::TakeValues() {
   v.Db.Port = EditPort->Text();
   v.Db.Username = EditUsername->Text();
   v.Db.Password = EditPassword->Text();
-  v.Db.Database = ComboBoxDB->Text();
+  // The error shown in place of the list is no database name: the name shown before stays.
+  if (ComboBoxDB->Text() != ResourceText(rserrorcannotconnecttoserver))
+    v.Db.Database = ComboBoxDB->Text();
   v.UseWebservice = CheckBoxUseWebservice->Checked();
   v.WSAddress = EditWSAddress->Text();
   v.WSUsername = EditWSUsername->Text();

@@ -317,7 +317,8 @@ TEST_F(OptionsGuiTest, LabelsAndPagesHaveTheirNamesAndTexts) {
   EXPECT_EQ(OptionsForm->ComboBoxLanguage->Items().Count(), 3);
 }
 
-TEST_F(OptionsGuiTest, AnUnreachableServerShowsTheErrorInTheDatabaseBox) {
+TEST_F(OptionsGuiTest, AnUnreachableServerShowsTheErrorInTheDatabaseBoxWhichSaveDoesNotStore) {
+  MySQL().Params.Database = "kb";
   OpenSettings(
       [&](TOptionsForm& d) {
         d.EditHost->SetText("");
@@ -331,18 +332,54 @@ TEST_F(OptionsGuiTest, AnUnreachableServerShowsTheErrorInTheDatabaseBox) {
         EXPECT_EQ(d.ComboBoxDB->Items().Count(), 0);
         EXPECT_EQ(d.ComboBoxDB->Tag(), 0);
       },
-      false);
+      true);
+  EXPECT_EQ(MySQL().Params.Host, "127.0.0.1");
+  EXPECT_EQ(MySQL().Params.Database, "kb");
+  EXPECT_NE(SettingsText().find("Database=kb\n"), std::string::npos);
+}
+
+TEST_F(OptionsGuiTest, SavingWithAnUnreachableWebServiceWarnsAndStillWritesTheFile) {
+  if (Headless()) Headless()->Messages.clear();
+  OpenSettings(
+      [&](TOptionsForm& d) {
+        User().ClickCheckBox(*d.CheckBoxStandAlong);
+        User().ClickCheckBox(*d.CheckBoxUseWebservice);
+        EXPECT_TRUE(WaitUntil([&] { return d.GroupBoxWebservice->IsEnabled(); }));
+        d.EditWSAddress->SetText("");
+        User().Type(*d.EditWSAddress, "http://127.0.0.1:1/services/ZELService");
+        ConfirmNext(kBox);
+      },
+      true);
+  EXPECT_TRUE(Settings.UseWebservice);
+  EXPECT_FALSE(Settings.StandAlong);
+  EXPECT_EQ(form->StatusBar->PanelText(0), "Disconnected");
+  if (Headless()) {
+    ASSERT_EQ(Headless()->Messages.size(), 1u);
+    EXPECT_EQ(Headless()->Messages[0].Text, "Cannot unable to connect to webservice");
+    EXPECT_EQ(Headless()->Messages[0].Type, TMsgDlgType::Warning);
+  }
+  EXPECT_NE(SettingsText().find("UseWebservice=1\n"), std::string::npos);
+  EXPECT_NE(SettingsText().find("Address=http://127.0.0.1:1/services/ZELService\n"),
+            std::string::npos);
 }
 
 TEST_F(OptionsGuiTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
-  if (User().Real()) GTEST_SKIP() << "the box's text is read from the headless backend";
   std::filesystem::remove(folder.File("Kavrino.cfg"));
   std::filesystem::create_directory(folder.File("Kavrino.cfg"));
-  Headless()->Messages.clear();
-  OpenSettings([&](TOptionsForm& d) { User().StepSpinEdit(*d.SpinEditCPU, 1); }, true);
-  ASSERT_EQ(Headless()->Messages.size(), 1u);
-  EXPECT_TRUE(Headless()->Messages[0].Text.starts_with("Can not save configuration\n"))
-      << Headless()->Messages[0].Text;
+  if (Headless()) Headless()->Messages.clear();
+  OpenSettings(
+      [&](TOptionsForm& d) {
+        ShowPage(d, 2);
+        User().StepSpinEdit(*d.SpinEditCPU, 1);
+        EXPECT_TRUE(WaitUntil([&] { return d.SpinEditCPU->Value() == 2; }));
+        ConfirmNext(kBox);
+      },
+      true);
+  if (Headless()) {
+    ASSERT_EQ(Headless()->Messages.size(), 1u);
+    EXPECT_TRUE(Headless()->Messages[0].Text.starts_with("Can not save configuration\n"))
+        << Headless()->Messages[0].Text;
+  }
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("Kavrino.cfg")));
   // The values stay in force for this run.
   EXPECT_EQ(Settings.CPUCount, 2);
