@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
+#include <exception>
 
 #include "model/colors.h"
 
@@ -117,6 +119,8 @@ bool IsValidPort(const std::string& text) {
 std::vector<std::string> ReadDatabaseNames(const TDbParams& params) {
   TDbParams login = params;
   login.Database = "information_schema";
+  // The user waits for the list: a server that accepts but does not answer is given up soon.
+  login.ReadTimeout = login.WriteTimeout = std::chrono::seconds(10);
   TDbConnection connection;
   connection.Connect(login);
   TDbResult rows = connection.Query("show databases;");
