@@ -144,6 +144,7 @@ TEST_F(OptionsGuiTest, WhatTheUserChangesIsSavedAndReadBackAfterARestart) {
         User().Type(*d.EditImagePath, "2");
         User().Type(*d.EditBrowserCommand, "/usr/bin/browser");
         User().Type(*d.EditMailCommand, "/usr/bin/mailer");
+        User().Type(*d.EditLangPath, "s");
         // On a display the folder chooser is left with Escape.
         ClickForDialog(*d.Button2, "Select folder", User().Real());
         if (!User().Real()) {
@@ -199,8 +200,8 @@ TEST_F(OptionsGuiTest, WhatTheUserChangesIsSavedAndReadBackAfterARestart) {
   EXPECT_EQ(db.Password, "h");
   EXPECT_EQ(db.Port, "1");
   EXPECT_EQ(db.Database, "kb2");
+  EXPECT_EQ(Settings.LangDir, Folder() + (User().Real() ? "languages" : "po"));
   if (!User().Real()) {
-    EXPECT_EQ(Settings.LangDir, Folder() + "po");
     EXPECT_EQ(GLColor4ToColor(Settings.SelectionColor), kChosen);
     EXPECT_EQ(GLColor3ToColor(Settings.EdgeSelectionColor), kChosen);
     EXPECT_EQ(GLColor4ToColor(Settings.FontColor), kChosen);
