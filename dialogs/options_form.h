@@ -31,8 +31,6 @@ class TOptionsForm : public ui::TForm {
 
   /// Shows the dialog modally for the program in folder (ending with '/'); true when saved.
   bool Execute(const std::string& folder);
-  /// The dialog's values and logic.
-  TOptionsModel& Model() { return model_; }
 
   ui::TPageControl* OptionsPage;
   ui::TTabSheet *TabDBConnection, *TabSheetColor, *TabCommon, *LoadPage;
