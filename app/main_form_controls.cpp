@@ -65,7 +65,8 @@ void TMainForm::BuildMenus() {
               Handler(&TMainForm::MenuFundamentalRingsClick));
 
   MenuOptions = AddItem(this, bar, "MenuOptions", ResourceText(rsoptions));
-  MenuSettings = AddItem(this, MenuOptions, "MenuSettings", ResourceText(rssettings));
+  MenuSettings = AddItem(this, MenuOptions, "MenuSettings", ResourceText(rssettings),
+                         Handler(&TMainForm::MenuOptionsClick));
   MenuHelp = AddItem(this, bar, "MenuHelp", ResourceText(rshelp));
   MenuAbout = AddItem(this, MenuHelp, "MenuAbout", ResourceText(rsabout),
                       Handler(&TMainForm::MenuAboutClick));
@@ -73,8 +74,8 @@ void TMainForm::BuildMenus() {
   BuildPopupMenus();
 
   // Their windows come with their own work; until then these commands stay off.
-  for (TMenuItem* item : {MenuPathQueryWizard, MenuFilter, MenuIntelligentFilter, MenuSettings,
-                          MenuProperty, MenuPropertyTree})
+  for (TMenuItem* item :
+       {MenuPathQueryWizard, MenuFilter, MenuIntelligentFilter, MenuProperty, MenuPropertyTree})
     item->SetEnabled(false);
 
   OpenDialog = New<TOpenDialog>(this, "OpenDialog");

@@ -93,7 +93,7 @@ void CreateFurtherWindows(const std::function<void()>& step) {
   step();
   new TFormLoadQuery(app);
   step();
-  new TOptionsForm(app);
+  OptionsForm = new TOptionsForm(app);
   step();
   FormEdgeStyle = new TFormEdgeStyle(app);
   step();
