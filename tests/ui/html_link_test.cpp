@@ -1,5 +1,6 @@
 #include "tests/ui/support/ui_test.h"
 #include "ui/html_view.h"
+#include "ui/menu.h"
 
 namespace kavrino::ui::testing {
 namespace {
@@ -46,6 +47,40 @@ TEST_F(HtmlLinkTest, ThePageIsPaintedOnItsBackgroundWithItsLinksBlue) {
   for (int y = link.Rect.Top; y < link.Rect.Bottom() && !blue; ++y)
     blue = user().ColorAt(*view, {link.Rect.Left + link.Rect.Width / 2, y}) == clBlue;
   EXPECT_TRUE(blue || !user().Real());
+}
+
+TEST_F(HtmlLinkTest, DraggingSelectsTextRunsAndTheRightButtonOpensTheMenu) {
+  auto form = NewForm();
+  auto* view = New<THtmlView>(form.get(), "SentenceHtml");
+  view->SetBounds(10, 10, 120, 200);
+  view->SetParent(form.get());
+  auto* menu = New<TPopupMenu>(form.get(), "HTMLPopupMenu");
+  auto* item = New<TMenuItem>(form.get(), "MenuCopy");
+  item->SetCaption("Copy");
+  int clicks = 0;
+  item->OnClick = [&](TComponent&) { ++clicks; };
+  menu->Items()->Add(item);
+  view->SetPopupMenu(menu);
+  // The first sentence wraps in the narrow view; the break stays a line break.
+  view->SetHtml("<html><body>one two three four five six seven<br/><br/>last</body></html>");
+  user().Show(*form);
+  const THtmlLayout& layout = view->Layout();
+  ASSERT_GE(layout.Boxes.size(), 3u);
+  EXPECT_FALSE(view->HasSelection());
+  const TRect& last = layout.Boxes.back().Rect;
+  user().Drag(*view, {THtmlView::Margin + 1, THtmlView::Margin + 2},
+              {last.Right() - 1, last.Top + last.Height / 2});
+  ASSERT_TRUE(WaitUntil([&] { return view->HasSelection(); }));
+  EXPECT_EQ(view->SelectedText(), "one two three four five six seven\nlast");
+
+  user().RightClickAt(*view, {20, 20});
+  user().ChooseOpenMenuItem(*menu, 0);
+  ASSERT_TRUE(WaitUntil([&] { return clicks == 1; }));
+  EXPECT_TRUE(view->HasSelection());
+
+  user().ClickAt(*view, {5, 150});
+  ASSERT_TRUE(WaitUntil([&] { return !view->HasSelection(); }));
+  EXPECT_EQ(view->SelectedText(), "");
 }
 
 }  // namespace

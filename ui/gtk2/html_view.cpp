@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ui/gtk2/canvas.h"
+#include "ui/gtk2/mouse.h"
 #include "ui/gtk2/peer.h"
 #include "ui/gtk2/peers.h"
 #include "ui/native_call.h"
@@ -24,9 +25,8 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     gtk_scrolled_window_add_with_viewport(GTK_SCROLLED_WINDOW(outer_), focus_);
     gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(outer_))), GTK_SHADOW_NONE);
     gtk_widget_show_all(gtk_bin_get_child(GTK_BIN(outer_)));
-    gtk_widget_add_events(focus_, GDK_BUTTON_PRESS_MASK | GDK_POINTER_MOTION_MASK);
+    ConnectMouse(focus_, view);
     g_signal_connect(focus_, "expose-event", G_CALLBACK(OnExpose), this);
-    g_signal_connect(focus_, "button-press-event", G_CALLBACK(OnPress), this);
     g_signal_connect(focus_, "motion-notify-event", G_CALLBACK(OnMotion), this);
     SyncAll();
   }
@@ -96,13 +96,6 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
       });
     });
     return TRUE;
-  }
-
-  static gboolean OnPress(GtkWidget*, GdkEventButton* e, gpointer self) {
-    if (e->button != 1 || e->type != GDK_BUTTON_PRESS) return FALSE;
-    THtmlView& view = static_cast<HtmlViewPeer*>(self)->view_;
-    NativeCall(&view, [&] { view.NativeClick({int(e->x), int(e->y)}); });
-    return FALSE;
   }
 
   static gboolean OnMotion(GtkWidget* w, GdkEventMotion* e, gpointer self) {
