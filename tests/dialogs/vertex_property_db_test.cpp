@@ -5,7 +5,9 @@
 #include <atomic>
 
 #include "dialogs/vertex_property_form.h"
+#include "tests/app/app_test_support.h"
 #include "tests/dialogs/query_commands_fixture.h"
+#include "ws_test_service.h"
 
 namespace kavrino {
 namespace {
@@ -24,7 +26,7 @@ class VertexPropertyDbTest : public QueryCommandsFixture {
     ASSERT_TRUE(KnowledgeBase().CheckConnection());
     TNetworkQuery q;
     q.Components = {{101, 1, 1}};
-    q.TypeFilter = q.DatabaseFilter = q.InteractionTypeFilter = {1, 2, 3};
+    q.TypeFilter = q.DatabaseFilter = q.InteractionTypeFilter = {1, 2};
     std::atomic<bool> loading{false};
     ASSERT_EQ(RunLoadQuery(Current(), RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
     form->AfterGraphChanged();
@@ -83,6 +85,41 @@ TEST_F(VertexPropertyDbTest, AnIdWithAQuoteASemicolonAndABackslashIsPercentEncod
   form->AfterGraphChanged();
   const TVertexPropertyForm& w = Open(Find("P3"));
   EXPECT_EQ(w.Model().LinkLines, (Lines{"DBA - Q'1;x\\|http://a/Q%271%3Bx%5C", "DBB - P3ACC|"}));
+}
+
+// The same window over the web service, and a service that fails while the window opens.
+class VertexPropertyWebServiceTest : public VertexPropertyDbTest {
+ protected:
+  void SetUp() override {
+    VertexPropertyDbTest::SetUp();
+    Settings.UseWebservice = true;
+    Settings.WebServiceAddress = service.Address();
+    Settings.WebServiceUsername = ws_test::TTestService::kUser;
+    Settings.WebServicePassword = ws_test::TTestService::kPassword;
+    service.SetPendingPolls(0);
+  }
+  // The road's kept-alive connection would hold the service's end for seconds.
+  void TearDown() override { SetWebServiceSource(nullptr); }
+
+  ws_test::TTestService service;
+};
+
+TEST_F(VertexPropertyWebServiceTest,
+       AnInteractionsDetailsComeFromTheServiceAndAFailureLeavesThemOut) {
+  ASSERT_NO_FATAL_FAILURE(ConnectAndLoadAroundP1());
+  const TVertex i1 = Find("I1");
+  const TVertexPropertyForm& w = Open(i1);
+  EXPECT_EQ(w.Model().LinkLines.size(), 6u);
+  ASSERT_EQ(w.Model().Sentences.size(), 2u);
+  EXPECT_EQ(w.Model().Sentences[1].PubMedId, "222");
+
+  service.Misbehave("GetLinks", ws_test::TMisbehaviour::Http500);
+  const TVertexPropertyForm& failed = Open(Find("P1"));
+  EXPECT_TRUE(failed.Model().LinkLines.empty());
+  EXPECT_FALSE(Find("P1")->Prop->Links.IsLoaded);
+  const auto lines = ReadLines(folder.File("Kavrino.log"));
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.starts_with("ERROR: "); }));
 }
 
 }  // namespace
