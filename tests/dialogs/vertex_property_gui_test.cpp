@@ -234,6 +234,8 @@ TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensTh
   StartOnExample();
   Application().SetTitle("Kavrino box");
   const TVertex v = Named("TP53");
+  // A link of a database without a link template (Curated) has no address.
+  v->Prop->Links.Items.push_back({Text("C-1"), 6});
   TVertexPropertyForm& w = OpenFromTree(v);
   EXPECT_EQ(w.Caption(), "TP53 - Homo sapiens");
   EXPECT_TRUE(w.PanelSynonyms->Visible());
@@ -242,14 +244,17 @@ TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensTh
   EXPECT_EQ(w.MemoSynonyms->Lines(),
             (std::vector<std::string>{"TP53", "Cellular tumor antigen p53", "p53"}));
   TListBox& links = *w.ListBoxDBLinks;
-  ASSERT_EQ(links.Count(), 1);
   const std::string address = "https://www.uniprot.org/uniprotkb/P04637";
-  EXPECT_EQ(links.Items().Strings(0), "UniProt - P04637|" + address);
+  EXPECT_EQ(links.Count(), 2);
+  EXPECT_EQ(links.Items().Strings(0), "Curated - C-1|");
+  EXPECT_EQ(links.Items().Strings(1), "UniProt - P04637|" + address);
+  const TPoint onPlain{10, links.ItemHeight() / 2};
+  const TPoint onLink{10, links.ItemHeight() * 3 / 2};
+
   // The pointer over a link is a hand; without a browser the click only warns.
-  const TPoint onLink{10, links.ItemHeight() / 2};
   User().Hover(links, onLink);
   ASSERT_TRUE(WaitUntil([&] { return links.Cursor() == TCursor::HandPoint; }));
-  User().Hover(links, {10, links.Height() - 5});
+  User().Hover(links, onPlain);
   ASSERT_TRUE(WaitUntil([&] { return links.Cursor() == TCursor::Default; }));
   User().ClickAt(*w.MemoSynonyms, {10, 10});
   const int upper = w.PanelSynonyms->Height();
@@ -269,9 +274,14 @@ TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensTh
     EXPECT_EQ(Headless()->Messages[0].Type, TMsgDlgType::Warning);
   }
   Settle();
+
+  // The browser gets the address as its last argument; a line without one opens nothing.
   const std::string browser = BrowserRecorder();
   Settings.BrowserCommand = browser + " --new-window";
   Refocus(w);
+  User().ClickAt(links, onPlain);
+  Settle();
+  EXPECT_FALSE(std::filesystem::exists(browser + ".out"));
   User().ClickAt(links, onLink);
   EXPECT_EQ(BrowserArguments(browser), "--new-window\n" + address + "\n");
   Refocus(w);
@@ -281,7 +291,7 @@ TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensTh
   ASSERT_TRUE(WaitUntil([&] { return ClipboardText() != "before"; }));
   EXPECT_EQ(ClipboardText(),
             "Organism\tHomo sapiens\n\nSynonyms\nTP53\nCellular tumor antigen p53\np53\n\n"
-            "Links\nUniProt - P04637\n");
+            "Links\nCurated - C-1\nUniProt - P04637\n");
   CloseWindow(w);
 }
 
