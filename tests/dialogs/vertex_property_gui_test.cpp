@@ -17,6 +17,7 @@
 #include "ui/application.h"
 #include "ui/clipboard.h"
 #include "ui/headless_backend.h"
+#include "ui/recording_canvas.h"
 
 namespace kavrino {
 namespace {
@@ -248,6 +249,15 @@ TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensTh
   EXPECT_EQ(links.Count(), 2);
   EXPECT_EQ(links.Items().Strings(0), "Curated - C-1|");
   EXPECT_EQ(links.Items().Strings(1), "UniProt - P04637|" + address);
+  // A line with an address is written in blue, one without in black, both on white.
+  TRecordingCanvas canvas({0, 0, links.Width(), links.Height()});
+  links.NativePaint(canvas);
+  std::vector<std::pair<std::string, TColor>> texts;
+  for (const TCanvasOp& op : canvas.Ops())
+    if (op.Kind == TCanvasOp::TKind::Text) texts.emplace_back(op.Text, op.Font.Color);
+  EXPECT_EQ(texts, (std::vector<std::pair<std::string, TColor>>{{"Curated - C-1", clBlack},
+                                                                {"UniProt - P04637", clBlue}}));
+  EXPECT_EQ(canvas.ColorAt({links.ClientRect().Width - 2, links.ItemHeight() + 2}), clWhite);
   const TPoint onPlain{10, links.ItemHeight() / 2};
   const TPoint onLink{10, links.ItemHeight() * 3 / 2};
 
