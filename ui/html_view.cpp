@@ -90,7 +90,7 @@ void THtmlView::NativeMouseUp(TMouseButton button, TShiftState shift, int x, int
   if (!IsEnabled()) return;
   if (button == TMouseButton::Right) {
     if (popupMenu_) {
-      const TPoint screen = ClientToScreen({x, y});
+      const TPoint screen = ClientToScreen({x, y - scrollTop_});
       popupMenu_->Popup(screen.X, screen.Y);
     }
     return;

@@ -34,6 +34,8 @@ class THtmlView : public TMouseControl {
   std::string SelectedText() const;
   bool HasSelection() const { return selFirst_ >= 0; }
   void ClearSelection();
+  /// How far the page is scrolled down, in pixels; mouse events come in page pixels.
+  int ScrollTop() const { return scrollTop_; }
   /// The menu the right button opens, or nullptr.
   void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
   static constexpr int Margin = 3;
@@ -45,6 +47,7 @@ class THtmlView : public TMouseControl {
 
   /// Entries of native events: a click at a point of the page; the measures changed.
   void NativeClick(TPoint p);
+  void NativeScrolled(int top) { scrollTop_ = top; }
   void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void NativeMetricsChanged() { Relayout(); }
@@ -66,6 +69,7 @@ class THtmlView : public TMouseControl {
   int selFirst_ = -1;
   int selLast_ = -1;
   TPopupMenu* popupMenu_ = nullptr;
+  int scrollTop_ = 0;
 };
 
 }  // namespace kavrino::ui

@@ -83,5 +83,30 @@ TEST_F(HtmlLinkTest, DraggingSelectsTextRunsAndTheRightButtonOpensTheMenu) {
   EXPECT_EQ(view->SelectedText(), "");
 }
 
+TEST_F(HtmlLinkTest, TheMenuOfAScrolledPageOpensWhereTheRightButtonWasPressed) {
+  if (!user().Real()) GTEST_SKIP() << "only widget sets scroll the page";
+  auto form = NewForm();
+  auto* view = New<THtmlView>(form.get(), "SentenceHtml");
+  view->SetBounds(10, 10, 200, 80);
+  view->SetParent(form.get());
+  auto* menu = New<TPopupMenu>(form.get(), "HTMLPopupMenu");
+  auto* item = New<TMenuItem>(form.get(), "MenuCopy");
+  item->SetCaption("Copy");
+  menu->Items()->Add(item);
+  view->SetPopupMenu(menu);
+  std::string page = "<html><body>";
+  for (int i = 0; i < 30; ++i)
+    page += "line " + std::to_string(i) + "<br/>";
+  view->SetHtml(page + "</body></html>");
+  user().Show(*form);
+  user().Wheel(*view, {20, 40}, true);
+  ASSERT_TRUE(WaitUntil([&] { return view->ScrollTop() > 0; }));
+  user().RightClickAt(*view, {20, 30});
+  ASSERT_TRUE(WaitUntil([&] { return menu->IsOpen(); }));
+  EXPECT_EQ(menu->PopupPoint(), view->ClientToScreen({20, 30}));
+  user().PressKey(*form, vk::Escape, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !menu->IsOpen(); }));
+}
+
 }  // namespace
 }  // namespace kavrino::ui::testing

@@ -28,6 +28,8 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     ConnectMouse(focus_, view);
     g_signal_connect(focus_, "expose-event", G_CALLBACK(OnExpose), this);
     g_signal_connect(focus_, "motion-notify-event", G_CALLBACK(OnMotion), this);
+    g_signal_connect(gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(outer_)),
+                     "value-changed", G_CALLBACK(OnScrolled), &view);
     SyncAll();
   }
 
@@ -96,6 +98,11 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
       });
     });
     return TRUE;
+  }
+
+  static void OnScrolled(GtkAdjustment* adjustment, gpointer data) {
+    auto* view = static_cast<THtmlView*>(data);
+    NativeCall(view, [&] { view->NativeScrolled(int(gtk_adjustment_get_value(adjustment))); });
   }
 
   static gboolean OnMotion(GtkWidget* w, GdkEventMotion* e, gpointer self) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -46,6 +47,8 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     area->setFrameShape(QFrame::NoFrame);
     focus_ = page_;
     forwarder_ = std::make_unique<MouseForwarder>(page_, view);
+    QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged,
+                     [&view](int top) { NativeCall(&view, [&] { view.NativeScrolled(top); }); });
     SyncAll();
   }
 
