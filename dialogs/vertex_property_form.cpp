@@ -242,10 +242,7 @@ void TVertexPropertyForm::SentenceHtmlHotClick(TComponent&, const std::string& t
 void TVertexPropertyForm::OpenLink(const std::string& address) {
   BringToFront();
   const std::string problem = OpenInBrowser(Settings.BrowserCommand, address);
-  if (!problem.empty()) {
-    MessageDlg("", problem, TMsgDlgType::Warning, mbOK);
-    return;
-  }
+  if (!problem.empty()) MessageDlg("", problem, TMsgDlgType::Warning, mbOK);
   if (TForm* main = Application().MainForm(); main && main != this) main->BringToFront();
 }
 
