@@ -167,6 +167,7 @@ TEST_F(VertexPropertyGuiTest, AnInteractionFromTheTreeShowsItsPartsOpensItsLinks
   EXPECT_TRUE(w.InteractionProperty->Visible());
   EXPECT_FALSE(w.PanelSynonyms->Visible());
   EXPECT_TRUE(w.StayOnTop());
+  EXPECT_EQ(w.BorderStyle(), TBorderStyle::ToolWindow);
   EXPECT_EQ(w.LabelInteractionType->Caption(), "expression");
   TStringGrid& grid = *w.ParticipantList;
   ASSERT_EQ(grid.RowCount(), 3);
