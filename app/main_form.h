@@ -30,6 +30,7 @@
 namespace kavrino {
 
 class TWorkSpace;
+class TVertexPropertyForm;
 struct TViewControls;
 struct TQueryChoices;
 struct TPathQuery;
@@ -136,6 +137,12 @@ class TMainForm : public ui::TForm {
   /// Opens a property window for the object or interaction under the view's menu point
   /// (MenuProperty) or for the side tree's node (MenuPropertyTree).
   void MenuPropertyClick(ui::TComponent& sender);
+  /// Makes a property window, adds it to PropertyWindows and gives it its captions.
+  TVertexPropertyForm* OpenPropertyWindow();
+  /// Takes the window out of PropertyWindows and frees it after the current event.
+  void RemovePropertyWindow(TVertexPropertyForm& window);
+  /// The open property windows, oldest first.
+  const std::vector<TVertexPropertyForm*>& OpenPropertyWindows() const { return PropertyWindows; }
 
   // --- layout, view and edit commands (view_commands.cpp) ---
 
@@ -349,6 +356,8 @@ class TMainForm : public ui::TForm {
 
   TMainFormOptions options_;
   std::vector<std::unique_ptr<TWorkSpace>> WorkSpaces;
+  /// Owned by the window, so that the ones still open go with it.
+  std::vector<TVertexPropertyForm*> PropertyWindows;
   int TabCounter = 1;
   std::atomic<bool> loading_{false};
   bool RedrawQueued = false;

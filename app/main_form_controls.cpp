@@ -74,8 +74,7 @@ void TMainForm::BuildMenus() {
   BuildPopupMenus();
 
   // Their windows come with their own work; until then these commands stay off.
-  for (TMenuItem* item :
-       {MenuPathQueryWizard, MenuFilter, MenuIntelligentFilter, MenuProperty, MenuPropertyTree})
+  for (TMenuItem* item : {MenuPathQueryWizard, MenuFilter, MenuIntelligentFilter})
     item->SetEnabled(false);
 
   OpenDialog = New<TOpenDialog>(this, "OpenDialog");
@@ -203,7 +202,8 @@ void TMainForm::BuildPopupMenus() {
                                Handler(&TMainForm::MenuUnMarkSelectedClick));
   MenuExpand = AddItem(this, view, "MenuExpand", ResourceText(rsexpandmenu),
                        Handler(&TMainForm::MenuExpandClick));
-  MenuProperty = AddItem(this, view, "MenuProperty", ResourceText(rsproperty));
+  MenuProperty = AddItem(this, view, "MenuProperty", ResourceText(rsproperty),
+                         Handler(&TMainForm::MenuPropertyClick));
 
   TreePopupMenu = New<TPopupMenu>(this, "TreePopupMenu");
   TMenuItem* tree = TreePopupMenu->Items();
@@ -225,7 +225,8 @@ void TMainForm::BuildPopupMenus() {
               Handler(&TMainForm::MenuUnMarkSelectedClick));
   MenuExpandTree = AddItem(this, tree, "MenuExpandTree", ResourceText(rsexpand),
                            Handler(&TMainForm::MenuExpandClick));
-  MenuPropertyTree = AddItem(this, tree, "MenuPropertyTree", ResourceText(rsproperty));
+  MenuPropertyTree = AddItem(this, tree, "MenuPropertyTree", ResourceText(rsproperty),
+                             Handler(&TMainForm::MenuPropertyClick));
 }
 
 void TMainForm::FillLayoutMenu() {
