@@ -1,5 +1,6 @@
 #include "app/translation.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "model/log.h"
 #include "model/resource_strings.h"
 #include "ui/application.h"
+#include "ui/form.h"
 
 namespace kavrino {
 
@@ -77,10 +79,16 @@ void LoadLanguage(const std::string& lang, const std::string& fallback) {
 
 void ApplyLanguage(const std::string& lang, const std::string& fallback) {
   LoadLanguage(lang, fallback);
-  ui::TComponent& windows = ui::Application();
-  for (int i = 0; i < windows.ComponentCount(); ++i)
+  // The windows: those the application owns, and the main window wherever it belongs.
+  std::vector<ui::TComponent*> windows;
+  for (int i = 0; i < ui::Application().ComponentCount(); ++i)
+    windows.push_back(ui::Application().Components(i));
+  ui::TComponent* main = ui::Application().MainForm();
+  if (main && std::find(windows.begin(), windows.end(), main) == windows.end())
+    windows.push_back(main);
+  for (ui::TComponent* window : windows)
     for (const TWindowTexts& texts : WindowTextTable())
-      if (texts.Is(*windows.Components(i))) WriteWindowTexts(*windows.Components(i), texts);
+      if (texts.Is(*window)) WriteWindowTexts(*window, texts);
 }
 
 }  // namespace kavrino
