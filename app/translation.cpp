@@ -69,7 +69,9 @@ void LoadLanguage(const std::string& lang, const std::string& fallback) {
       std::error_code error;
       if (!std::filesystem::exists(file, error)) continue;
       current = file;
-      Translate(ReadPoFile(file), file.find("/lclstrconsts.") != std::string::npos);
+      const bool widgetLayer =
+          std::filesystem::path(file).filename().string().starts_with("lclstrconsts.");
+      Translate(ReadPoFile(file), widgetLayer);
     }
   } catch (const std::exception& e) {
     LogLine("ERROR: language file incorrect");

@@ -72,7 +72,7 @@ TEST_F(LanguageGuiTest, RussianFromTheEnvironmentAndEnglishAgainWithoutARestart)
   Start({folder.File("first.zel")});
   ApplyLanguage(Settings.Lang, Settings.FallbackLang);  // as start-up does once all windows exist
   EXPECT_EQ(MenuBar(), (std::vector<std::string>{"Файл", "Изменить", "Вид", "Укладка", "Анализ",
-                                                  "Параметры", "Справка"}));
+                                                 "Параметры", "Справка"}));
   EXPECT_EQ(form->MenuOpenXML->Caption(), "Открыть ...");
   EXPECT_EQ(form->MenuFindPaths->Caption(), "Найти кратчайшие пути");
   EXPECT_EQ(form->TabControl->TabCaption(3), "Поиск");
@@ -81,7 +81,7 @@ TEST_F(LanguageGuiTest, RussianFromTheEnvironmentAndEnglishAgainWithoutARestart)
 
   ApplyLanguage("en", "");
   EXPECT_EQ(MenuBar(), (std::vector<std::string>{"File", "Edit", "View", "Layout", "Analysis",
-                                                  "Options", "Help"}));
+                                                 "Options", "Help"}));
   EXPECT_EQ(form->MenuOpenXML->Caption(), "Open ...");
   EXPECT_EQ(form->TabControl->TabCaption(3), "Search");
   OpenThroughDialog("Open file", "net");
