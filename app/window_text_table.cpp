@@ -8,10 +8,13 @@
 #include "dialogs/filter_form.h"
 #include "dialogs/intelligent_filter_form.h"
 #include "dialogs/layout_options_form.h"
+#include "dialogs/load_query_form.h"
 #include "dialogs/options_form.h"
 #include "dialogs/path_wizard_form.h"
 #include "dialogs/query_wizard_form.h"
+#include "dialogs/save_options_form.h"
 #include "dialogs/select_query_objects_form.h"
+#include "dialogs/select_tabs_form.h"
 
 namespace kavrino {
 
@@ -106,7 +109,24 @@ std::vector<TWindowText> MainFormTexts() {
           {"MenuSelectNeighbour", C, rsselectneighbours},
           {"MenuInvertSelection", C, rsinvertselection},
           {"ScaleBox", H, rsscale},
-          {"EditSearch", C, rssearch2}};
+          {"EditSearch", C, rssearch2},
+          // The tool buttons show words where pictures were designed, and the side tree's
+          // menu has an item more.
+          {"SBOpenXML", C, rsopen2},
+          {"SBSaveXML", C, rssave},
+          {"SBSaveImage", C, rsimage},
+          {"SBQueryWizard", C, rsquerybutton},
+          {"SBPathQueryWizard", C, rspathwaybutton},
+          {"SBUndo", C, rsundo},
+          {"SBHideSelected", C, rshidebutton},
+          {"SBFilter", C, rsfilter},
+          {"SBExpand", C, rsexpand},
+          {"SBReLayout", C, rslayout},
+          {"SBFitOnScreen", C, rsfit},
+          {"ButtonCloseTab", C, rsclosetabbutton},
+          {"ButtonCloseTab", H, rsclosetab},
+          {"SpeedButtonSearch", C, rsgo},
+          {"MenuSelectPath", C, rsselect}};
 }
 
 std::vector<TWindowText> QueryWizardTexts() {
@@ -178,8 +198,13 @@ std::vector<TWindowText> PathWizardTexts() {
 }
 
 std::vector<TWindowText> EdgeStyleTexts() {
-  return {{"", C, rsselectstyle},     {"Label1", C, rslinewidth}, {"Label2", C, rslinestyle},
-          {"Label3", C, rslinecolor}, {"ButtonOK", C, rsok},      {"ButtonCancel", C, rscancel}};
+  return {{"", C, rsselectstyle},
+          {"Label1", C, rslinewidth},
+          {"Label2", C, rslinestyle},
+          {"Label3", C, rslinecolor},
+          {"ButtonOK", C, rsok},
+          {"ButtonCancel", C, rscancel},
+          {"ColorDialog", T, rstitlecolordialog}};
 }
 
 // Its organism page has no edit button and no label.
@@ -287,7 +312,9 @@ std::vector<TWindowText> AboutTexts() {
   return {{"", C, rsabout},
           {"Label2", C, rsversion},
           {"ButtonClose", C, rsclose},
-          {"e_mail", C, rscontacttodevelopers}};
+          {"e_mail", C, rscontacttodevelopers},
+          {"LabelMakers", C, rsaboutmakers},
+          {"LabelCitation", C, rsaboutcitation}};
 }
 
 std::vector<TWindowText> LayoutOptionsTexts() {
@@ -313,7 +340,28 @@ std::vector<TWindowText> LayoutOptionsTexts() {
           {"GroupBox1", C, rsparamextforcefield},
           {"LabelFr_R0", C, rsradiusforcefield},
           {"LabelFr_L", C, rscoefficientgain},
-          {"Button1", C, rsok}};
+          {"Button1", C, rsok},
+          {"ButtonCancel", C, rscancel}};
+}
+
+// The windows below set their texts when they are made, after the language of the start
+// is loaded; a later change of language reaches them here.
+std::vector<TWindowText> LoadQueryTexts() {
+  return {{"", C, rsloadquery}};
+}
+
+std::vector<TWindowText> SaveOptionsTexts() {
+  return {{"", C, rssaveproperties},
+          {"CheckBoxSaveLinks", C, rssavelinks},
+          {"CheckBoxSaveSentences", C, rssavesentences},
+          {"ButtonOK", C, rsok}};
+}
+
+std::vector<TWindowText> SelectTabsTexts() {
+  return {{"", C, rsselecttabs},
+          {"CheckGroupTabs", C, rsselecttabs},
+          {"ButtonOK", C, rsok},
+          {"ButtonCancel", C, rscancel}};
 }
 
 std::vector<TWindowText> IntelligentFilterTexts() {
@@ -341,7 +389,10 @@ const std::vector<TWindowTexts>& WindowTextTable() {
       {"TSelectQueryObjectsForm", Is<TSelectQueryObjectsForm>, SelectObjectsTexts()},
       {"TFormAbout", Is<TFormAbout>, AboutTexts()},
       {"TLayoutOptionsForm", Is<TLayoutOptionsForm>, LayoutOptionsTexts()},
-      {"TFormIntelligentFilter", Is<TFormIntelligentFilter>, IntelligentFilterTexts()}};
+      {"TFormIntelligentFilter", Is<TFormIntelligentFilter>, IntelligentFilterTexts()},
+      {"TFormLoadQuery", Is<TFormLoadQuery>, LoadQueryTexts()},
+      {"TSaveOptionsForm", Is<TSaveOptionsForm>, SaveOptionsTexts()},
+      {"TSelectTabsForm", Is<TSelectTabsForm>, SelectTabsTexts()}};
   return table;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/translation.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
+#include "tests/app/app_test_support.h"
 #include "tests/app/main_window_gui_fixture.h"
 #include "tests/files/files_test_support.h"
 #include "tests/ui/support/user.h"
@@ -38,6 +40,20 @@ class ScopedVariable {
   const char* name_;
   std::optional<std::string> old_;
 };
+
+// On a display, a picture of the screen as a PPM file in the test's working folder, named
+// after the test program, for a person to look at.
+void SaveScreenshot(const std::string& what) {
+  if (!User().Real()) return;
+  Settle();
+  TScreenshot shot;
+  ASSERT_TRUE(TakeScreenshot("root", shot));
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").filename();
+  std::ofstream out(program + "-" + what + ".ppm", std::ios::binary);
+  out << "P6\n" << shot.Width << ' ' << shot.Height << "\n255\n";
+  out.write(reinterpret_cast<const char*>(shot.Pixels.data()), std::streamsize(shot.Pixels.size()));
+  EXPECT_TRUE(out.good());
+}
 
 class LanguageGuiTest : public MainWindowGuiFixture {
  protected:
@@ -76,6 +92,7 @@ TEST_F(LanguageGuiTest, RussianFromTheEnvironmentAndEnglishAgainWithoutARestart)
   EXPECT_EQ(form->MenuOpenXML->Caption(), "Открыть ...");
   EXPECT_EQ(form->MenuFindPaths->Caption(), "Найти кратчайшие пути");
   EXPECT_EQ(form->TabControl->TabCaption(3), "Поиск");
+  SaveScreenshot("russian");
   // On a display the dialog is found by its title on screen.
   OpenThroughDialog("Открыть файл", "set");
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
+#include "ui/common_dialog.h"
 #include "ui/label.h"
+#include "ui/menu_item.h"
 
 namespace kavrino {
 namespace {
@@ -173,6 +176,50 @@ TEST_F(WindowLanguageTest, StartUpShowsRussianAndEnglishComesBackWithoutARestart
             "Repulsive force\ncoefficient for objects");
   EXPECT_EQ(FormAbout->Find<TButton>("ButtonClose")->Caption(), "Close");
   EXPECT_EQ(ResourceText(rsstdcancel), "Cancel");
+  form = nullptr;
+}
+
+// Every caption, hint and title under a component, with where it is shown.
+void CollectTexts(const TComponent& c, std::vector<std::pair<std::string, std::string>>& texts) {
+  const std::string where = (c.Owner() ? c.Owner()->Name() + "." : "") + c.Name();
+  if (const auto* control = dynamic_cast<const TControl*>(&c)) {
+    texts.emplace_back(where, control->Caption());
+    texts.emplace_back(where + " hint", control->Hint());
+  } else if (const auto* item = dynamic_cast<const TMenuItem*>(&c)) {
+    texts.emplace_back(where, item->Caption());
+  } else if (const auto* dialog = dynamic_cast<const TCommonDialog*>(&c)) {
+    texts.emplace_back(where + " title", dialog->Title());
+  }
+  for (int i = 0; i < c.ComponentCount(); ++i)
+    CollectTexts(*c.Components(i), texts);
+}
+
+// Fails for each text a window shows in another language than the current texts'.
+void ExpectNoTextOfAnotherLanguage(const std::map<std::string, std::string>& other) {
+  std::set<std::string> current, stale;
+  for (std::size_t i = 0; i < kResourceStringCount; ++i) {
+    const auto id = TResourceString(i);
+    current.insert(ResourceText(id));
+    if (const auto it = other.find(UpperCase(ResourceKey(id)));
+        it != other.end() && it->second != ResourceText(id))
+      stale.insert(it->second);
+  }
+  std::vector<std::pair<std::string, std::string>> texts;
+  CollectTexts(Application(), texts);
+  for (const auto& [where, text] : texts)
+    EXPECT_TRUE(!stale.count(text) || current.count(text)) << where << " shows " << text;
+}
+
+TEST_F(WindowLanguageTest, NoWindowKeepsATextOfTheLanguageBefore) {
+  Start();
+  std::map<std::string, std::string> english;
+  for (std::size_t i = 0; i < kResourceStringCount; ++i)
+    english[UpperCase(ResourceKey(TResourceString(i)))] = EnglishText(TResourceString(i));
+  ExpectNoTextOfAnotherLanguage(english);
+  ApplyLanguage("en", "");
+  std::map<std::string, std::string> russian = Texts("kavrino.ru.po");
+  russian.merge(Texts("lclstrconsts.ru.po"));
+  ExpectNoTextOfAnotherLanguage(russian);
   form = nullptr;
 }
 
