@@ -119,11 +119,11 @@ void TQueryWizardForm::CreateSynonymPage() {
   ButtonSynEdit->SetEnabled(false);
   ButtonSynDelete = SideButton(this, page, "ButtonSynDelete", rsdelete, 1);
   ButtonSynDeleteAll = SideButton(this, page, "ButtonSynDeleteAll", rsdeleteall, 2);
-  PutLabel(this, page, "LabelSynonym", rssynonym, {8, 266});
+  PutLabel(this, page, "Label1", rssynonym, {8, 266});
   EditSynonym = Put<TEdit>(this, page, "EditSynonym", {8, 286, 240, 28});
-  PutLabel(this, page, "LabelType", rstype, {256, 266});
+  PutLabel(this, page, "Label2", rstype, {256, 266});
   ComboBoxType = Put<TComboBox>(this, page, "ComboBoxType", {256, 286, 160, 28});
-  PutLabel(this, page, "LabelSynLevel", rslevel, {424, 266});
+  PutLabel(this, page, "Label3", rslevel, {424, 266});
   SpinEditSynLevel = PutLevel(this, page, "SpinEditSynLevel", {424, 286, 64, 28});
   ButtonSynAdd = PutButton(this, page, "ButtonSynAdd", rsadd, {500, 285, 80, 30});
   OnlyDirect = PutBox(this, page, "OnlyDirect", rsdirectrelationsonly, {8, 326, 240, 24});
@@ -143,15 +143,15 @@ void TQueryWizardForm::CreateDatabaseLinksPage() {
   ButtonDBEdit = SideButton(this, page, "ButtonDBEdit", rsedit, 0);
   ButtonDBDelete = SideButton(this, page, "ButtonDBDelete", rsdelete, 1);
   ButtonDBDeleteAll = SideButton(this, page, "ButtonDBDeleteAll", rsdeleteall, 2);
-  PutLabel(this, page, "LabelDBLinks", rsdatabaseids, {8, 214});
+  PutLabel(this, page, "Label5", rsdatabaseids, {8, 214});
   MemoDBLinks = Put<TMemo>(this, page, "MemoDBLinks", {8, 234, 240, 110});
   MemoDBLinks->SetWordWrap(false);
   OpenFileBitBtn = Put<TButton>(this, page, "OpenFileBitBtn", {256, 234, 32, 28});
   OpenFileBitBtn->SetCaption(ResourceText(rsopenfilebutton));
   OpenFileBitBtn->SetHint(ResourceText(rsopenfile));
-  PutLabel(this, page, "LabelDBName", rsdatabasename, {296, 214});
+  PutLabel(this, page, "Label4", rsdatabasename, {296, 214});
   ComboBoxDBName = Put<TComboBox>(this, page, "ComboBoxDBName", {296, 234, 160, 28});
-  PutLabel(this, page, "LabelDBLevel", rslevel, {464, 214});
+  PutLabel(this, page, "Label6", rslevel, {464, 214});
   SpinEditDBLevel = PutLevel(this, page, "SpinEditDBLevel", {464, 234, 64, 28});
   ButtonDBAdd = PutButton(this, page, "ButtonDBAdd", rsadd, {540, 233, 80, 30});
   OnlyDirectDB = PutBox(this, page, "OnlyDirectDB", rsdirectrelationsonly, {8, 352, 240, 24});
@@ -172,7 +172,7 @@ void TQueryWizardForm::CreateOrganismPage() {
   Button1 = SideButton(this, page, "Button1", rsedit, 0);
   Button4 = SideButton(this, page, "Button4", rsdelete, 1);
   Button2 = SideButton(this, page, "Button2", rsdeleteallorganisms, 2);
-  PutLabel(this, page, "LabelOrganism", rsorganism, {8, 306});
+  PutLabel(this, page, "Label7", rsorganism, {8, 306});
   EditOrganism = Put<TEdit>(this, page, "EditOrganism", {8, 326, 300, 28});
   ButtonOrganism = PutButton(this, page, "ButtonOrganism", rsadd, {316, 325, 80, 30});
 }
