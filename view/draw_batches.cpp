@@ -23,10 +23,11 @@ constexpr float kEdgeZ = -20.0f;
 constexpr float kSelectedEdgeZ = -19.5f;
 // Where two edges overlap at one depth the one drawn first wins. Drawn in groups, they keep
 // that outcome by lying nearer the earlier they come: 4 steps of a 24-bit depth buffer over
-// the 35 units of the projection apart, so within half a unit up to this many edges. Larger
-// graphs draw runs of consecutive edges instead, in order, at their plain depth.
+// the 35 units of the projection apart, so that OrderedEdges of them stay within half a unit,
+// behind the selected edges and the icons. Larger graphs draw runs of consecutive edges
+// instead, in order, at their plain depth.
 constexpr float kEdgeStep = 35.0f / 4194304.0f;
-constexpr std::int32_t kOrderedEdges = 50000;
+static_assert(TFrameBatches::OrderedEdges * kEdgeStep < 0.5f);
 constexpr std::uint8_t kLine = 4;
 // Texel boxes (left, bottom, right, top) of the icon lists: normal, big and interaction icon.
 constexpr float kNormal[4] = {96.5f, 0.5f, 127.5f, 31.5f};
@@ -151,6 +152,7 @@ bool TFrameBatches::Changed(const TWorkSpace& ws, const TDrawContext& dc) {
 }
 
 void TFrameBatches::Build(const TWorkSpace& ws, const TDrawContext& dc) {
+  ++builds_;
   BuildEdges(ws);
   BuildVertices(ws, dc);
   markVertices_.clear(), markHalves_.clear();
@@ -181,7 +183,7 @@ void TFrameBatches::BuildEdges(const TWorkSpace& ws) {
   const TGraph& g = *ws.Graph;
   edges_.clear(), groups_.clear();
   const std::int32_t count = g.EdgeCount();
-  ordered_ = count <= kOrderedEdges;
+  ordered_ = count <= OrderedEdges;
   edges_.reserve(std::size_t(count) * 2);
   for (std::int32_t i = 0; i < count; ++i) {
     const TEdge e = g.GetEdge(i);

@@ -16,9 +16,16 @@ struct TDrawContext;
 /// keep their size in pixels, so a zoom moves every corner).
 class TFrameBatches {
  public:
+  /// Up to this many edges (hidden ones aside) are drawn grouped by look, each a little nearer
+  /// the earlier it comes so that overlaps show the one drawn first, as in index order; more
+  /// are drawn in runs of consecutive edges of one look.
+  static constexpr std::int32_t OrderedEdges = 50000;
+
   /// Draws ws's graph (it must have one) as DrawGraph shows it with dc, with the projection
   /// set, the buffers cleared and dc built.
   void Draw(const TWorkSpace& ws, const TDrawContext& dc);
+  /// How many times the arrays were built.
+  std::int64_t Builds() const { return builds_; }
 
  private:
   // Lines of one width and pattern (Stippled), filled heads (triangles) or open heads.
@@ -62,6 +69,7 @@ class TFrameBatches {
   std::vector<float> scene_;  ///< x, y per vertex slot
   std::vector<TEdgeItem> edges_;
   std::vector<TEdgeGroup> groups_;
+  std::int64_t builds_ = 0;
   bool ordered_ = true;  ///< edges lie nearer the earlier they come, so groups may mix them
   std::vector<TVertexItem> vertices_;
   std::vector<float> glyphWidths_;
