@@ -153,12 +153,16 @@ bool TFrameBatches::Changed(const TWorkSpace& ws, const TDrawContext& dc) {
 
 void TFrameBatches::Build(const TWorkSpace& ws, const TDrawContext& dc) {
   ++builds_;
+  const TGraph& g = *ws.Graph;
   BuildEdges(ws);
   BuildVertices(ws, dc);
   markVertices_.clear(), markHalves_.clear();
   for (std::int32_t i = 0; i < ws.SelectedCount(); ++i) {
     const TVertex v = ws.SelectedVertices()[std::size_t(i)];
-    if (v->Prop->Selected != 1) continue;
+    // Only visible vertices have a place in the frame; hiding one takes it out of the list.
+    if (v->Prop->Selected != 1 || v->Index >= g.VertexCount() || g.GetVertex(v->Index) != v) {
+      continue;
+    }
     markVertices_.push_back(v->Index);
     markHalves_.push_back(v->Prop->Marked ? 27.0f : 19.0f);
   }
