@@ -8,8 +8,8 @@ namespace kavrino {
 
 class TFrameBatches;
 
-/// The display lists and textures of the scene in one OpenGL context; every field is an
-/// OpenGL name, 0 before InitGLScene. Each context draws with its own: the on-screen view with
+/// The display lists and textures of the scene in one OpenGL context; the unsigned fields are
+/// OpenGL names, 0 before InitGLScene. Each context draws with its own: the on-screen view with
 /// DrawContext, a picture export with one of its own.
 struct TDrawContext {
   std::uint32_t SelectMark = 0;        ///< square over a selected vertex, half size 19
@@ -27,7 +27,8 @@ struct TDrawContext {
   /// side: the frame draws every icon from it in one go.
   std::uint32_t IconAtlas = 0;
   std::int32_t IconAtlasCells = 0;
-  /// The vertex arrays of the frames drawn with this scene, kept between frames.
+  /// The vertex arrays of the frames drawn with this scene, kept between frames; FreeGLScene
+  /// drops them.
   mutable std::shared_ptr<TFrameBatches> Batches;
 };
 
