@@ -55,8 +55,8 @@ TPathWizardForm::TPathWizardForm(TComponent* owner) : TForm(owner) {
   FillDirectionImages(*ArImageList);
   CreateMenu();
   CreateControls();
-  Objects.push_back(NewObjectSlot(0));
-  AddSlotAfter(0);
+  MatchSlotsToTemplate();
+  UpdateSlots();
   ArrangeSlots();
   OnShow = [this](TComponent& sender) { FormShow(sender); };
 }

@@ -1,0 +1,244 @@
+// The pathway wizard driven as a user would, without a display and on each widget set: a fresh
+// template, the chain's "+", "-" and length, the slot dialogs' buttons and direction; then,
+// against the fixture knowledge base from the main window, a two-slot template built in the
+// slot dialogs, saved, opened again and searched into the tab's network.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dialogs/path_wizard_form.h"
+#include "tests/dialogs/query_commands_fixture.h"
+#include "tests/files/files_test_support.h"
+#include "tests/ui/support/user.h"
+#include "ui/application.h"
+#include "ui/backend.h"
+
+namespace kavrino {
+namespace {
+
+using namespace ui;
+using ui::testing::User;
+using ui::testing::WaitUntil;
+
+// Waits longer than WaitUntil alone: a search and its drawing take a while under sanitizers.
+bool WaitLong(const std::function<bool()>& condition) {
+  for (int i = 0; i < 6; ++i)
+    if (WaitUntil(condition)) return true;
+  return false;
+}
+
+// Clicks a slot's number button and waits for its dialog on screen.
+void OpenSlotDialog(TSlotPanel& slot) {
+  User().ClickAt(*slot.NumberButton, {18, 18});
+  ASSERT_TRUE(WaitUntil([&] { return slot.Dialog().Visible(); }));
+  User().Show(slot.Dialog());
+}
+
+void CloseSlotDialog(TSlotPanel& slot, TButton& close) {
+  User().ClickButton(close);
+  ASSERT_TRUE(WaitUntil([&] { return !slot.Dialog().Visible(); }));
+}
+
+int IndexOf(const TCheckGroup& group, const std::string& name) {
+  for (int i = 0; i < group.Items().Count(); ++i)
+    if (group.Items().Strings(i) == name) return i;
+  return -1;
+}
+
+class PathWizardGuiTest : public ::testing::Test {
+ protected:
+  PathWizardGuiTest() {
+    User();
+    InitCommonVariables();
+    Application().SetTitle("Pathway wizard test");
+    wizard = std::make_unique<TPathWizardForm>(nullptr);
+    // Tall enough that the slots of a template of length 2 show without scrolling.
+    wizard->SetPosition(TPosition::Designed);
+    wizard->SetBounds(20, 20, 640, 960);
+    wizard->OnFindPathways = [this](const TPathQuery&) { ++searches; };
+    User().Show(*wizard);
+  }
+  ~PathWizardGuiTest() override {
+    wizard.reset();
+    FinalizeCommonVariables();
+    Application().SetTitle("");
+  }
+
+  std::unique_ptr<TPathWizardForm> wizard;
+  int searches = 0;
+};
+
+TEST_F(PathWizardGuiTest, AFreshWizardShowsThreeRedSlotsAndAsksToVerifyThePattern) {
+  TPathWizardForm& w = *wizard;
+  ASSERT_EQ(w.Objects.size(), 2u);
+  ASSERT_EQ(w.Interactions.size(), 1u);
+  EXPECT_EQ(w.Objects[0]->NumberButton->Caption(), "1");
+  EXPECT_EQ(w.Interactions[0]->NumberButton->Caption(), "2");
+  EXPECT_EQ(w.Objects[1]->NumberLabel->Caption(), "3");
+  EXPECT_EQ(w.Objects[1]->Dialog().Caption(), "Object property <3>");
+  EXPECT_EQ(w.Interactions[0]->Dialog().Caption(), "Interaction property <2>");
+  User().AnswerMessageBox("Pathway wizard test", vk::Return);
+  User().ClickButton(*w.StartPathQuery);
+  EXPECT_EQ(searches, 0);
+  EXPECT_TRUE(w.Visible());
+  EXPECT_FALSE(w.Objects[0]->Valid || w.Interactions[0]->Valid || w.Objects[1]->Valid);
+  EXPECT_EQ(User().ColorAt(*w.Objects[0], {2, 60}), clRed);
+  EXPECT_EQ(User().ColorAt(*w.Interactions[0], {2, 60}), clRed);
+  // The GTK 2 build leaves 12 pixels more under a summary than the Qt one.
+  const TSlotPanel& first = *w.Objects[0];
+  const int expected = first.HtmlPanel->ContentHeight() + first.BottomPanel->Height() +
+                       (Application().Backend().Name() == "qt5" ? 20 : 32);
+  EXPECT_EQ(first.Height(), std::clamp(expected, 168, TSlotPanel::MaxHeight));
+}
+
+TEST_F(PathWizardGuiTest, PlusMinusAndTheLengthChangeTheChain) {
+  TPathWizardForm& w = *wizard;
+  User().ClickButton(*w.ButtonAddFirst);
+  ASSERT_EQ(w.Template().PathLen(), 2);
+  EXPECT_EQ(w.PathLen->Value(), 2);
+  EXPECT_EQ(w.Objects[2]->NumberButton->Caption(), "5");
+  EXPECT_EQ(w.Interactions[1]->NumberLabel->Caption(), "4");
+  // "+" and "-" change the chain after their click, through the call queue.
+  User().ClickButton(*w.Objects[1]->AddButton);
+  ASSERT_TRUE(WaitUntil([&] { return w.Objects.size() == 4; }));
+  EXPECT_EQ(w.PathLen->Value(), 3);
+  ASSERT_TRUE(WaitUntil([&] { return w.Objects[0]->DeleteButton->IsVisible(); }));
+  User().ClickButton(*w.Objects[0]->DeleteButton);
+  ASSERT_TRUE(WaitUntil([&] { return w.Objects.size() == 3; }));
+  EXPECT_EQ(w.Interactions.size(), 2u);
+  EXPECT_EQ(w.Objects[0]->NumberButton->Caption(), "1");
+  User().StepSpinEdit(*w.PathLen, 2);
+  ASSERT_TRUE(WaitUntil([&] { return w.Template().PathLen() == 4; }));
+  EXPECT_EQ(w.Objects.size(), 5u);
+  User().TypeIntoSpinEdit(*w.PathLen, "1");
+  ASSERT_TRUE(WaitUntil([&] { return w.Template().PathLen() == 1; }));
+  EXPECT_EQ(w.Objects.size(), 2u);
+  EXPECT_EQ(w.Interactions.size(), 1u);
+  User().ClickButton(*w.Objects[0]->DeleteButton);
+  Application().ProcessMessages();
+  EXPECT_EQ(w.Template().PathLen(), 1) << "a template keeps one interaction slot";
+  w.MenuExit->Click();
+  EXPECT_FALSE(w.Visible());
+}
+
+TEST_F(PathWizardGuiTest, TheSlotDialogsPagesResetAndDirection) {
+  TPathWizardForm& w = *wizard;
+  TInteraction& link = *w.Interactions[0];
+  TInteractionPropertyForm& d = *link.PropertyForm;
+  ASSERT_NO_FATAL_FAILURE(OpenSlotDialog(link));
+  EXPECT_EQ(link.LeftPanel->Color(), clHighlight);
+  User().ChooseComboItem(*d.ComboBoxDirection, 2);
+  ASSERT_TRUE(WaitUntil([&] { return d.ComboBoxDirection->ItemIndex() == 2; }));
+  EXPECT_EQ(w.Template().Interactions[0].Direction, TSlotDirection::RightToLeft);
+  User().ClickButton(*d.ButtonForward);
+  User().ClickButton(*d.ButtonForward);
+  ASSERT_TRUE(WaitUntil([&] { return d.PageControl->ActivePageIndex() == 2; }));
+  User().ClickButton(*d.ButtonBack);
+  ASSERT_TRUE(WaitUntil([&] { return d.PageControl->ActivePageIndex() == 1; }));
+  ASSERT_NO_FATAL_FAILURE(CloseSlotDialog(link, *d.ButtonClose));
+  EXPECT_EQ(link.LeftPanel->Color(), link.BottomPanel->Color());
+  EXPECT_EQ(link.OverviewButton->ImageIndex(), 2) << "Right to left in the overview strip";
+
+  ASSERT_NO_FATAL_FAILURE(OpenSlotDialog(link));
+  EXPECT_EQ(d.PageControl->ActivePageIndex(), 0);
+  EXPECT_EQ(d.ComboBoxDirection->ItemIndex(), 2) << "the dialog keeps its slot's direction";
+  User().ClickButton(*d.ButtonReset);
+  ASSERT_TRUE(WaitUntil([&] { return d.ComboBoxDirection->ItemIndex() == 0; }));
+  EXPECT_EQ(w.Template().Interactions[0].Direction, TSlotDirection::Any);
+  ASSERT_NO_FATAL_FAILURE(CloseSlotDialog(link, *d.ButtonClose));
+  EXPECT_EQ(link.OverviewButton->ImageIndex(), 0);
+
+  TNetObject& last = *w.Objects[1];
+  TComponentPropertyForm& o = *last.PropertyForm;
+  ASSERT_NO_FATAL_FAILURE(OpenSlotDialog(last));
+  User().SelectTab(*o.PageControl, 1);
+  ASSERT_TRUE(WaitUntil([&] { return o.PageControl->ActivePageIndex() == 1; }));
+  User().TypeIntoMemo(*o.MemoDBLinks, "P04637\n\nQ00987");
+  User().ClickButton(*o.ButtonDBAdd);
+  ASSERT_TRUE(WaitUntil([&] { return w.Template().Objects[1].Identifiers.size() == 2; }));
+  EXPECT_EQ(o.DBGrid->Cells(2, 1), "0") << "any database";
+  EXPECT_EQ(o.DBGrid->ColCount(), 3) << "no level column";
+  ASSERT_NO_FATAL_FAILURE(CloseSlotDialog(last, *o.ButtonClose));
+  EXPECT_TRUE(last.Valid) << "the last slot names objects";
+  EXPECT_EQ(last.OverviewButton->ImageIndex(), 0) << "several identifiers";
+
+  ASSERT_NO_FATAL_FAILURE(OpenSlotDialog(last));
+  User().ClickButton(*o.ButtonReset);
+  ASSERT_TRUE(WaitUntil([&] { return o.DBGrid->RowCount() == 2; }));
+  EXPECT_TRUE(w.Template().Objects[1].Identifiers.empty());
+  ASSERT_NO_FATAL_FAILURE(CloseSlotDialog(last, *o.ButtonClose));
+  EXPECT_FALSE(last.Valid);
+}
+
+using PathWizardCommandsGuiTest = QueryCommandsFixture;
+
+TEST_F(PathWizardCommandsGuiTest, ATwoSlotTemplateIsSavedReopenedAndSearchedIntoTheTab) {
+  PathWizardForm = new TPathWizardForm(form);
+  form->MenuConnect->Click();
+  ASSERT_TRUE(KnowledgeBase().CheckConnection());
+  User().ClickButton(*form->SBPathQueryWizard);
+  TPathWizardForm& w = *PathWizardForm;
+  ASSERT_TRUE(WaitUntil([&] { return w.Visible(); }));
+  User().Show(w);
+
+  // P1, binding recorded in DBA, P2.
+  for (int k : {0, 1}) {
+    TNetObject& slot = *w.Objects[std::size_t(k)];
+    TComponentPropertyForm& d = *slot.PropertyForm;
+    ASSERT_NO_FATAL_FAILURE(OpenSlotDialog(slot));
+    User().Type(*d.EditSynonym, k == 0 ? "P1" : "P2");
+    User().ClickButton(*d.ButtonSynAdd);
+    ASSERT_TRUE(WaitLong([&] { return d.SynGrid->RowCount() == 3; }));
+    EXPECT_EQ(d.SynGrid->Cells(0, 1), k == 0 ? "P1" : "P2");
+    EXPECT_EQ(d.OrganismGrid->RowCount(), 2) << "a found object brings no organism";
+    ASSERT_NO_FATAL_FAILURE(CloseSlotDialog(slot, *d.ButtonClose));
+    EXPECT_TRUE(slot.Valid);
+  }
+  TInteraction& link = *w.Interactions[0];
+  TInteractionPropertyForm& d = *link.PropertyForm;
+  User().ClickAt(*link.OverviewButton, {13, 13});
+  ASSERT_TRUE(WaitUntil([&] { return d.Visible(); }));
+  User().Show(d);
+  User().SelectTab(*d.PageControl, 1);
+  ASSERT_TRUE(WaitUntil([&] { return d.PageControl->ActivePageIndex() == 1; }));
+  const int dba = IndexOf(*d.CheckDatabase, "DBA");
+  ASSERT_GE(dba, 0);
+  User().ToggleCheckGroupItem(*d.CheckDatabase, dba);
+  User().ClickButton(*d.ButtonForward);
+  ASSERT_TRUE(WaitUntil([&] { return d.PageControl->ActivePageIndex() == 2; }));
+  const int binding = IndexOf(*d.CheckInteractionType, "binding");
+  ASSERT_GE(binding, 0);
+  User().ToggleCheckGroupItem(*d.CheckInteractionType, binding);
+  ASSERT_TRUE(WaitUntil(
+      [&] { return w.Template().Interactions[0].InteractionTypes.CheckedIds().size() == 1; }));
+  ASSERT_NO_FATAL_FAILURE(CloseSlotDialog(link, *d.ButtonClose));
+  EXPECT_TRUE(link.Valid);
+
+  w.SaveDialog->SetInitialDir(folder.Path().string());
+  w.OpenDialog->SetInitialDir(folder.Path().string());
+  User().AnswerFileDialog("Save file as", "chain.zelp");
+  w.MenuSave->Click();
+  ASSERT_TRUE(std::filesystem::exists(folder.File("chain.zelp")));
+  w.MenuNew->Click();
+  EXPECT_TRUE(w.Template().Objects[0].Objects.empty());
+  EXPECT_FALSE(w.Objects[0]->Valid);
+  User().AnswerFileDialog("Open file", "chain.zelp");
+  w.MenuOpen->Click();
+  ASSERT_EQ(w.Template().Objects[0].Objects.size(), 1u);
+  EXPECT_EQ(w.Template().Objects[1].Objects.at(0).Name, "P2");
+  EXPECT_EQ(w.Template().Interactions[0].Databases.CheckedIds(), std::vector<std::int32_t>{1});
+  EXPECT_TRUE(w.Objects[0]->Valid && w.Interactions[0]->Valid && w.Objects[1]->Valid);
+
+  User().ClickButton(*w.StartPathQuery);
+  ASSERT_TRUE(WaitLong([&] { return Current().Graph && Current().Graph->VertexCount() == 3; }))
+      << (Current().Graph ? Current().Graph->VertexCount() : -1);
+  ASSERT_TRUE(WaitLong([&] { return !form->Runner().Busy(); }));
+  EXPECT_FALSE(w.Visible());
+  EXPECT_TRUE(Find("P1") && Find("P2") && Find("I1"));
+}
+
+}  // namespace
+}  // namespace kavrino
