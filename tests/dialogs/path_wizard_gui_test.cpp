@@ -97,7 +97,7 @@ TEST_F(PathWizardGuiTest, AFreshWizardShowsThreeRedSlotsAndAsksToVerifyThePatter
 TEST_F(PathWizardGuiTest, PlusMinusAndTheLengthChangeTheChain) {
   TPathWizardForm& w = *wizard;
   User().ClickButton(*w.ButtonAddFirst);
-  ASSERT_EQ(w.Template().PathLen(), 2);
+  ASSERT_TRUE(WaitUntil([&] { return w.Template().PathLen() == 2; }));
   EXPECT_EQ(w.PathLen->Value(), 2);
   EXPECT_EQ(w.Objects[2]->NumberButton->Caption(), "5");
   EXPECT_EQ(w.Interactions[1]->NumberLabel->Caption(), "4");
@@ -118,7 +118,7 @@ TEST_F(PathWizardGuiTest, PlusMinusAndTheLengthChangeTheChain) {
   EXPECT_EQ(w.Objects.size(), 2u);
   EXPECT_EQ(w.Interactions.size(), 1u);
   User().ClickButton(*w.Objects[0]->DeleteButton);
-  Application().ProcessMessages();
+  ui::testing::Settle();
   EXPECT_EQ(w.Template().PathLen(), 1) << "a template keeps one interaction slot";
   w.MenuExit->Click();
   EXPECT_FALSE(w.Visible());
