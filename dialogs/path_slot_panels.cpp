@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/resource_strings.h"
 #include "ui/application.h"
 #include "ui/backend.h"
 
@@ -123,9 +124,9 @@ TNetObject::TNetObject(TScrollBox* box, TScrollBox* strip, TPathTemplate& path, 
   SetName("NetObject");
   NumberLabel->SetTop(46);
   AddButton = Put<TButton>(this, BottomPanel, "AddButton", {5, 5, 22, 22});
-  AddButton->SetCaption("+");
+  AddButton->SetCaption(ResourceText(rsaddslot));
   DeleteButton = Put<TButton>(this, LeftPanel, "DeleteButton", {28, 8, 22, 22});
-  DeleteButton->SetCaption("-");
+  DeleteButton->SetCaption(ResourceText(rsdeleteslot));
   OverviewPanel->SetBounds(0, 5, 48, 46 + NumberLabel->Height() + 1);
 }
 

@@ -103,7 +103,7 @@ void TPathWizardForm::CreateControls() {
   PanelAddFirst->SetBevelOuter(TBevel::None);
   PanelAddFirst->SetCaption("");
   ButtonAddFirst = Put<TButton>(this, PanelAddFirst, "ButtonAddFirst", {5, 5, 22, 22});
-  ButtonAddFirst->SetCaption("+");
+  ButtonAddFirst->SetCaption(ResourceText(rsaddslot));
   ButtonAddFirst->OnClick = [this](TComponent&) { InsertObjectSlot(-1); };
   const std::string filter = ResourceText(rspathwaytemplate) + "|*.zelp";
   SaveDialog = New<TSaveDialog>(this, "SaveDialog");
