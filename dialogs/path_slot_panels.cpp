@@ -27,7 +27,6 @@ T* Put(TComponent* owner, TWinControl* parent, const char* name, TRect r) {
 TPanel* PlainPanel(TComponent* owner, TWinControl* parent, const char* name) {
   TPanel* panel = Put<TPanel>(owner, parent, name, {0, 0, 10, 10});
   panel->SetBevelOuter(TBevel::None);
-  panel->SetColor(clBtnFace);
   return panel;
 }
 
@@ -93,7 +92,9 @@ void TSlotPanel::FitHeight() {
 }
 
 void TSlotPanel::SetHighlight(bool on) {
-  const TColor colour = on ? clHighlight : BottomPanel->Color();
+  // The widget sets take plain colours: the highlight as this one draws it.
+  const TColor colour =
+      on ? Application().Backend().SystemColor(clHighlight) : BottomPanel->Color();
   LeftPanel->SetColor(colour);
   NumberLabel->SetColor(colour);
 }

@@ -129,7 +129,7 @@ TEST_F(PathWizardGuiTest, TheSlotDialogsPagesResetAndDirection) {
   TInteraction& link = *w.Interactions[0];
   TInteractionPropertyForm& d = *link.PropertyForm;
   ASSERT_NO_FATAL_FAILURE(OpenSlotDialog(link));
-  EXPECT_EQ(link.LeftPanel->Color(), clHighlight);
+  EXPECT_EQ(link.LeftPanel->Color(), Application().Backend().SystemColor(clHighlight));
   User().ChooseComboItem(*d.ComboBoxDirection, 2);
   ASSERT_TRUE(WaitUntil([&] { return d.ComboBoxDirection->ItemIndex() == 2; }));
   EXPECT_EQ(w.Template().Interactions[0].Direction, TSlotDirection::RightToLeft);
@@ -196,6 +196,8 @@ TEST_F(PathWizardCommandsGuiTest, ATwoSlotTemplateIsSavedReopenedAndSearchedInto
     EXPECT_EQ(d.OrganismGrid->RowCount(), 2) << "a found object brings no organism";
     ASSERT_NO_FATAL_FAILURE(CloseSlotDialog(slot, *d.ButtonClose));
     EXPECT_TRUE(slot.Valid);
+    EXPECT_EQ(User().ColorAt(slot, {2, 60}), clGreen);
+    EXPECT_NE(slot.OverviewButton->Picture(), nullptr) << "the icon of the object's type";
   }
   TInteraction& link = *w.Interactions[0];
   TInteractionPropertyForm& d = *link.PropertyForm;
