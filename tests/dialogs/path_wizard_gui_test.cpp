@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "dialogs/path_wizard_form.h"
+#include "kb/init_data.h"
+#include "tests/dialogs/fake_search_road.h"
 #include "tests/dialogs/query_commands_fixture.h"
 #include "tests/files/files_test_support.h"
 #include "tests/ui/support/user.h"
@@ -240,6 +243,151 @@ TEST_F(PathWizardCommandsGuiTest, ATwoSlotTemplateIsSavedReopenedAndSearchedInto
   ASSERT_TRUE(WaitLong([&] { return !form->Runner().Busy(); }));
   EXPECT_FALSE(w.Visible());
   EXPECT_TRUE(Find("P1") && Find("P2") && Find("I1"));
+}
+
+}  // namespace
+}  // namespace kavrino
+
+namespace kavrino {
+namespace {
+
+// The slot dialogs' own controls over a stand-in road: rows added, edited and deleted on each
+// page, the filter buttons, and checks that stay when a dialog is shown again.
+class PathSlotDialogsGuiTest : public MainWindowGuiFixture {
+ protected:
+  PathSlotDialogsGuiTest() {
+    Start();
+    road = &InstallFakeSearchRoad();
+    TInitData data;
+    data.C_Entity = {{1, "Protein"}, {2, "Gene"}};
+    data.C_InteractionType = {{10, "Binding"}, {11, "Expression"}};
+    data.C_Databases = {{3, "UniProt", ""}, {5, "Entrez", ""}};
+    data.C_InteractionDatabases = {{20, "IntAct"}, {21, "BioGRID"}};
+    StoreInitInfo(data);
+    Application().SetTitle("Slot dialogs test");
+    wizard = new TPathWizardForm(form);
+    wizard->SetPosition(TPosition::Designed);
+    wizard->SetBounds(20, 20, 640, 960);
+    User().Show(*wizard);
+  }
+  ~PathSlotDialogsGuiTest() override { Application().SetTitle(""); }
+  static void ClickRow(TStringGrid& grid, int row) {
+    ASSERT_TRUE(WaitUntil([&] { return grid.RowRect(row).Height > 0; }));
+    User().ClickGridRow(grid, row);
+  }
+
+  TFakeSearchRoad* road = nullptr;
+  TPathWizardForm* wizard = nullptr;
+};
+
+TEST_F(PathSlotDialogsGuiTest, TheObjectSlotDialogsRowsAndTypes) {
+  TNetObject& slot = *wizard->Objects[0];
+  TComponentPropertyForm& d = *slot.PropertyForm;
+  const TObjectSlotChoices& choices = wizard->Template().Objects[0];
+  road->Components = [] { return ProteinHits(1); };
+  road->Organisms = [] { return std::vector<TOrganismMatch>{{501, "Homo sapiens"}}; };
+  User().ClickAt(*slot.OverviewButton, {18, 18});
+  ASSERT_TRUE(WaitUntil([&] { return d.Visible(); }));
+  User().Show(d);
+  ASSERT_EQ(d.CheckObjectType->Items().Count(), 2) << "filled from the dictionaries";
+
+  User().ChooseComboItem(*d.ComboBoxType, 1);
+  User().Type(*d.EditSynonym, "P0");
+  User().ClickButton(*d.ButtonSynAdd);
+  ASSERT_TRUE(WaitUntil([&] { return d.SynGrid->RowCount() == 3; }));
+  ASSERT_EQ(road->Searches.size(), 1u);
+  EXPECT_EQ(road->Searches[0].Type, 1) << "the chosen type";
+  EXPECT_EQ(d.SynGrid->Cells(3, 1), "100") << "the object id after the organism";
+  EXPECT_TRUE(choices.Organisms.empty());
+  ClickRow(*d.SynGrid, 1);
+  User().ClickButton(*d.ButtonSynDelete);
+  ASSERT_TRUE(WaitUntil([&] { return choices.Objects.empty(); }));
+  User().ClickButton(*d.ButtonSynAdd);
+  ASSERT_TRUE(WaitUntil([&] { return choices.Objects.size() == 1; }));
+  User().ClickButton(*d.ButtonSynDeleteAll);
+  ASSERT_TRUE(WaitUntil([&] { return d.SynGrid->RowCount() == 2; }));
+
+  User().ClickButton(*d.ButtonForward);
+  ASSERT_TRUE(WaitUntil([&] { return d.PageControl->ActivePageIndex() == 1; }));
+  std::ofstream(folder.File("ids.txt")) << "P04637\nQ00987\n";
+  d.OpenDialog->SetInitialDir(folder.Path().string());
+  User().AnswerFileDialog("Open file", "ids.txt");
+  User().ClickButton(*d.OpenFileBitBtn);
+  ASSERT_TRUE(WaitUntil([&] { return d.MemoDBLinks->Text() == "P04637\nQ00987"; }));
+  User().ChooseComboItem(*d.ComboBoxDBName, 2);
+  User().ClickButton(*d.ButtonDBAdd);
+  ASSERT_TRUE(WaitUntil([&] { return choices.Identifiers.size() == 2; }));
+  EXPECT_EQ(choices.Identifiers[1], (TDatabaseIdRow{"Q00987", "Entrez", "", "5"}));
+  ClickRow(*d.DBGrid, 2);
+  User().ClickButton(*d.ButtonDBEdit);
+  ASSERT_TRUE(WaitUntil([&] { return d.MemoDBLinks->Text() == "Q00987"; }));
+  EXPECT_EQ(d.ComboBoxDBName->Text(), "Entrez");
+  ClickRow(*d.DBGrid, 1);
+  User().ClickButton(*d.ButtonDBDelete);
+  ASSERT_TRUE(WaitUntil([&] { return choices.Identifiers.empty(); }));
+  User().ClickButton(*d.ButtonDBAdd);
+  ASSERT_TRUE(WaitUntil([&] { return choices.Identifiers.size() == 1; }));
+  User().ClickButton(*d.ButtonDBDeleteAll);
+  ASSERT_TRUE(WaitUntil([&] { return choices.Identifiers.empty(); }));
+
+  User().SelectTab(*d.PageControl, 2);
+  ASSERT_TRUE(WaitUntil([&] { return d.PageControl->ActivePageIndex() == 2; }));
+  User().Type(*d.EditOrganism, "Homo*");
+  User().ClickButton(*d.ButtonOrganism);
+  ASSERT_TRUE(WaitUntil([&] { return choices.Organisms.size() == 1; }));
+  EXPECT_EQ(road->OrganismMasks, std::vector<std::string>{"Homo%"});
+  User().ClickButton(*d.Button1);
+  ClickRow(*d.OrganismGrid, 1);
+  User().ClickButton(*d.Button4);
+  ASSERT_TRUE(WaitUntil([&] { return choices.Organisms.empty(); }));
+  EXPECT_TRUE(d.EditOrganism->Text().empty()) << "emptied after the search";
+  User().Type(*d.EditOrganism, "Homo*");
+  User().ClickButton(*d.ButtonOrganism);
+  ASSERT_TRUE(WaitUntil([&] { return choices.Organisms.size() == 1; }));
+  User().ClickButton(*d.Button2);
+  ASSERT_TRUE(WaitUntil([&] { return choices.Organisms.empty(); }));
+
+  User().ClickButton(*d.ButtonForward);
+  ASSERT_TRUE(WaitUntil([&] { return d.PageControl->ActivePageIndex() == 3; }));
+  User().ClickButton(*d.TypeFilter->CheckAll);
+  ASSERT_TRUE(WaitUntil([&] { return choices.Types.CheckedIds().size() == 2; }));
+  User().ClickButton(*d.TypeFilter->UncheckAll);
+  ASSERT_TRUE(WaitUntil([&] { return choices.Types.CheckedIds().empty(); }));
+  User().ToggleCheckGroupItem(*d.CheckObjectType, 1);
+  ASSERT_TRUE(WaitUntil([&] { return choices.Types.CheckedIds().size() == 1; }));
+  User().ClickButton(*d.ButtonBack);
+  ASSERT_TRUE(WaitUntil([&] { return d.PageControl->ActivePageIndex() == 2; }));
+  ASSERT_NO_FATAL_FAILURE(CloseSlotDialog(slot, *d.ButtonClose));
+  EXPECT_FALSE(slot.Valid) << "the first slot needs an object";
+
+  // Showing the dialog again keeps the slot's checks.
+  ASSERT_NO_FATAL_FAILURE(OpenSlotDialog(slot));
+  EXPECT_TRUE(d.CheckObjectType->Checked(1));
+  EXPECT_EQ(choices.Types.CheckedIds(), std::vector<std::int32_t>{2});
+  ASSERT_NO_FATAL_FAILURE(CloseSlotDialog(slot, *d.ButtonClose));
+}
+
+TEST_F(PathSlotDialogsGuiTest, TheInteractionSlotDialogsFilterButtons) {
+  TInteraction& slot = *wizard->Interactions[0];
+  TInteractionPropertyForm& d = *slot.PropertyForm;
+  const TInteractionSlotChoices& choices = wizard->Template().Interactions[0];
+  ASSERT_NO_FATAL_FAILURE(OpenSlotDialog(slot));
+  for (int page : {1, 2}) {
+    TFilterCheckPage& filter = page == 1 ? *d.DatabaseFilter : *d.InteractionTypeFilter;
+    User().ClickButton(*d.ButtonForward);
+    ASSERT_TRUE(WaitUntil([&] { return d.PageControl->ActivePageIndex() == page; }));
+    User().ClickButton(*filter.CheckAll);
+    ASSERT_TRUE(WaitUntil([&] { return filter.Group->Checked(1); }));
+    User().ClickButton(*filter.UncheckAll);
+    ASSERT_TRUE(WaitUntil([&] { return !filter.Group->Checked(0); }));
+    User().ToggleCheckGroupItem(*filter.Group, 0);
+    ASSERT_TRUE(WaitUntil([&] { return filter.Group->Checked(0); }));
+  }
+  EXPECT_EQ(choices.Databases.CheckedIds(), std::vector<std::int32_t>{20});
+  EXPECT_EQ(choices.InteractionTypes.CheckedIds(), std::vector<std::int32_t>{10});
+  ASSERT_NO_FATAL_FAILURE(CloseSlotDialog(slot, *d.ButtonClose));
+  EXPECT_TRUE(slot.Valid);
+  EXPECT_EQ(User().ColorAt(slot, {2, 60}), clGreen);
 }
 
 }  // namespace
