@@ -176,6 +176,21 @@ TEST_F(PathWizardGuiTest, TheSlotDialogsPagesResetAndDirection) {
   EXPECT_FALSE(last.Valid);
 }
 
+TEST_F(PathWizardGuiTest, ABadTemplateFileIsRefusedAndTheTemplateStays) {
+  TPathWizardForm& w = *wizard;
+  User().ClickButton(*w.ButtonAddFirst);
+  ASSERT_TRUE(WaitUntil([&] { return w.Template().PathLen() == 2; }));
+  TempFolder folder;
+  std::ofstream(folder.File("bad.zelp")) << "<pathway_template version=\"1\" length=\"1\"><comp";
+  w.OpenDialog->SetInitialDir(folder.Path().string());
+  User().AnswerFileDialog("Open file", "bad.zelp");
+  User().AnswerMessageBox("Pathway wizard test", vk::Return);
+  w.MenuOpen->Click();
+  EXPECT_EQ(w.Template().PathLen(), 2);
+  EXPECT_EQ(w.Objects.size(), 3u);
+  EXPECT_EQ(w.PathLen->Value(), 2);
+}
+
 using PathWizardCommandsGuiTest = QueryCommandsFixture;
 
 TEST_F(PathWizardCommandsGuiTest, ATwoSlotTemplateIsSavedReopenedAndSearchedIntoTheTab) {
