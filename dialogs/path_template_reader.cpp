@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -25,19 +26,24 @@ constexpr std::string_view kBadFormat = "ERROR: Incorrect XML format";
   throw EPathTemplateError(FormatResource(message, args));
 }
 
+[[noreturn]] void Unreadable(const std::string& fileName, int error) {
+  throw EPathTemplateError(
+      FormatResource(rspathtemplateunreadable, {fileName, std::strerror(error)}));
+}
+
 std::string ReadLimited(const std::string& fileName) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(fileName, ignored)) Unreadable(fileName, EISDIR);
   std::ifstream in(fileName, std::ios::binary);
-  if (!in)
-    throw EPathTemplateError(
-        FormatResource(rspathtemplateunreadable, {fileName, std::strerror(errno)}));
-  std::string text(kMaxPathTemplateFileSize + 1, '\0');
-  in.read(text.data(), std::streamsize(text.size()));
-  if (in.bad())
-    throw EPathTemplateError(
-        FormatResource(rspathtemplateunreadable, {fileName, std::strerror(errno)}));
-  text.resize(std::size_t(in.gcount()));
-  if (text.size() > kMaxPathTemplateFileSize)
-    throw EPathTemplateError(FormatResource(rspathtemplatetoolarge, {fileName}));
+  if (!in) Unreadable(fileName, errno);
+  std::string text;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, std::size_t(in.gcount()));
+    if (text.size() > kMaxPathTemplateFileSize)
+      throw EPathTemplateError(FormatResource(rspathtemplatetoolarge, {fileName}));
+  }
+  if (in.bad()) Unreadable(fileName, errno);
   return text;
 }
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -314,8 +316,67 @@ TEST_P(BadFileTest, IsRefusedWithAClearMessage) {
 INSTANTIATE_TEST_SUITE_P(Cases, BadFileTest, ::testing::ValuesIn(kBadFiles));
 
 TEST_F(PathTemplateFileTest, AMissingFileOrAFolderIsRefused) {
-  for (const std::string& name : {folder.File("missing.zelp"), folder.Path().string()})
-    EXPECT_THROW(Read(name), EPathTemplateError) << name;
+  for (const std::string& name : {folder.File("missing.zelp"), folder.Path().string()}) {
+    try {
+      Read(name);
+      ADD_FAILURE() << name;
+    } catch (const EPathTemplateError& e) {
+      EXPECT_NE(std::string(e.what()).find(name + " could not be read"), std::string::npos)
+          << e.what();
+    }
+  }
+}
+
+TEST_F(PathTemplateFileTest, DeepNestingIsReadWithoutRecursion) {
+  std::string nested;
+  for (int i = 0; i < 200000; ++i)
+    nested += "<x>";
+  for (int i = 0; i < 200000; ++i)
+    nested += "</x>";
+  EXPECT_EQ(Read(Document("length=\"3\"", "<components>" + nested + "</components>")).PathLen(), 3);
+}
+
+// Bytes changed, dropped or repeated at random, with XML's own pieces among them.
+TEST_F(PathTemplateFileTest, MutatedFilesAreReadOrRefusedCleanly) {
+  TPathTemplate path = FilledTemplate(2);
+  path.Objects[0].Objects = {ObjectRow("TP53", "Protein", "Homo sapiens", "7157", "1", "9606")};
+  path.Objects[2].Identifiers = {IdentifierRow("P04637", "Any", "0")};
+  path.Objects[1].Organisms = {{"Homo sapiens", "9606"}};
+  Check(path.Interactions[0].Databases, {0});
+  const std::string valid = ReadFileBytes(Write(path));
+  const std::string pieces[] = {
+      "<",  ">",           "\"",        "&",  "&amp;", "<!DOCTYPE x>", "id=\"",
+      "-1", "99999999999", "length=\"", "\0", "\xff",  "</component>"};
+  std::mt19937 random(7);
+  const std::string file = folder.File("mutated.zelp");
+  LogCapture log(folder);
+  int read = 0;
+  for (int round = 0; round < 600; ++round) {
+    std::string bytes = valid;
+    for (int change = 0; change < 1 + int(random() % 4); ++change) {
+      const std::size_t at = random() % bytes.size();
+      switch (random() % 3) {
+        case 0:
+          bytes.insert(at, pieces[random() % std::size(pieces)]);
+          break;
+        case 1:
+          bytes.erase(at, random() % 40);
+          break;
+        default:
+          bytes.insert(at, bytes.substr(at, random() % 200));
+      }
+    }
+    WriteFileBytes(file, bytes);
+    try {
+      const TPathTemplate t = Read(file);
+      EXPECT_GE(t.PathLen(), 1);
+      EXPECT_LE(t.PathLen(), TPathTemplate::kMaxPathLen);
+      EXPECT_EQ(t.Objects.size(), t.Interactions.size() + 1);
+      ++read;
+    } catch (const EPathTemplateError&) {
+    }
+  }
+  EXPECT_GT(read, 0);
 }
 
 TEST_F(PathTemplateFileTest, AFailedWriteLeavesTheOldFile) {

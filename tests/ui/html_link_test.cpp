@@ -1,3 +1,9 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/picture_encoder.h"
+#include "tests/files/files_test_support.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/html_view.h"
 
@@ -46,6 +52,48 @@ TEST_F(HtmlLinkTest, ThePageIsPaintedOnItsBackgroundWithItsLinksBlue) {
   for (int y = link.Rect.Top; y < link.Rect.Bottom() && !blue; ++y)
     blue = user().ColorAt(*view, {link.Rect.Left + link.Rect.Width / 2, y}) == clBlue;
   EXPECT_TRUE(blue || !user().Real());
+}
+
+// A 12 x 7 PNG file.
+void WritePng(const std::string& fileName) {
+  TMemoryStream stream;
+  const auto png = NewPngEncoder(stream);
+  png->Begin(12, 7);
+  const std::vector<std::uint8_t> row(12 * 4, 0x80);
+  for (int y = 0; y < 7; ++y)
+    png->Rows(row.data(), 1);
+  png->Finish();
+  WriteFileBytes(fileName, std::string(stream.Bytes().begin(), stream.Bytes().end()));
+}
+
+TEST_F(HtmlLinkTest, PicturesComeFromLocalFilesAndUnreadableOnesAreLeftOutSilently) {
+  TempFolder folder;
+  WritePng(folder.File("good.png"));
+  WriteFileBytes(folder.File("corrupt.png"), "\x89PNG\r\n\x1a\nnot really a picture");
+  LogCapture log(folder);
+  auto form = NewForm();
+  auto* view = New<THtmlView>(form.get(), "HtmlPanel");
+  view->SetBounds(10, 10, 300, 120);
+  view->SetParent(form.get());
+  view->SetHtml("<html><body><img src=\"" + folder.File("good.png") + "/\"/>A<img src=\"" +
+                folder.File("missing.png") + "\"/>B<img src=\"" + folder.File("corrupt.png") +
+                "\"/>C<img src=\"\"/></body></html>");
+  user().Show(*form);
+  std::vector<std::string> pictures;
+  std::string text;
+  for (const THtmlBox& box : view->Layout().Boxes) {
+    if (!box.Source.empty()) {
+      pictures.push_back(box.Source);
+      EXPECT_EQ(box.Rect.Width, 12);
+      EXPECT_EQ(box.Rect.Height, 7);
+    }
+    text += box.Text;
+  }
+  EXPECT_EQ(text, "ABC");
+  // Only a backend reads picture files.
+  EXPECT_EQ(pictures, user().Real() ? std::vector<std::string>{folder.File("good.png")}
+                                    : std::vector<std::string>{});
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{});
 }
 
 }  // namespace
