@@ -45,6 +45,14 @@ void CloseSlotDialog(TSlotPanel& slot, TButton& close) {
   ASSERT_TRUE(WaitUntil([&] { return !slot.Dialog().Visible(); }));
 }
 
+// The texts of a page, one after the other.
+std::string PageText(const THtmlNode& node) {
+  std::string text = node.Text;
+  for (const THtmlNode& child : node.Children)
+    text += PageText(child);
+  return text;
+}
+
 int IndexOf(const TCheckGroup& group, const std::string& name) {
   for (int i = 0; i < group.Items().Count(); ++i)
     if (group.Items().Strings(i) == name) return i;
@@ -222,6 +230,8 @@ TEST_F(PathWizardCommandsGuiTest, ATwoSlotTemplateIsSavedReopenedAndSearchedInto
   User().ClickAt(*link.OverviewButton, {13, 13});
   ASSERT_TRUE(WaitUntil([&] { return d.Visible(); }));
   User().Show(d);
+  EXPECT_NE(PageText(d.HTMLPanelLeft->Document()).find("P1"), std::string::npos);
+  EXPECT_NE(PageText(d.HTMLPanelRight->Document()).find("P2"), std::string::npos);
   User().SelectTab(*d.PageControl, 1);
   ASSERT_TRUE(WaitUntil([&] { return d.PageControl->ActivePageIndex() == 1; }));
   const int dba = IndexOf(*d.CheckDatabase, "DBA");
