@@ -156,7 +156,8 @@ void TInteractionPropertyForm::Reset() {
   ShowAll();
 }
 
-void TInteractionPropertyForm::FormShow(TComponent&) {
+void TInteractionPropertyForm::FormShow(TComponent& sender) {
+  TabDirectionResize(sender);
   DatabaseFilter->ScrollToTop();
   InteractionTypeFilter->ScrollToTop();
   FillLists();
