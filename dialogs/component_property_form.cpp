@@ -1,5 +1,8 @@
 #include "dialogs/component_property_form.h"
 
+#include <utility>
+#include <vector>
+
 #include "dialogs/organism_search.h"
 #include "dialogs/synonym_search.h"
 #include "model/knowledge_base.h"
@@ -98,6 +101,14 @@ void TComponentPropertyForm::ApplyLanguage() {
   TabOrganism->SetCaption(ResourceText(rsorganism));
   TabObjTypeFilter->SetCaption(ResourceText(rsobjectfilter));
   CheckObjectType->SetCaption(ResourceText(rstypes));
+  // The shown column titles; this dialog names the database column correctly.
+  const std::pair<TStringGrid*, std::vector<TResourceString>> titles[] = {
+      {SynGrid, {rsname, rstype, rsorganism}},
+      {DBGrid, {rsdatabaseid, rsdatabasename}},
+      {OrganismGrid, {rsorganism}}};
+  for (const auto& [grid, columns] : titles)
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      grid->SetCells(int(c), 0, ResourceText(columns[c]));
   TypeFilter->CheckAll->SetCaption(ResourceText(rscheckall));
   TypeFilter->UncheckAll->SetCaption(ResourceText(rsuncheckall));
   ButtonBack->SetCaption(ResourceText(rsback));
