@@ -74,7 +74,7 @@ void TMainForm::BuildMenus() {
   BuildPopupMenus();
 
   // Their windows come with their own work; until then these commands stay off.
-  for (TMenuItem* item : {MenuPathQueryWizard, MenuFilter, MenuIntelligentFilter})
+  for (TMenuItem* item : {MenuFilter, MenuIntelligentFilter})
     item->SetEnabled(false);
 
   OpenDialog = New<TOpenDialog>(this, "OpenDialog");
@@ -91,7 +91,8 @@ void TMainForm::BuildFileMenu(TMenuItem* bar) {
   MenuQueryWizard = AddItem(this, MenuFile, "MenuQueryWizard", ResourceText(rsquerywizard),
                             Handler(&TMainForm::MenuQueryWizardClick), {'Q', ssCtrl});
   MenuPathQueryWizard =
-      AddItem(this, MenuFile, "MenuPathQueryWizard", ResourceText(rspathwaywizard));
+      AddItem(this, MenuFile, "MenuPathQueryWizard", ResourceText(rspathwaywizard),
+              Handler(&TMainForm::MenuPathQueryWizardClick));
   MenuAddObjects = AddItem(this, MenuFile, "MenuAddObjects", ResourceText(rsaddobjects),
                            Handler(&TMainForm::MenuAddObjectsClick));
   AddSeparator(this, MenuFile);
@@ -257,8 +258,9 @@ void TMainForm::BuildToolBar() {
                               Handler(&TMainForm::MenuImageSaveClick));
   SBQueryWizard = AddToolButton(this, ToolPanel, "SBQueryWizard", ResourceText(rsquerybutton), 196,
                                 60, Handler(&TMainForm::MenuQueryWizardClick));
-  SBPathQueryWizard = AddToolButton(this, ToolPanel, "SBPathQueryWizard",
-                                    ResourceText(rspathwaybutton), 258, 68, nullptr);
+  SBPathQueryWizard =
+      AddToolButton(this, ToolPanel, "SBPathQueryWizard", ResourceText(rspathwaybutton), 258, 68,
+                    Handler(&TMainForm::MenuPathQueryWizardClick));
   SBUndo = AddToolButton(this, ToolPanel, "SBUndo", ResourceText(rsundo), 334, 56,
                          Handler(&TMainForm::MenuUndoClick));
   SBHideSelected = AddToolButton(this, ToolPanel, "SBHideSelected", ResourceText(rshidebutton), 392,
@@ -282,7 +284,7 @@ void TMainForm::BuildToolBar() {
   SBReLayout->SetHint(ResourceText(rslayoutall));
   SBFitOnScreen->SetHint(ResourceText(rsfitonscreen));
   // Their windows come with their own work; until then these buttons stay off.
-  for (TButton* button : {SBPathQueryWizard, SBFilter})
+  for (TButton* button : {SBFilter})
     button->SetEnabled(false);
   ScaleBox = New<TComboBox>(this, "ScaleBox");
   ScaleBox->SetHint(ResourceText(rsscale));

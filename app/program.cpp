@@ -111,7 +111,7 @@ void CreateFurtherWindows(const std::function<void()>& step) {
   step();
   SaveOptionsForm = new TSaveOptionsForm(app);
   step();
-  new TPathWizardForm(app);
+  PathWizardForm = new TPathWizardForm(app);
   step();
   SelectTabsForm = new TSelectTabsForm(app);
   step();
