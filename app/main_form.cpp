@@ -4,6 +4,7 @@
 
 #include "app/file_names.h"
 #include "app/settings.h"
+#include "app/translation.h"
 #include "app/view_paint.h"
 #include "files/plugin_loader.h"
 #include "kb/knowledge_source.h"
@@ -61,6 +62,7 @@ TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
   FillLayoutMenu();
 
   LoadSettings(options_.ProgramFolder, MySQL().Params);
+  LoadLanguage(Settings.Lang, Settings.FallbackLang);
   MySQL().OnDisconnected = [this] { Queue([this] { ShowConnectionState(false); }); };
   if (!Settings.StandAlong) Connect();
   ShowConnectionState(KnowledgeBase().CheckConnection());

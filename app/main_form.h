@@ -30,8 +30,10 @@
 namespace kavrino {
 
 class TWorkSpace;
+class TVertexPropertyForm;
 struct TViewControls;
 struct TQueryChoices;
+struct TPathQuery;
 
 /// The side tree's tabs, in their order.
 enum TSideTab { stAll, stPaths, stRings, stSearch };
@@ -117,6 +119,10 @@ class TMainForm : public ui::TForm {
   void MenuExpandClick(ui::TComponent& sender);
   /// Shows the pathway wizard, not modally.
   void MenuPathQueryWizardClick(ui::TComponent& sender);
+  /// Runs the pathway query as the steps "Prepare graph ..." and "Loading graph ...": its
+  /// result replaces the current network (path_steps.cpp). The query is taken on the UI
+  /// thread; a failed query logs "BUG: RunStartPathQuery", is shown, and loads nothing.
+  void RunPathwaySteps(const TPathQuery& query);
 
   // --- commands that open a small window (window_commands.cpp) ---
 
@@ -131,6 +137,12 @@ class TMainForm : public ui::TForm {
   /// Opens a property window for the object or interaction under the view's menu point
   /// (MenuProperty) or for the side tree's node (MenuPropertyTree).
   void MenuPropertyClick(ui::TComponent& sender);
+  /// Makes a property window, adds it to PropertyWindows and gives it its captions.
+  TVertexPropertyForm* OpenPropertyWindow();
+  /// Takes the window out of PropertyWindows and frees it after the current event.
+  void RemovePropertyWindow(TVertexPropertyForm& window);
+  /// The open property windows, oldest first.
+  const std::vector<TVertexPropertyForm*>& OpenPropertyWindows() const { return PropertyWindows; }
 
   // --- layout, view and edit commands (view_commands.cpp) ---
 
@@ -344,6 +356,8 @@ class TMainForm : public ui::TForm {
 
   TMainFormOptions options_;
   std::vector<std::unique_ptr<TWorkSpace>> WorkSpaces;
+  /// Owned by the window, so that the ones still open go with it.
+  std::vector<TVertexPropertyForm*> PropertyWindows;
   int TabCounter = 1;
   std::atomic<bool> loading_{false};
   bool RedrawQueued = false;

@@ -65,16 +65,13 @@ void TMainForm::BuildMenus() {
               Handler(&TMainForm::MenuFundamentalRingsClick));
 
   MenuOptions = AddItem(this, bar, "MenuOptions", ResourceText(rsoptions));
-  MenuSettings = AddItem(this, MenuOptions, "MenuSettings", ResourceText(rssettings));
+  MenuSettings = AddItem(this, MenuOptions, "MenuSettings", ResourceText(rssettings),
+                         Handler(&TMainForm::MenuOptionsClick));
   MenuHelp = AddItem(this, bar, "MenuHelp", ResourceText(rshelp));
   MenuAbout = AddItem(this, MenuHelp, "MenuAbout", ResourceText(rsabout),
                       Handler(&TMainForm::MenuAboutClick));
   SetMenu(MainMenu);
   BuildPopupMenus();
-
-  // Their windows come with their own work; until then these commands stay off.
-  for (TMenuItem* item : {MenuPathQueryWizard, MenuSettings, MenuProperty, MenuPropertyTree})
-    item->SetEnabled(false);
 
   OpenDialog = New<TOpenDialog>(this, "OpenDialog");
   OpenDialog->SetTitle(ResourceText(rstitleopendialog));
@@ -90,7 +87,8 @@ void TMainForm::BuildFileMenu(TMenuItem* bar) {
   MenuQueryWizard = AddItem(this, MenuFile, "MenuQueryWizard", ResourceText(rsquerywizard),
                             Handler(&TMainForm::MenuQueryWizardClick), {'Q', ssCtrl});
   MenuPathQueryWizard =
-      AddItem(this, MenuFile, "MenuPathQueryWizard", ResourceText(rspathwaywizard));
+      AddItem(this, MenuFile, "MenuPathQueryWizard", ResourceText(rspathwaywizard),
+              Handler(&TMainForm::MenuPathQueryWizardClick));
   MenuAddObjects = AddItem(this, MenuFile, "MenuAddObjects", ResourceText(rsaddobjects),
                            Handler(&TMainForm::MenuAddObjectsClick));
   AddSeparator(this, MenuFile);
@@ -202,7 +200,8 @@ void TMainForm::BuildPopupMenus() {
                                Handler(&TMainForm::MenuUnMarkSelectedClick));
   MenuExpand = AddItem(this, view, "MenuExpand", ResourceText(rsexpandmenu),
                        Handler(&TMainForm::MenuExpandClick));
-  MenuProperty = AddItem(this, view, "MenuProperty", ResourceText(rsproperty));
+  MenuProperty = AddItem(this, view, "MenuProperty", ResourceText(rsproperty),
+                         Handler(&TMainForm::MenuPropertyClick));
 
   TreePopupMenu = New<TPopupMenu>(this, "TreePopupMenu");
   TMenuItem* tree = TreePopupMenu->Items();
@@ -224,7 +223,8 @@ void TMainForm::BuildPopupMenus() {
               Handler(&TMainForm::MenuUnMarkSelectedClick));
   MenuExpandTree = AddItem(this, tree, "MenuExpandTree", ResourceText(rsexpand),
                            Handler(&TMainForm::MenuExpandClick));
-  MenuPropertyTree = AddItem(this, tree, "MenuPropertyTree", ResourceText(rsproperty));
+  MenuPropertyTree = AddItem(this, tree, "MenuPropertyTree", ResourceText(rsproperty),
+                             Handler(&TMainForm::MenuPropertyClick));
 }
 
 void TMainForm::FillLayoutMenu() {
@@ -255,8 +255,9 @@ void TMainForm::BuildToolBar() {
                               Handler(&TMainForm::MenuImageSaveClick));
   SBQueryWizard = AddToolButton(this, ToolPanel, "SBQueryWizard", ResourceText(rsquerybutton), 196,
                                 60, Handler(&TMainForm::MenuQueryWizardClick));
-  SBPathQueryWizard = AddToolButton(this, ToolPanel, "SBPathQueryWizard",
-                                    ResourceText(rspathwaybutton), 258, 68, nullptr);
+  SBPathQueryWizard =
+      AddToolButton(this, ToolPanel, "SBPathQueryWizard", ResourceText(rspathwaybutton), 258, 68,
+                    Handler(&TMainForm::MenuPathQueryWizardClick));
   SBUndo = AddToolButton(this, ToolPanel, "SBUndo", ResourceText(rsundo), 334, 56,
                          Handler(&TMainForm::MenuUndoClick));
   SBHideSelected = AddToolButton(this, ToolPanel, "SBHideSelected", ResourceText(rshidebutton), 392,
@@ -280,8 +281,6 @@ void TMainForm::BuildToolBar() {
   SBExpand->SetHint(ResourceText(rsexpand));
   SBReLayout->SetHint(ResourceText(rslayoutall));
   SBFitOnScreen->SetHint(ResourceText(rsfitonscreen));
-  // Their windows come with their own work; until then these buttons stay off.
-  SBPathQueryWizard->SetEnabled(false);
   ScaleBox = New<TComboBox>(this, "ScaleBox");
   ScaleBox->SetHint(ResourceText(rsscale));
   ScaleBox->SetEditable(true);

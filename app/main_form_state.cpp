@@ -31,9 +31,10 @@ struct TEnableEntry {
 };
 
 constexpr TEnableEntry kMainControls[] = {
-    {"VTreeView", TNeed::Nothing},     {"MenuOptions", TNeed::Nothing},
-    {"MenuFile", TNeed::Nothing},      {"SBOpenXML", TNeed::Nothing},
-    {"OpenGLControl", TNeed::Nothing}, {"SBQueryWizard", TNeed::Nothing},
+    {"VTreeView", TNeed::Nothing},         {"MenuOptions", TNeed::Nothing},
+    {"MenuFile", TNeed::Nothing},          {"SBOpenXML", TNeed::Nothing},
+    {"OpenGLControl", TNeed::Nothing},     {"SBQueryWizard", TNeed::Nothing},
+    {"SBPathQueryWizard", TNeed::Nothing},
 };
 
 constexpr TEnableEntry kGraphCommands[] = {

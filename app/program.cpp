@@ -10,6 +10,7 @@
 #include "app/program_units.h"
 #include "app/start_form.h"
 #include "app/step_runner.h"
+#include "app/translation.h"
 #include "dialogs/about_form.h"
 #include "dialogs/edge_style_form.h"
 #include "dialogs/expand_form.h"
@@ -23,6 +24,7 @@
 #include "dialogs/save_options_form.h"
 #include "dialogs/select_query_objects_form.h"
 #include "dialogs/select_tabs_form.h"
+#include "model/common_variables.h"
 #include "model/program_folder.h"
 #include "model/resource_strings.h"
 #include "ui/application.h"
@@ -93,7 +95,7 @@ void CreateFurtherWindows(const std::function<void()>& step) {
   step();
   new TFormLoadQuery(app);
   step();
-  new TOptionsForm(app);
+  OptionsForm = new TOptionsForm(app);
   step();
   FormEdgeStyle = new TFormEdgeStyle(app);
   step();
@@ -109,7 +111,7 @@ void CreateFurtherWindows(const std::function<void()>& step) {
   step();
   SaveOptionsForm = new TSaveOptionsForm(app);
   step();
-  new TPathWizardForm(app);
+  PathWizardForm = new TPathWizardForm(app);
   step();
   SelectTabsForm = new TSelectTabsForm(app);
   step();
@@ -126,8 +128,8 @@ TMainForm* CreateWindows(TStartForm* splash, TMainFormOptions options) {
   auto* mainForm = new TMainForm(&Application(), std::move(options));
   Application().SetMainForm(mainForm);
   CreateFurtherWindows(step);
-  // Around the place of the translation of the texts.
   step();
+  ApplyLanguage(Settings.Lang, Settings.FallbackLang);
   step();
   return mainForm;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/query_notice.h"
 #include "dialogs/expand_form.h"
 #include "dialogs/query_wizard_form.h"
 #include "kb/knowledge_source.h"
@@ -70,36 +71,6 @@ void AddSpecies(TWorkSpace& ws, const std::vector<TOrganismRow>& organisms) {
     ws.SpeciesNames.Add(row.Name, id);
     ws.SpeciesChecks.Add("1");
   }
-}
-
-struct TNotice {
-  TMsgDlgType Type = TMsgDlgType::Information;
-  std::string Text;
-};
-
-// What the user is told about a query's end; nothing after a success or a cancel.
-TNotice NoticeOf(const TQueryOutcome& query, const TLoadOutcome& load) {
-  switch (load.Status) {
-    case TLoadStatus::Loaded:
-    case TLoadStatus::Cancelled:
-      return {};
-    case TLoadStatus::NothingFound:
-      return {TMsgDlgType::Information, ResourceText(rsnothingwasfound)};
-    case TLoadStatus::Failed:
-      return {TMsgDlgType::Error, load.Message};
-    case TLoadStatus::NoResult:
-      break;
-  }
-  switch (query.Status) {
-    case TQueryStatus::Failed:
-      return {TMsgDlgType::Error, query.Message};
-    case TQueryStatus::NotConnected:
-      return {TMsgDlgType::Warning, ResourceText(rscannotconnecttodatabase)};
-    case TQueryStatus::Done:
-    case TQueryStatus::Cancelled:
-      break;
-  }
-  return {};
 }
 
 }  // namespace

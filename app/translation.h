@@ -1,11 +1,36 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace kavrino {
 
+/// The language whose translations win and the one read before it.
+struct TLanguageCodes {
+  std::string Lang, Fallback;
+};
+
+/// Reads an environment variable; nullptr when it is not set.
+using TEnvironment = std::function<const char*(const char* name)>;
+
+/// The codes a translation uses. A given lang stays with the given fallback; an empty lang is
+/// taken whole from the first non-empty of LC_ALL, LC_MESSAGES and LANG, and the fallback is
+/// its first two characters. A code holding "/" is never used (it could leave the folder of
+/// the translation files): such a variable counts as unset, such a setting as empty.
+TLanguageCodes LanguageCodes(const std::string& lang, const std::string& fallback,
+                             const TEnvironment& environment);
+
+/// The translation files of a folder, in the order they are read: the program's texts
+/// ("kavrino.<code>.po") of the fallback, then of the language, then the widget layer's
+/// ("lclstrconsts.<code>.po") likewise; empty codes are left out.
+std::vector<std::string> TranslationFiles(const std::string& folder, const TLanguageCodes& codes);
+
 /// Replaces the resource strings and the widget layer's own texts with the translations of
-/// the fallback language and then of the language (lang empty: taken from the environment).
+/// the fallback language and then of the language (lang empty: taken from the environment),
+/// from the files in Settings.LangDir. Missing files are skipped; a file that cannot be read
+/// or parsed is logged as "ERROR: language file incorrect" with the reason and ends the
+/// translation, every text translated before it staying.
 void LoadLanguage(const std::string& lang, const std::string& fallback);
 /// LoadLanguage, then writes the current texts into every window that exists.
 void ApplyLanguage(const std::string& lang, const std::string& fallback);

@@ -1,7 +1,9 @@
 // Speed of the drawing under the machine's OpenGL (under Xvfb: Mesa llvmpipe): frames per
-// second for a laid-out network of 10,000 vertices and 20,000 edges in a 1280 x 1024 view,
-// with and without labels, and 4096 x 4096 BMP, PNG and JPEG exports of it. Needs a display:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bench/bench_draw
+// second for a laid-out network of 10,000 vertices and 20,000 edges in a 1280 x 1024 view
+// that pans by a pixel each frame, with and without labels, a frame after a change of the
+// selection, and 4096 x 4096 BMP, PNG and JPEG exports of it. Needs a display; without an
+// off-screen OpenGL context it stops with an error and exit status 1:
+//   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/release/bench/bench_draw
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "files/picture_export.h"
@@ -98,30 +101,82 @@ TBenchScene& Scene() {
   return scene;
 }
 
-void BM_Frame(benchmark::State& state) {
-  TBenchScene& scene = Scene();
+// Set when a benchmark could not draw, so that the run ends with a failure.
+bool Failed = false;
+
+std::unique_ptr<TGlxOffscreen> OffscreenContext(benchmark::State& state) {
   std::string error;
-  const auto context = TGlxOffscreen::Create(error);
+  auto context = TGlxOffscreen::Create(error);
   if (!context) {
     state.SkipWithError(("no off-screen OpenGL: " + error).c_str());
-    return;
+    Failed = true;
   }
+  return context;
+}
+
+// Frames as a user panning sees them: the view moves by a pixel between frames, so each frame
+// places the geometry anew but builds nothing. The first frames (shader compilation, the
+// build of the arrays) are drawn before the timing starts.
+void BM_Frame(benchmark::State& state) {
+  TBenchScene& scene = Scene();
+  const auto context = OffscreenContext(state);
+  if (!context) return;
   ShowNames = state.range(0) != 0;
   TDrawContext dc;
   InitGLScene(dc);
   {
     const TFramebuffer fb(kWidth, kHeight);
-    for (auto _ : state) {
+    const auto frame = [&](std::int64_t k) {
+      scene.ws.OffsetX = float(k % 2);
       DrawGraph(scene.ws, dc, CentredScene(kWidth, kHeight));
       glFinish();
-    }
+    };
+    for (int k = 0; k < 3; ++k)
+      frame(k);
+    std::int64_t k = 0;
+    for (auto _ : state)
+      frame(k++);
+    scene.ws.OffsetX = 0;
   }
   FreeGLScene(dc);
   state.counters["fps"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.SetLabel(ShowNames ? "labels" : "no labels");
 }
-BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// Frames with labels after a click that selects or unselects a vertex: the arrays are built
+// again each frame.
+void BM_FrameAfterSelection(benchmark::State& state) {
+  TBenchScene& scene = Scene();
+  const auto context = OffscreenContext(state);
+  if (!context) return;
+  ShowNames = true;
+  TDrawContext dc;
+  InitGLScene(dc);
+  {
+    const TFramebuffer fb(kWidth, kHeight);
+    const TVertex v = scene.ws.Graph->GetVertex(0);
+    const auto frame = [&] {
+      if (v->Prop->Selected) {
+        scene.ws.UnselectVertex(v);
+      } else {
+        scene.ws.SelectVertex(v);
+      }
+      DrawGraph(scene.ws, dc, CentredScene(kWidth, kHeight));
+      glFinish();
+    };
+    for (int k = 0; k < 3; ++k)
+      frame();
+    for (auto _ : state)
+      frame();
+    if (v->Prop->Selected) scene.ws.UnselectVertex(v);
+  }
+  FreeGLScene(dc);
+  state.counters["fps"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FrameAfterSelection)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 // The 4096 x 4096 picture as BMP, PNG and JPEG: the drawing and reading of the tiles, and
 // each format's encoding.
@@ -147,8 +202,15 @@ void BM_Export4096(benchmark::State& state) {
   const std::string name = (std::filesystem::temp_directory_path() /
                             ("kavrino-bench-" + std::to_string(::getpid()) + "." + kind.Name))
                                .string();
-  for (auto _ : state)
-    kind.Save(&ws, name.c_str());
+  for (auto _ : state) {
+    try {
+      kind.Save(&ws, name.c_str());
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      Failed = true;
+      break;
+    }
+  }
   state.SetLabel(std::string(kind.Name) + " " + std::to_string(PictureBoxOf(ws).Width) + " x " +
                  std::to_string(PictureBoxOf(ws).Height));
   std::remove(name.c_str());
@@ -164,4 +226,18 @@ BENCHMARK(BM_Export4096)
 }  // namespace
 }  // namespace kavrino
 
-BENCHMARK_MAIN();
+// Fails loudly: without an off-screen context there is nothing to measure. The context made
+// here also keeps a connection to the X server through the run.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::string error;
+  const auto context = kavrino::TGlxOffscreen::Create(error);
+  if (!context) {
+    std::fprintf(stderr, "bench_draw: no off-screen OpenGL context: %s\n", error.c_str());
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return kavrino::Failed ? 1 : 0;
+}

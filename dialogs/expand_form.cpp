@@ -131,7 +131,7 @@ void TFormExpand::BuildObjectsPage() {
   ButtonSynDeleteAll =
       AddButton(TabSynonym, "ButtonSynDeleteAll", ResourceText(rsdeleteall), 104, top, 90);
   ButtonSynDeleteAll->OnClick = [this](TComponent& s) { ButtonSynDeleteAllClick(s); };
-  auto* label = New<TLabel>(this, "LabelSynLevel");
+  auto* label = New<TLabel>(this, "Label3");
   label->SetCaption(ResourceText(rslevel));
   label->SetBounds(212, top + 6, 48, 20);
   label->SetParent(TabSynonym);

@@ -1,6 +1,4 @@
 // What the query wizard's controls do: each handler changes the model and shows it again.
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "dialogs/organism_search.h"
@@ -11,27 +9,6 @@
 namespace kavrino {
 
 using namespace ui;
-
-namespace {
-
-// The file's lines joined by "\n", a line end's carriage return dropped; false when the file
-// cannot be read.
-bool ReadLines(const std::string& fileName, std::string& text) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(fileName, error)) return false;
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return false;
-  std::string lines, line;
-  for (bool first = true; std::getline(in, line); first = false) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines += (first ? "" : "\n") + line;
-  }
-  if (in.bad()) return false;
-  text = std::move(lines);
-  return true;
-}
-
-}  // namespace
 
 void TQueryWizardForm::ConnectHandlers() {
   EditSynonym->OnChange = [this](TComponent&) { model_.Synonym = EditSynonym->Text(); };
@@ -145,7 +122,7 @@ void TQueryWizardForm::ButtonDBEditClick(TComponent&) {
 void TQueryWizardForm::Button7Click(TComponent&) {
   if (!OpenDialog->Execute()) return;
   std::string text;
-  if (!ReadLines(OpenDialog->FileName(), text)) {
+  if (!ReadTextLines(OpenDialog->FileName(), text)) {
     MessageDlg("", ResourceText(rsfilecouldnotberead), TMsgDlgType::Warning, mbOK);
     return;
   }

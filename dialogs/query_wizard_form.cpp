@@ -11,36 +11,12 @@ TQueryWizardForm* AddObjectsWizardForm = nullptr;
 
 namespace {
 
-// Entries go to rows 1 to RowCount-2; the last row stays empty for the next entry.
 template <typename Row>
-void ShowRows(TStringGrid& grid, const std::vector<Row>& rows) {
-  grid.SetRowCount(int(rows.size()) + 2);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::vector<std::string> cells = Cells(rows[r]);
-    for (std::size_t c = 0; c < cells.size(); ++c)
-      grid.SetCells(int(c), int(r) + 1, cells[c]);
-  }
-  for (int c = 0; c < grid.ColCount(); ++c)
-    grid.SetCells(c, grid.RowCount() - 1, "");
-}
-
-bool SameItems(const TStringList& shown, const std::vector<TWizardItem>& items) {
-  if (shown.Count() != int(items.size())) return false;
-  for (int i = 0; i < shown.Count(); ++i)
-    if (shown.Strings(i) != items[std::size_t(i)].Name ||
-        shown.Objects(i) != items[std::size_t(i)].Id)
-      return false;
-  return true;
-}
-
-void ShowItems(TComboBox& combo, const std::vector<TWizardItem>& items, int index) {
-  if (!SameItems(combo.Items(), items)) {
-    combo.Items().Clear();
-    for (const TWizardItem& item : items)
-      combo.Items().Add(item.Name, item.Id);
-    combo.ItemsChanged();
-  }
-  combo.SetItemIndex(index);
+std::vector<std::vector<std::string>> AllCells(const std::vector<Row>& rows) {
+  std::vector<std::vector<std::string>> cells;
+  for (const Row& row : rows)
+    cells.push_back(Cells(row));
+  return cells;
 }
 
 }  // namespace
@@ -131,8 +107,8 @@ void TQueryWizardForm::ShowAll() {
 
 void TQueryWizardForm::ShowInputs() {
   EditSynonym->SetText(model_.Synonym);
-  ShowItems(*ComboBoxType, model_.Types(), model_.TypeIndex());
-  ShowItems(*ComboBoxDBName, model_.DatabaseNames(), model_.DatabaseNameIndex());
+  ShowComboItems(*ComboBoxType, model_.Types(), model_.TypeIndex());
+  ShowComboItems(*ComboBoxDBName, model_.DatabaseNames(), model_.DatabaseNameIndex());
   MemoDBLinks->SetText(model_.DatabaseIds);
   EditOrganism->SetText(model_.Organism);
   const bool levels = model_.LevelsEnabled();
@@ -162,15 +138,15 @@ void TQueryWizardForm::ShowFilterChecks() {
 }
 
 void TQueryWizardForm::ShowSynonymRows() {
-  ShowRows(*SynGrid, model_.SynonymRows());
+  ShowGridRows(*SynGrid, AllCells(model_.SynonymRows()));
 }
 
 void TQueryWizardForm::ShowDatabaseIdRows() {
-  ShowRows(*DBGrid, model_.DatabaseIdRows());
+  ShowGridRows(*DBGrid, AllCells(model_.DatabaseIdRows()));
 }
 
 void TQueryWizardForm::ShowOrganisms() {
-  ShowRows(*OrganismGrid, model_.Organisms());
+  ShowGridRows(*OrganismGrid, AllCells(model_.Organisms()));
 }
 
 }  // namespace kavrino

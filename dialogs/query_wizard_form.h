@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/filter_check_page.h"
+#include "dialogs/object_pages.h"
 #include "dialogs/query_choices.h"
 #include "dialogs/query_wizard_model.h"
 #include "model/resource_strings.h"
@@ -25,7 +26,7 @@ namespace kavrino {
 /// "Query wizard": start objects by synonym and by database identifier, organisms, and the
 /// database, object-type and interaction-type filters of a network query. The widgets mirror
 /// a TQueryWizardModel; every handler changes the model and shows it again.
-class TQueryWizardForm : public ui::TForm {
+class TQueryWizardForm : public ui::TForm, public TObjectPages {
  public:
   TQueryWizardForm(ui::TComponent* owner, TWizardUse use);
   ~TQueryWizardForm() override;
@@ -51,40 +52,16 @@ class TQueryWizardForm : public ui::TForm {
   };
 
   ui::TPageControl* PageControl;
-  ui::TTabSheet *TabSynonym, *TabDBLinks, *TabOrganism, *TabDBFilter, *TabObjTypeFilter,
-      *TabInteractionType;
+  ui::TTabSheet *TabDBFilter, *TabObjTypeFilter, *TabInteractionType;
   ui::TPanel* MainPanel;
   ui::TButton *ButtonBack, *ButtonOK, *ButtonReset, *ButtonCancel, *ButtonForward;
-  // Synonyms.
-  ui::TStringGrid* SynGrid;
-  ui::TButton *ButtonSynEdit, *ButtonSynDelete, *ButtonSynDeleteAll, *ButtonSynAdd;
-  ui::TEdit* EditSynonym;
-  ui::TComboBox* ComboBoxType;
-  ui::TSpinEdit* SpinEditSynLevel;
-  ui::TCheckBox *OnlyDirect, *DirectOnlyType2;
-  ui::TComboBox* LevelCBox;
-  // Database links.
-  ui::TStringGrid* DBGrid;
-  ui::TButton *ButtonDBEdit, *ButtonDBDelete, *ButtonDBDeleteAll, *ButtonDBAdd, *OpenFileBitBtn;
-  ui::TMemo* MemoDBLinks;
-  ui::TComboBox* ComboBoxDBName;
-  ui::TSpinEdit* SpinEditDBLevel;
-  ui::TCheckBox *OnlyDirectDB, *DirectOnlyType2DB;
-  ui::TComboBox* LevelDBCBox;
-  ui::TOpenDialog* OpenDialog;
-  // Organisms.
-  ui::TStringGrid* OrganismGrid;
-  ui::TButton *Button1, *Button4, *Button2, *ButtonOrganism;
-  ui::TEdit* EditOrganism;
+  ui::TComboBox *LevelCBox, *LevelDBCBox;
   // Filters, in page order.
   TFilterCheckPage* Filters[3];
   ui::TCheckGroup *CheckDatabase, *CheckObjectType, *CheckInteractionType;
 
  private:
   void CreatePages();
-  void CreateSynonymPage();
-  void CreateDatabaseLinksPage();
-  void CreateOrganismPage();
   TFilterCheckPage* CreateFilterPage(ui::TTabSheet* page, TWizardFilter filter,
                                      TResourceString caption,
                                      const std::array<const char*, 3>& names);

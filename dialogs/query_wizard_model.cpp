@@ -13,18 +13,6 @@ namespace kavrino {
 
 namespace {
 
-std::vector<TWizardItem> AnyAnd(const TStringList& names) {
-  std::vector<TWizardItem> items{{ResourceText(rsany), 0}};
-  for (int i = 0; i < names.Count(); ++i)
-    items.push_back({names.Strings(i), std::int32_t(names.Objects(i))});
-  return items;
-}
-
-template <typename Row>
-void EraseAt(std::vector<Row>& rows, int row) {
-  if (row >= 0 && row < int(rows.size())) rows.erase(rows.begin() + row);
-}
-
 std::int32_t SpeciesId(std::string_view text) {
   std::int32_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -55,8 +43,8 @@ void TQueryWizardModel::Refill() {
   filters_[0].Fill(d.InteractionDatabases);
   filters_[1].Fill(d.EntityNames);
   filters_[2].Fill(d.InteractionTypeNames);
-  types_ = AnyAnd(d.EntityNames);
-  databaseNames_ = AnyAnd(d.DatabaseNames);
+  types_ = ItemsWithAny(d.EntityNames);
+  databaseNames_ = ItemsWithAny(d.DatabaseNames);
 }
 
 void TQueryWizardModel::Reset() {
@@ -122,12 +110,7 @@ void TQueryWizardModel::ApplyOnlyDirect() {
 }
 
 bool TQueryWizardModel::AddHit(const TComponentMatch& hit) {
-  const std::string id = std::to_string(hit.ComponentId);
-  const std::string type = std::to_string(hit.ComponentType);
-  for (const TSynonymRow& row : synonymRows_)
-    if (row.ComponentId == id && row.ComponentType == type) return false;
-  synonymRows_.push_back({hit.Name, hit.EntityName, hit.ScientificName,
-                          std::to_string(synonymLevel_), id, type, std::to_string(hit.SpeciesId)});
+  if (!AddObjectRow(synonymRows_, hit, std::to_string(synonymLevel_))) return false;
   AddOrganismRow(organisms_, hit.ScientificName, synonymRows_.back().OrganismId);
   return true;
 }
@@ -137,24 +120,15 @@ void TQueryWizardModel::SetSynonymRowLevel(int row, std::string_view level) {
 }
 
 void TQueryWizardModel::DeleteSynonymRow(int row) {
-  EraseAt(synonymRows_, row);
+  EraseRow(synonymRows_, row);
 }
 
 bool TQueryWizardModel::AddDatabaseIds() {
-  if (DatabaseIds.empty()) return false;
   const TWizardItem none{"", 0};
   const TWizardItem& database =
       databaseNameIndex_ < 0 ? none : databaseNames_[std::size_t(databaseNameIndex_)];
-  std::string_view text = DatabaseIds;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    if (!line.empty())
-      databaseIdRows_.push_back({std::string(line), database.Name, std::to_string(databaseLevel_),
-                                 std::to_string(database.Id)});
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
+  if (!AddDatabaseIdRows(databaseIdRows_, DatabaseIds, database, std::to_string(databaseLevel_)))
+    return false;
   DatabaseIds.clear();
   return true;
 }
@@ -177,7 +151,7 @@ void TQueryWizardModel::SetDatabaseIdRowLevel(int row, std::string_view level) {
 }
 
 void TQueryWizardModel::DeleteDatabaseIdRow(int row) {
-  EraseAt(databaseIdRows_, row);
+  EraseRow(databaseIdRows_, row);
 }
 
 void TQueryWizardModel::AddOrganism(std::string_view name, std::string_view id) {
@@ -185,7 +159,7 @@ void TQueryWizardModel::AddOrganism(std::string_view name, std::string_view id) 
 }
 
 void TQueryWizardModel::DeleteOrganism(int row) {
-  EraseAt(organisms_, row);
+  EraseRow(organisms_, row);
 }
 
 void TQueryWizardModel::SetChecked(TWizardFilter filter, int item, bool checked) {

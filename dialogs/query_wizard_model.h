@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/filter_list.h"
+#include "dialogs/object_rows.h"
 #include "dialogs/query_choices.h"
 #include "kb/knowledge_source.h"
 
@@ -15,27 +16,6 @@ namespace kavrino {
 /// What a query wizard instance is for: a new network, or objects added to the current one
 /// (that instance shows "Dont connect with existed objects").
 enum class TWizardUse { NewNetwork, AddObjects };
-
-/// A start object found by synonym, as the "Synonyms" grid shows it: name, type name,
-/// organism, level, then the hidden object id, type id and species id ("-1" for none).
-struct TSynonymRow {
-  std::string Name, Type, Organism, Level, ComponentId, ComponentType, OrganismId;
-  bool operator==(const TSynonymRow&) const = default;
-};
-
-/// A start object named by a database identifier: the identifier as typed, the database's
-/// name ("Any" for any), level, and the hidden database id ("0" for any).
-struct TDatabaseIdRow {
-  std::string Id, DatabaseName, Level, DatabaseId;
-  bool operator==(const TDatabaseIdRow&) const = default;
-};
-
-/// A dictionary entry offered in a drop-down or a filter list.
-struct TWizardItem {
-  std::string Name;
-  std::int32_t Id = 0;
-  bool operator==(const TWizardItem&) const = default;
-};
 
 /// The three filter pages, in page order.
 enum class TWizardFilter { Databases, ObjectTypes, InteractionTypes };

@@ -23,52 +23,8 @@ T* Put(TComponent* owner, TWinControl* parent, std::string_view name, TRect r) {
   return control;
 }
 
-TButton* PutButton(TComponent* owner, TWinControl* parent, std::string_view name,
-                   TResourceString caption, TRect r) {
-  TButton* button = Put<TButton>(owner, parent, name, r);
-  button->SetCaption(ResourceText(caption));
-  return button;
-}
-
 TRect SideButtonBounds(int index) {
   return {kSideButtons, 8 + 36 * index, 90, 30};
-}
-
-TButton* SideButton(TComponent* owner, TWinControl* parent, std::string_view name,
-                    TResourceString caption, int index) {
-  return PutButton(owner, parent, name, caption, SideButtonBounds(index));
-}
-
-void PutLabel(TComponent* owner, TWinControl* parent, std::string_view name,
-              TResourceString caption, TPoint at) {
-  Put<TLabel>(owner, parent, name, {at.X, at.Y, 200, 18})->SetCaption(ResourceText(caption));
-}
-
-TStringGrid* PutGrid(TComponent* owner, TWinControl* parent, std::string_view name, int height,
-                     std::initializer_list<std::pair<TResourceString, int>> columns) {
-  TStringGrid* grid = Put<TStringGrid>(owner, parent, name, {8, 8, kGridWidth, height});
-  grid->SetColCount(int(columns.size()));
-  grid->SetFixedRows(1);
-  grid->SetRowCount(2);
-  int col = 0;
-  for (const auto& [title, width] : columns) {
-    grid->SetCells(col, 0, ResourceText(title));
-    grid->SetColWidth(col++, width);
-  }
-  return grid;
-}
-
-TSpinEdit* PutLevel(TComponent* owner, TWinControl* parent, std::string_view name, TRect r) {
-  TSpinEdit* spin = Put<TSpinEdit>(owner, parent, name, r);
-  spin->SetRange(0, 1);
-  return spin;
-}
-
-TCheckBox* PutBox(TComponent* owner, TWinControl* parent, std::string_view name,
-                  TResourceString caption, TRect r) {
-  TCheckBox* box = Put<TCheckBox>(owner, parent, name, r);
-  box->SetCaption(ResourceText(caption));
-  return box;
 }
 
 TTabSheet* PutPage(TComponent* owner, TPageControl* pages, std::string_view name,
@@ -83,15 +39,10 @@ TTabSheet* PutPage(TComponent* owner, TPageControl* pages, std::string_view name
 
 void TQueryWizardForm::CreatePages() {
   PageControl = Put<TPageControl>(this, this, "PageControl", {0, 0, 661, 435});
-  TabSynonym = PutPage(this, PageControl, "TabSynonym", rssynonyms);
-  TabDBLinks = PutPage(this, PageControl, "TabDBLinks", rsdatabaselinks);
-  TabOrganism = PutPage(this, PageControl, "TabOrganism", rsorganism);
+  BuildObjectPages(this, PageControl, true);
   TabDBFilter = PutPage(this, PageControl, "TabDBFilter", rsdatabasefilter);
   TabObjTypeFilter = PutPage(this, PageControl, "TabObjTypeFilter", rsobjecttypefilter);
   TabInteractionType = PutPage(this, PageControl, "TabInteractionType", rsinteractiontypefilter);
-  CreateSynonymPage();
-  CreateDatabaseLinksPage();
-  CreateOrganismPage();
   Filters[0] = CreateFilterPage(TabDBFilter, TWizardFilter::Databases, rsdatabases,
                                 {"Database", "CheckDatabase", "DB"});
   Filters[1] = CreateFilterPage(TabObjTypeFilter, TWizardFilter::ObjectTypes, rstypes,
@@ -101,80 +52,18 @@ void TQueryWizardForm::CreatePages() {
   CheckDatabase = Filters[0]->Group;
   CheckObjectType = Filters[1]->Group;
   CheckInteractionType = Filters[2]->Group;
-  PageControl->SetActivePageIndex(0);
-  PageControl->OnChange = [this](TComponent&) { model_.SetPage(PageControl->ActivePageIndex()); };
-}
-
-void TQueryWizardForm::CreateSynonymPage() {
-  TTabSheet* page = TabSynonym;
-  SynGrid = PutGrid(this, page, "SynGrid", 250,
-                    {{rsname, 240},
-                     {rstype, 96},
-                     {rsorganism, 125},
-                     {rslevel, 60},
-                     {rscomponentid, 0},
-                     {rscomponenttype, 0},
-                     {rsorganismid, 0}});
-  ButtonSynEdit = SideButton(this, page, "ButtonSynEdit", rsedit, 0);
-  ButtonSynEdit->SetEnabled(false);
-  ButtonSynDelete = SideButton(this, page, "ButtonSynDelete", rsdelete, 1);
-  ButtonSynDeleteAll = SideButton(this, page, "ButtonSynDeleteAll", rsdeleteall, 2);
-  PutLabel(this, page, "LabelSynonym", rssynonym, {8, 266});
-  EditSynonym = Put<TEdit>(this, page, "EditSynonym", {8, 286, 240, 28});
-  PutLabel(this, page, "LabelType", rstype, {256, 266});
-  ComboBoxType = Put<TComboBox>(this, page, "ComboBoxType", {256, 286, 160, 28});
-  PutLabel(this, page, "LabelSynLevel", rslevel, {424, 266});
-  SpinEditSynLevel = PutLevel(this, page, "SpinEditSynLevel", {424, 286, 64, 28});
-  ButtonSynAdd = PutButton(this, page, "ButtonSynAdd", rsadd, {500, 285, 80, 30});
-  OnlyDirect = PutBox(this, page, "OnlyDirect", rsdirectrelationsonly, {8, 326, 240, 24});
-  DirectOnlyType2 =
-      PutBox(this, page, "DirectOnlyType2", rsdontconnectwithexistedobjects, {256, 326, 320, 24});
   synLevel_.Grid = SynGrid;
   synLevel_.Column = 3;
   LevelCBox = New<TComboBox>(this, "LevelCBox");
   synLevel_.Box = LevelCBox;
-  CreateLevelEditor(synLevel_, page, "LevelCBoxHost");
-}
-
-void TQueryWizardForm::CreateDatabaseLinksPage() {
-  TTabSheet* page = TabDBLinks;
-  DBGrid = PutGrid(this, page, "DBGrid", 200,
-                   {{rsdatabaseid, 236}, {rsdarabasename, 237}, {rslevel, 50}, {rsdbnameid, 0}});
-  ButtonDBEdit = SideButton(this, page, "ButtonDBEdit", rsedit, 0);
-  ButtonDBDelete = SideButton(this, page, "ButtonDBDelete", rsdelete, 1);
-  ButtonDBDeleteAll = SideButton(this, page, "ButtonDBDeleteAll", rsdeleteall, 2);
-  PutLabel(this, page, "LabelDBLinks", rsdatabaseids, {8, 214});
-  MemoDBLinks = Put<TMemo>(this, page, "MemoDBLinks", {8, 234, 240, 110});
-  MemoDBLinks->SetWordWrap(false);
-  OpenFileBitBtn = Put<TButton>(this, page, "OpenFileBitBtn", {256, 234, 32, 28});
-  OpenFileBitBtn->SetCaption(ResourceText(rsopenfilebutton));
-  OpenFileBitBtn->SetHint(ResourceText(rsopenfile));
-  PutLabel(this, page, "LabelDBName", rsdatabasename, {296, 214});
-  ComboBoxDBName = Put<TComboBox>(this, page, "ComboBoxDBName", {296, 234, 160, 28});
-  PutLabel(this, page, "LabelDBLevel", rslevel, {464, 214});
-  SpinEditDBLevel = PutLevel(this, page, "SpinEditDBLevel", {464, 234, 64, 28});
-  ButtonDBAdd = PutButton(this, page, "ButtonDBAdd", rsadd, {540, 233, 80, 30});
-  OnlyDirectDB = PutBox(this, page, "OnlyDirectDB", rsdirectrelationsonly, {8, 352, 240, 24});
-  DirectOnlyType2DB =
-      PutBox(this, page, "DirectOnlyType2DB", rsdontconnectwithexistedobjects, {256, 352, 320, 24});
-  OpenDialog = New<TOpenDialog>(this, "OpenDialog");
-  OpenDialog->SetTitle(ResourceText(rstitleopendialog));
+  CreateLevelEditor(synLevel_, TabSynonym, "LevelCBoxHost");
   dbLevel_.Grid = DBGrid;
   dbLevel_.Column = 2;
   LevelDBCBox = New<TComboBox>(this, "LevelDBCBox");
   dbLevel_.Box = LevelDBCBox;
-  CreateLevelEditor(dbLevel_, page, "LevelDBCBoxHost");
-}
-
-void TQueryWizardForm::CreateOrganismPage() {
-  TTabSheet* page = TabOrganism;
-  OrganismGrid = PutGrid(this, page, "OrganismGrid", 290, {{rsorganism, 512}, {rsspeciesid, 0}});
-  Button1 = SideButton(this, page, "Button1", rsedit, 0);
-  Button4 = SideButton(this, page, "Button4", rsdelete, 1);
-  Button2 = SideButton(this, page, "Button2", rsdeleteallorganisms, 2);
-  PutLabel(this, page, "LabelOrganism", rsorganism, {8, 306});
-  EditOrganism = Put<TEdit>(this, page, "EditOrganism", {8, 326, 300, 28});
-  ButtonOrganism = PutButton(this, page, "ButtonOrganism", rsadd, {316, 325, 80, 30});
+  CreateLevelEditor(dbLevel_, TabDBLinks, "LevelDBCBoxHost");
+  PageControl->SetActivePageIndex(0);
+  PageControl->OnChange = [this](TComponent&) { model_.SetPage(PageControl->ActivePageIndex()); };
 }
 
 // Names: the panel's and scroll bar's suffix, the group's name, the buttons' suffix.

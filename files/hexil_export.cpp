@@ -12,24 +12,13 @@
 #include "files/dictionary_lookup.h"
 #include "files/number_text.h"
 #include "files/replacing_file.h"
-#include "files/text_encoding.h"
+#include "files/xml_utils.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"
 
 namespace kavrino {
 
 namespace {
-
-// pugixml writes control characters as references that XML 1.0 forbids, and passes bytes
-// through as they are while the document says UTF-8.
-std::string XmlText(std::string_view text) {
-  std::string out = ValidUtf8(text);
-  for (char& c : out) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') c = ' ';
-  }
-  return out;
-}
 
 bool IsNameStart(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;

@@ -62,11 +62,16 @@ TPicture Fit(const TPicture& picture, std::int32_t side) {
 }  // namespace
 
 std::string IconFileName(std::string_view typeName, std::string_view suffix) {
+  return IconFileName(Settings.ImagePath, typeName, suffix);
+}
+
+std::string IconFileName(std::string_view folder, std::string_view typeName,
+                         std::string_view suffix) {
   std::string name = AsciiLowerCase(typeName);
   for (char& c : name)
     if (c == '/' || c == '\0') c = '_';
   if (!name.empty() && name.front() == '.') name.front() = '_';
-  return Settings.ImagePath + "/" + name + std::string(suffix);
+  return std::string(folder) + "/" + name + std::string(suffix);
 }
 
 std::optional<TPicture> LoadPicture(const std::string& fileName) {

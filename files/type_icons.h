@@ -19,6 +19,9 @@ extern std::vector<TPicture> TypeIcons;
 /// zero byte of the name becomes '_', and so does a leading '.', so that the file stays in
 /// the picture folder.
 std::string IconFileName(std::string_view typeName, std::string_view suffix);
+/// The same file name in the given picture folder.
+std::string IconFileName(std::string_view folder, std::string_view typeName,
+                         std::string_view suffix);
 
 /// The picture in a file whose extension names a kind of picture the program reads (".png",
 /// any letter case); nothing for other extensions. Throws EFOpenError or EImageError when the

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "files/text_encoding.h"
 #include "model/string_list.h"
 
 namespace kavrino {
@@ -77,6 +78,15 @@ std::string UnescapeXML(std::string_view text) {
   if (out.find('&') == std::string::npos) return out;
   for (const Entity& entity : kEntities)
     out = ReplaceAll(out, entity);
+  return out;
+}
+
+std::string XmlText(std::string_view text) {
+  std::string out = ValidUtf8(text);
+  for (char& c : out) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') c = ' ';
+  }
   return out;
 }
 

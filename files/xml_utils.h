@@ -16,4 +16,10 @@ std::string EscapeXML(std::string_view text);
 /// Entity names are matched without regard to letter case.
 std::string UnescapeXML(std::string_view text);
 
+/// Text that an XML 1.0 document in UTF-8 can hold as it stands, for a writer that escapes it
+/// (pugixml passes bytes through and writes control characters as references XML 1.0
+/// forbids): invalid UTF-8 is repaired as ValidUtf8 does, and control characters other than
+/// TAB, LF and CR become blanks.
+std::string XmlText(std::string_view text);
+
 }  // namespace kavrino

@@ -22,7 +22,14 @@ constexpr TEntry kEntries[] = {
 static_assert(std::size(kEntries) == kResourceStringCount);
 
 constexpr std::string_view GroupName(TResourceGroup group) {
-  return group == TResourceGroup::ULocale ? "ulocale" : "utexts";
+  switch (group) {
+    case TResourceGroup::ULocale:
+      return "ulocale";
+    case TResourceGroup::UTexts:
+      return "utexts";
+    default:
+      return "lclstrconsts";
+  }
 }
 
 using TTexts = std::array<std::string, kResourceStringCount>;

@@ -10,8 +10,10 @@
 namespace kavrino {
 
 /// The unit a resource string belongs to; its name in lower case, a dot and the string's
-/// name form the string's key in translation files ("ulocale.rsabout").
-enum class TResourceGroup : std::uint8_t { ULocale, UTexts };
+/// name form the string's key in translation files ("ulocale.rsabout"). LCLStrConsts holds the
+/// widget layer's own texts (standard buttons and dialog titles), translated from a file of
+/// their own.
+enum class TResourceGroup : std::uint8_t { ULocale, UTexts, LCLStrConsts };
 
 /// Every text the windows show (captions, hints, tab names, step captions, messages), by
 /// identifier. English is the built-in text; a translation replaces the current texts.

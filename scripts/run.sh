@@ -33,6 +33,7 @@ folder=build/run
 mkdir -p "$folder"
 cp "build/release/app/$program" "$folder/"
 [ -d data/Pic ] && cp -r data/Pic "$folder/"
+[ -d data/language ] && cp -r data/language "$folder/"
 if [ ! -e "$folder/Kavrino.cfg" ]; then
   (umask 077 && printf '[Database]\nStandAlong=1\n' >"$folder/Kavrino.cfg")
 fi

@@ -11,9 +11,9 @@ packages=(
   clang-format libqt5x11extras5-dev ccache lld
   # run time
   libmariadb3 libgl1-mesa-dri
-  # tests (locales: the definitions de_DE.UTF-8 is made from)
+  # tests (locales: the definitions de_DE.UTF-8 is made from; gettext: msgfmt checks the .po files)
   clang libclang-rt-14-dev xvfb xauth xdotool imagemagick mariadb-server libcpp-httplib-dev
-  libxml2-utils w3c-sgml-lib librsvg2-bin python3-networkx python3-igraph locales
+  libxml2-utils w3c-sgml-lib librsvg2-bin python3-networkx python3-igraph locales gettext
 )
 
 missing=()

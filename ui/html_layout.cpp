@@ -79,6 +79,7 @@ class BlockLayout {
     int w = m_.TextWidth(piece, bold);
     if (x_ + w > width_ && !line_.empty()) {
       NewLine(false);
+      wrapped_ = true;
       piece = word;
       w = m_.TextWidth(piece, bold);
     }
@@ -91,7 +92,8 @@ class BlockLayout {
       x_ = line_.back().Box.Rect.Left - left_ + line_.back().Box.Rect.Width;
       return;
     }
-    THtmlBox box{{left_ + x_, 0, w, m_.LineHeight()}, piece, {}, bold, link};
+    THtmlBox box{
+        {left_ + x_, 0, w, m_.LineHeight()}, piece, {}, bold, link, line_.empty() && wrapped_};
     line_.push_back({box, m_.LineHeight()});
     x_ += w;
   }
@@ -121,6 +123,7 @@ class BlockLayout {
     line_.clear();
     x_ = 0;
     pendingSpace_ = false;
+    wrapped_ = false;
   }
 
   void Table(const THtmlNode& table, bool bold, int link) {
@@ -170,6 +173,7 @@ class BlockLayout {
   int y_;
   int x_ = 0;
   bool pendingSpace_ = false;
+  bool wrapped_ = false;
   std::vector<Item> line_;
 };
 

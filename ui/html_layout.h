@@ -26,7 +26,8 @@ struct THtmlBox {
   std::string Text;    // empty for a picture
   std::string Source;  // the picture file
   bool Bold = false;
-  int Link = -1;  // index into THtmlLayout::Links, or -1
+  int Link = -1;         // index into THtmlLayout::Links, or -1
+  bool Wrapped = false;  // the first box of a line the text wrapped onto
 };
 
 struct THtmlLayout {

@@ -1,7 +1,10 @@
 #include "ui/html_view.h"
 
+#include <algorithm>
+
 #include "ui/application.h"
 #include "ui/backend.h"
+#include "ui/menu.h"
 
 namespace kavrino::ui {
 
@@ -19,12 +22,16 @@ class FixedMetrics : public THtmlMetrics {
 };
 }  // namespace
 
-THtmlView::THtmlView(TComponent* owner) : TWinControl(owner) {
+// Selected runs are drawn on a light blue, whatever the widget set's theme.
+constexpr TColor kSelectionColor = 0xFFD8A0;
+
+THtmlView::THtmlView(TComponent* owner) : TMouseControl(owner) {
   AttachPeer(Application().Backend().MakePeer(*this));
 }
 
 void THtmlView::SetHtml(std::string_view html) {
   document_ = ParseHtml(html);
+  selFirst_ = selLast_ = -1;
   Relayout();
 }
 
@@ -37,6 +44,8 @@ void THtmlView::Relayout() {
 
 void THtmlView::Resized() {
   TWinControl::Resized();
+  // The runs are new; an old selection would mean other text.
+  selFirst_ = selLast_ = -1;
   Relayout();
 }
 
@@ -50,6 +59,11 @@ void THtmlView::NativePaint(TCanvas& canvas, const TPictureSource& pictures) {
         canvas.Draw(box.Rect.Left, box.Rect.Top, *picture);
       continue;
     }
+    const int index = int(&box - layout_.Boxes.data());
+    if (index >= selFirst_ && index <= selLast_) {
+      canvas.Brush = {kSelectionColor, TBrushStyle::Solid};
+      canvas.FillRect(box.Rect);
+    }
     canvas.Font = Font();
     canvas.Font.Style = (box.Bold ? fsBold : 0) | (box.Link >= 0 ? fsUnderline : 0);
     if (box.Link >= 0) canvas.Font.Color = clBlue;
@@ -60,6 +74,64 @@ void THtmlView::NativePaint(TCanvas& canvas, const TPictureSource& pictures) {
 void THtmlView::NativeClick(TPoint p) {
   int link = layout_.LinkAt(p);
   if (link >= 0 && OnHotClick) OnHotClick(*this, layout_.Links[std::size_t(link)]);
+}
+
+void THtmlView::NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TMouseControl::NativeMouseDown(button, shift, x, y);
+  if (!IsEnabled() || button != TMouseButton::Left || (shift & ssDouble)) return;
+  pressed_ = true;
+  pressPoint_ = {x, y};
+  ClearSelection();
+  NativeClick({x, y});
+}
+
+void THtmlView::NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  TMouseControl::NativeMouseUp(button, shift, x, y);
+  if (!IsEnabled()) return;
+  if (button == TMouseButton::Right) {
+    if (popupMenu_) {
+      const TPoint screen = ClientToScreen({x, y - scrollTop_});
+      popupMenu_->Popup(screen.X, screen.Y);
+    }
+    return;
+  }
+  if (button != TMouseButton::Left || !pressed_) return;
+  pressed_ = false;
+  const int a = RunAt(pressPoint_), b = RunAt({x, y});
+  // A click without a move selects nothing.
+  if (pressPoint_.X == x && pressPoint_.Y == y) return;
+  selFirst_ = std::max(std::min(a, b), 0);
+  selLast_ = std::max(a, b);
+  if (selLast_ < 0 || layout_.Boxes.empty()) selFirst_ = selLast_ = -1;
+  Changed(TChange::Items);
+}
+
+void THtmlView::ClearSelection() {
+  if (selFirst_ < 0) return;
+  selFirst_ = selLast_ = -1;
+  Changed(TChange::Items);
+}
+
+int THtmlView::RunAt(TPoint p) const {
+  int found = -1;
+  for (std::size_t i = 0; i < layout_.Boxes.size(); ++i) {
+    const TRect& r = layout_.Boxes[i].Rect;
+    if (r.Top + r.Height <= p.Y || (r.Top <= p.Y && r.Left <= p.X)) found = int(i);
+  }
+  return found;
+}
+
+std::string THtmlView::SelectedText() const {
+  std::string text;
+  const THtmlBox* previous = nullptr;
+  for (int i = std::max(selFirst_, 0); i <= selLast_; ++i) {
+    const THtmlBox& box = layout_.Boxes[std::size_t(i)];
+    if (box.Text.empty()) continue;
+    if (previous && previous->Rect.Top != box.Rect.Top) text += box.Wrapped ? " " : "\n";
+    text += box.Text;
+    previous = &box;
+  }
+  return text;
 }
 
 }  // namespace kavrino::ui

@@ -8,14 +8,18 @@
 #include "ui/canvas.h"
 #include "ui/html_document.h"
 #include "ui/html_layout.h"
-#include "ui/win_control.h"
+#include "ui/mouse_control.h"
 
 namespace kavrino::ui {
 
+class TPopupMenu;
+
 /// Shows a simple HTML page (see ParseHtml), scrolled vertically when it is taller than the
-/// view. A click on a link calls OnHotClick with the link's target. The native side gives
-/// the text measures; without one a fixed-width face of 7 by 16 pixels is assumed.
-class THtmlView : public TWinControl {
+/// view. A click on a link calls OnHotClick with the link's target. Dragging with the left
+/// button selects the text runs from the one under the press to the one under the release;
+/// the right button opens the pop-up menu. The native side gives the text measures; without
+/// one a fixed-width face of 7 by 16 pixels is assumed.
+class THtmlView : public TMouseControl {
  public:
   explicit THtmlView(TComponent* owner);
   /// Replaces the page.
@@ -25,6 +29,15 @@ class THtmlView : public TWinControl {
   const THtmlLayout& Layout() const { return layout_; }
   /// Height of the laid-out content in pixels, margins included.
   int ContentHeight() const { return layout_.Height; }
+  /// The selected text: runs of one line joined as shown, a line the text wrapped onto
+  /// after a blank, other lines after a line feed. Empty without a selection.
+  std::string SelectedText() const;
+  bool HasSelection() const { return selFirst_ >= 0; }
+  void ClearSelection();
+  /// How far the page is scrolled down, in pixels; mouse events come in page pixels.
+  int ScrollTop() const { return scrollTop_; }
+  /// The menu the right button opens, or nullptr.
+  void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
   static constexpr int Margin = 3;
 
   std::function<void(TComponent& sender, const std::string& target)> OnHotClick;
@@ -34,6 +47,9 @@ class THtmlView : public TWinControl {
 
   /// Entries of native events: a click at a point of the page; the measures changed.
   void NativeClick(TPoint p);
+  void NativeScrolled(int top) { scrollTop_ = top; }
+  void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void NativeMetricsChanged() { Relayout(); }
   /// Entry of the native paint event: the page on its background, links blue and
   /// underlined, in the view's font; the canvas's origin is the page's top-left corner.
@@ -44,8 +60,16 @@ class THtmlView : public TWinControl {
 
  private:
   void Relayout();
+  /// The last text run that starts before p in reading order, or -1.
+  int RunAt(TPoint p) const;
   THtmlNode document_;
   THtmlLayout layout_;
+  TPoint pressPoint_;
+  bool pressed_ = false;
+  int selFirst_ = -1;
+  int selLast_ = -1;
+  TPopupMenu* popupMenu_ = nullptr;
+  int scrollTop_ = 0;
 };
 
 }  // namespace kavrino::ui

@@ -160,6 +160,31 @@ void BuildIconTextures(TDrawContext& dc) {
               0.96875f);
 }
 
+// Each image keeps its rows bottom-up in its cell; what no image covers is transparent.
+void BuildIconAtlas(TDrawContext& dc) {
+  const std::size_t n = TypeIconPixels.size();
+  std::int32_t cells = 1;
+  while (std::size_t(cells) * std::size_t(cells) < n + 1)
+    cells *= 2;
+  const std::size_t side = 128 * std::size_t(cells);
+  TByteArray atlas(side * side * 4, 0);
+  const auto place = [&](std::size_t cell, const TByteArray& pixels, std::size_t imageSide) {
+    if (pixels.size() != imageSide * imageSide * 4) return;
+    const std::size_t left = 128 * (cell % std::size_t(cells)),
+                      bottom = 128 * (cell / std::size_t(cells));
+    for (std::size_t row = 0; row < imageSide; ++row) {
+      std::copy_n(&pixels[row * imageSide * 4], imageSide * 4,
+                  &atlas[((bottom + row) * side + left) * 4]);
+    }
+  };
+  for (std::size_t i = 0; i < n; ++i)
+    place(i, TypeIconPixels[i], 128);
+  place(n, InteractionIconPixels, 16);
+  glGenTextures(1, &dc.IconAtlas);
+  dc.IconAtlasCells = cells;
+  UploadTexture(dc.IconAtlas, GL_RGBA, GLsizei(side), atlas);
+}
+
 }  // namespace
 
 void InitGLScene(TDrawContext& dc) {
@@ -185,6 +210,7 @@ void InitGLScene(TDrawContext& dc) {
   glGenTextures(1, &dc.InteractionTexture);
   dc.InteractionIconList = glGenLists(1);
   BuildIconTextures(dc);
+  BuildIconAtlas(dc);
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
@@ -201,6 +227,7 @@ void FreeGLScene(TDrawContext& dc) {
   }
   glDeleteTextures(1, &dc.InteractionTexture);
   glDeleteLists(dc.InteractionIconList, 1);
+  glDeleteTextures(1, &dc.IconAtlas);
   dc = TDrawContext{};
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kavrino {
 
-/// The display lists and textures of the scene in one OpenGL context; every field is an
-/// OpenGL name, 0 before InitGLScene. Each context draws with its own: the on-screen view with
+class TFrameBatches;
+
+/// The display lists and textures of the scene in one OpenGL context; the unsigned fields are
+/// OpenGL names, 0 before InitGLScene. Each context draws with its own: the on-screen view with
 /// DrawContext, a picture export with one of its own.
 struct TDrawContext {
   std::uint32_t SelectMark = 0;        ///< square over a selected vertex, half size 19
@@ -19,6 +22,14 @@ struct TDrawContext {
   std::uint32_t InteractionIconList = 0;
   std::vector<std::uint32_t> IconTextures;  ///< n, in the order of EntityNames
   std::uint32_t InteractionTexture = 0;
+  /// The icon images of IconTextures and InteractionTexture side by side, one 128 x 128 cell
+  /// each (the interaction's last, in its cell's bottom-left corner), IconAtlasCells cells a
+  /// side: the frame draws every icon from it in one go.
+  std::uint32_t IconAtlas = 0;
+  std::int32_t IconAtlasCells = 0;
+  /// The vertex arrays of the frames drawn with this scene, kept between frames; FreeGLScene
+  /// drops them.
+  mutable std::shared_ptr<TFrameBatches> Batches;
 };
 
 /// The scene of the on-screen view.

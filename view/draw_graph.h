@@ -21,12 +21,13 @@ struct TSceneRect {
 TSceneRect CentredScene(std::int32_t width, std::int32_t height);
 
 /// Draws one frame of the workspace's graph (it must have one) into the current viewport with
-/// dc's lists: clears colour and depth, sets an orthographic projection onto scene (depth 0
+/// dc's scene: clears colour and depth, sets an orthographic projection onto scene (depth 0
 /// to 35) and an identity model-view; then the visible edges as stippled lines with their
 /// arrow heads, the visible vertices as icons with their labels when ShowNames is set, and a
-/// translucent square over each selected vertex. A scene not built shows only the clear, an
-/// object type it was built without no icon. Changes nothing in the model. Linear in the
-/// visible elements plus the label characters.
+/// translucent square over each selected vertex, in a few vertex-array draws whose arrays dc
+/// keeps (TFrameBatches). A scene not built shows only the clear, an object type it was built
+/// without no icon. Changes nothing in the model. Linear in the visible elements plus the
+/// label characters.
 void DrawGraph(const TWorkSpace& ws, const TDrawContext& dc, const TSceneRect& scene);
 
 /// The rubber band between two window points of the drawing control (y down), translucent

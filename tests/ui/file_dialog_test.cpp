@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "model/resource_strings.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/open_dialog.h"
+#include "ui/select_directory_dialog.h"
 
 namespace kavrino::ui::testing {
 namespace {
@@ -47,6 +49,22 @@ TEST_F(FileDialogTest, EscapeCancelsAnOpenDialog) {
   user().CancelFileDialog("Open file");
   EXPECT_FALSE(dialog.Execute());
   EXPECT_EQ(dialog.FileName(), "kept.zel");
+}
+
+// Dialogs opened without a title show the widget layer's own, in the current language; on a
+// display the dialog is found by that title.
+TEST_F(FileDialogTest, DialogsWithoutATitleShowTheWidgetLayersTranslatedOne) {
+  SetResourceText(rsstdopenfiletitle, "Ouvrir un fichier");
+  SetResourceText(rsstdselectfoldertitle, "Choisir un dossier");
+  TOpenDialog open(form.get());
+  open.SetInitialDir(folder.string());
+  user().CancelFileDialog("Ouvrir un fichier");
+  EXPECT_FALSE(open.Execute());
+  TSelectDirectoryDialog directory(form.get());
+  directory.SetInitialDir(folder.string());
+  user().CancelFileDialog("Choisir un dossier");
+  EXPECT_FALSE(directory.Execute());
+  ResetResourceTexts();
 }
 
 }  // namespace

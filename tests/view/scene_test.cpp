@@ -1,6 +1,7 @@
 #include <GL/gl.h>
 
 #include <string>
+#include <vector>
 
 #include "files/type_icons.h"
 #include "model/common_variables.h"
@@ -43,13 +44,45 @@ TEST_F(SceneTest, FreeingDeletesExactlyWhatWasBuilt) {
                                    built.BigIconLists + 1, built.InteractionIconList}) {
     EXPECT_FALSE(glIsList(list)) << list;
   }
-  for (const std::uint32_t texture : {built.FontTextureId, built.IconTextures[0],
-                                      built.IconTextures[1], built.InteractionTexture}) {
+  for (const std::uint32_t texture :
+       {built.FontTextureId, built.IconTextures[0], built.IconTextures[1], built.InteractionTexture,
+        built.IconAtlas}) {
     EXPECT_FALSE(glIsTexture(texture)) << texture;
   }
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   InitGLScene(dc);
   EXPECT_EQ(dc.IconTextures.size(), 5u);
+}
+
+// Five object types and the interaction take a 4 x 4 atlas of 128-pixel cells, row by row
+// from the bottom, each image in its cell's bottom-left corner.
+TEST_F(SceneTest, TheIconAtlasHoldsEveryIconImageInItsCell) {
+  FreeGLScene(dc);
+  UseTypes(5);
+  InitGLScene(dc);
+  ASSERT_EQ(dc.IconAtlasCells, 4);
+  constexpr std::size_t side = 512;
+  std::vector<std::uint8_t> atlas(side * side * 4);
+  glBindTexture(GL_TEXTURE_2D, dc.IconAtlas);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, atlas.data());
+  const auto cellRow = [&](std::size_t cell, std::size_t row, std::size_t bytes) {
+    const std::size_t at = ((128 * (cell / 4) + row) * side + 128 * (cell % 4)) * 4;
+    return std::vector<std::uint8_t>(atlas.begin() + std::ptrdiff_t(at),
+                                     atlas.begin() + std::ptrdiff_t(at + bytes));
+  };
+  for (std::size_t cell = 0; cell < 5; ++cell) {
+    for (const std::size_t row : {0u, 40u, 127u}) {
+      const auto* image = &TypeIconPixels[cell][row * 512];
+      EXPECT_EQ(cellRow(cell, row, 512), std::vector<std::uint8_t>(image, image + 512))
+          << cell << ", " << row;
+    }
+  }
+  for (const std::size_t row : {0u, 15u}) {
+    const auto* image = &InteractionIconPixels[row * 64];
+    EXPECT_EQ(cellRow(5, row, 64), std::vector<std::uint8_t>(image, image + 64)) << row;
+  }
+  EXPECT_EQ(cellRow(5, 16, 512), std::vector<std::uint8_t>(512, 0));
+  EXPECT_EQ(cellRow(15, 0, 512), std::vector<std::uint8_t>(512, 0));
 }
 
 TEST_F(SceneTest, WithoutObjectTypesOnlyTheInteractionIconExists) {

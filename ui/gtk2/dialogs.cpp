@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/resource_strings.h"
 #include "ui/application.h"
 #include "ui/color_dialog.h"
 #include "ui/font_dialog.h"
@@ -38,6 +39,33 @@ gint Run(GtkWidget* dialog) {
   return response;
 }
 
+std::string ButtonText(TModalResult result) {
+  return ResourceText(result == TModalResult::Yes  ? rsstdyes
+                      : result == TModalResult::No ? rsstdno
+                      : result == TModalResult::OK ? rsstdok
+                                                   : rsstdcancel);
+}
+
+// A dialog opened without a title shows the widget layer's own.
+std::string TitleOr(const std::string& title, TResourceString standard) {
+  return title.empty() ? ResourceText(standard) : title;
+}
+
+void Relabel(GtkWidget* button, TResourceString text) {
+  gtk_button_set_use_stock(GTK_BUTTON(button), FALSE);
+  gtk_button_set_label(GTK_BUTTON(button), ResourceText(text).c_str());
+}
+
+// The colour and font dialogs come with stock buttons; ours carry the translated texts.
+void RelabelOkCancel(GtkWidget* dialog) {
+  GtkWidget *ok = nullptr, *cancel = nullptr;
+  g_object_get(dialog, "ok-button", &ok, "cancel-button", &cancel, nullptr);
+  if (ok) Relabel(ok, rsstdok);
+  if (cancel) Relabel(cancel, rsstdcancel);
+  if (ok) g_object_unref(ok);
+  if (cancel) g_object_unref(cancel);
+}
+
 }  // namespace
 
 GtkWindow* DialogParent() {
@@ -70,12 +98,8 @@ TModalResult ShowMessageBox(const TMessageRequest& r) {
       {mbOK, TModalResult::OK},
       {mbCancel, TModalResult::Cancel}};
   for (auto [flag, result] : kButtons) {
-    if (!(r.Buttons & flag)) continue;
-    const char* stock = result == TModalResult::Yes  ? GTK_STOCK_YES
-                        : result == TModalResult::No ? GTK_STOCK_NO
-                        : result == TModalResult::OK ? GTK_STOCK_OK
-                                                     : GTK_STOCK_CANCEL;
-    gtk_dialog_add_button(GTK_DIALOG(dialog), stock, gint(result));
+    if (r.Buttons & flag)
+      gtk_dialog_add_button(GTK_DIALOG(dialog), ButtonText(result).c_str(), gint(result));
   }
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), gint(r.Default));
   gint response = Run(dialog);
@@ -85,8 +109,8 @@ TModalResult ShowMessageBox(const TMessageRequest& r) {
 
 bool InputQuery(TInputRequest& r) {
   GtkWidget* dialog = gtk_dialog_new_with_buttons(
-      r.Caption.c_str(), DialogParent(), GTK_DIALOG_MODAL, GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL,
-      GTK_STOCK_OK, GTK_RESPONSE_OK, nullptr);
+      r.Caption.c_str(), DialogParent(), GTK_DIALOG_MODAL, ButtonText(TModalResult::Cancel).c_str(),
+      GTK_RESPONSE_CANCEL, ButtonText(TModalResult::OK).c_str(), GTK_RESPONSE_OK, nullptr);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
   GtkWidget* area = gtk_dialog_get_content_area(GTK_DIALOG(dialog));
   GtkWidget* entry = gtk_entry_new();
@@ -105,9 +129,10 @@ bool InputQuery(TInputRequest& r) {
 bool ExecuteFileDialog(TOpenDialog& d) {
   bool save = d.IsSave();
   GtkWidget* dialog = gtk_file_chooser_dialog_new(
-      d.Title().empty() ? nullptr : d.Title().c_str(), DialogParent(),
-      save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, GTK_STOCK_CANCEL,
-      GTK_RESPONSE_CANCEL, save ? GTK_STOCK_SAVE : GTK_STOCK_OPEN, GTK_RESPONSE_ACCEPT, nullptr);
+      TitleOr(d.Title(), save ? rsstdsavefiletitle : rsstdopenfiletitle).c_str(), DialogParent(),
+      save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
+      ResourceText(rsstdcancel).c_str(), GTK_RESPONSE_CANCEL,
+      ResourceText(save ? rsstdsave : rsstdopen).c_str(), GTK_RESPONSE_ACCEPT, nullptr);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   std::vector<GtkFileFilter*> filters;
   for (const TFileFilter& f : d.Filters()) {
@@ -155,7 +180,8 @@ bool ExecuteFileDialog(TOpenDialog& d) {
 }
 
 bool ExecuteColorDialog(TColorDialog& d) {
-  GtkWidget* dialog = gtk_color_selection_dialog_new(d.Title().c_str());
+  GtkWidget* dialog = gtk_color_selection_dialog_new(TitleOr(d.Title(), rsstdcolortitle).c_str());
+  RelabelOkCancel(dialog);
   GtkColorSelection* selection = GTK_COLOR_SELECTION(
       gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(dialog)));
   GdkColor color = GdkColorOf(d.Color());
@@ -171,8 +197,10 @@ bool ExecuteColorDialog(TColorDialog& d) {
 }
 
 bool ExecuteFontDialog(TFontDialog& d) {
-  GtkWidget* dialog = gtk_font_selection_dialog_new(d.Title().c_str());
+  GtkWidget* dialog = gtk_font_selection_dialog_new(TitleOr(d.Title(), rsstdfonttitle).c_str());
   GtkFontSelectionDialog* fsd = GTK_FONT_SELECTION_DIALOG(dialog);
+  Relabel(gtk_font_selection_dialog_get_ok_button(fsd), rsstdok);
+  Relabel(gtk_font_selection_dialog_get_cancel_button(fsd), rsstdcancel);
   PangoFontDescription* start = FontDescription(d.Font());
   if (start) {
     gchar* name = pango_font_description_to_string(start);
@@ -202,9 +230,9 @@ bool ExecuteFontDialog(TFontDialog& d) {
 
 bool ExecuteFolderDialog(TSelectDirectoryDialog& d) {
   GtkWidget* dialog = gtk_file_chooser_dialog_new(
-      d.Title().empty() ? nullptr : d.Title().c_str(), DialogParent(),
-      GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL, GTK_STOCK_OPEN,
-      GTK_RESPONSE_ACCEPT, nullptr);
+      TitleOr(d.Title(), rsstdselectfoldertitle).c_str(), DialogParent(),
+      GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, ResourceText(rsstdcancel).c_str(), GTK_RESPONSE_CANCEL,
+      ResourceText(rsstdopen).c_str(), GTK_RESPONSE_ACCEPT, nullptr);
   if (!d.InitialDir().empty())
     gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), d.InitialDir().c_str());
   bool ok = Run(dialog) == GTK_RESPONSE_ACCEPT;

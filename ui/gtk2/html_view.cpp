@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ui/gtk2/canvas.h"
+#include "ui/gtk2/mouse.h"
 #include "ui/gtk2/peer.h"
 #include "ui/gtk2/peers.h"
 #include "ui/native_call.h"
@@ -24,10 +25,11 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     gtk_scrolled_window_add_with_viewport(GTK_SCROLLED_WINDOW(outer_), focus_);
     gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(outer_))), GTK_SHADOW_NONE);
     gtk_widget_show_all(gtk_bin_get_child(GTK_BIN(outer_)));
-    gtk_widget_add_events(focus_, GDK_BUTTON_PRESS_MASK | GDK_POINTER_MOTION_MASK);
+    ConnectMouse(focus_, view);
     g_signal_connect(focus_, "expose-event", G_CALLBACK(OnExpose), this);
-    g_signal_connect(focus_, "button-press-event", G_CALLBACK(OnPress), this);
     g_signal_connect(focus_, "motion-notify-event", G_CALLBACK(OnMotion), this);
+    g_signal_connect(gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(outer_)),
+                     "value-changed", G_CALLBACK(OnScrolled), &view);
     SyncAll();
   }
 
@@ -98,11 +100,9 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     return TRUE;
   }
 
-  static gboolean OnPress(GtkWidget*, GdkEventButton* e, gpointer self) {
-    if (e->button != 1 || e->type != GDK_BUTTON_PRESS) return FALSE;
-    THtmlView& view = static_cast<HtmlViewPeer*>(self)->view_;
-    NativeCall(&view, [&] { view.NativeClick({int(e->x), int(e->y)}); });
-    return FALSE;
+  static void OnScrolled(GtkAdjustment* adjustment, gpointer data) {
+    auto* view = static_cast<THtmlView*>(data);
+    NativeCall(view, [&] { view->NativeScrolled(int(gtk_adjustment_get_value(adjustment))); });
   }
 
   static gboolean OnMotion(GtkWidget* w, GdkEventMotion* e, gpointer self) {

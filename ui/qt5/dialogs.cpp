@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/resource_strings.h"
 #include "ui/application.h"
 #include "ui/color_dialog.h"
 #include "ui/font_dialog.h"
@@ -45,6 +47,26 @@ QString FilterText(const TFileFilter& f) {
   return Text(f.Name) + " (" + patterns + ")";
 }
 
+QString Resource(TResourceString id) {
+  return Text(ResourceText(id));
+}
+
+// A dialog opened without a title shows the widget layer's own.
+QString TitleOr(const std::string& title, TResourceString standard) {
+  return Text(title.empty() ? ResourceText(standard) : title);
+}
+
+// The standard buttons carry the translated texts rather than Qt's own.
+void RelabelButtons(QWidget& dialog) {
+  static constexpr std::pair<QDialogButtonBox::StandardButton, TResourceString> kTexts[] = {
+      {QDialogButtonBox::Ok, rsstdok},     {QDialogButtonBox::Cancel, rsstdcancel},
+      {QDialogButtonBox::Yes, rsstdyes},   {QDialogButtonBox::No, rsstdno},
+      {QDialogButtonBox::Open, rsstdopen}, {QDialogButtonBox::Save, rsstdsave}};
+  for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+    for (auto [standard, text] : kTexts)
+      if (QPushButton* button = box->button(standard)) button->setText(Resource(text));
+}
+
 }  // namespace
 
 QWidget* DialogParent() {
@@ -75,6 +97,10 @@ TModalResult ShowMessageBox(const TMessageRequest& r) {
                                            : result == TModalResult::OK ? QMessageBox::Ok
                                                                         : QMessageBox::Cancel;
     QPushButton* button = box.addButton(standard);
+    button->setText(Resource(result == TModalResult::Yes  ? rsstdyes
+                             : result == TModalResult::No ? rsstdno
+                             : result == TModalResult::OK ? rsstdok
+                                                          : rsstdcancel));
     if (result == r.Default) box.setDefaultButton(button);
     buttons.emplace_back(button, result);
   }
@@ -85,16 +111,23 @@ TModalResult ShowMessageBox(const TMessageRequest& r) {
 }
 
 bool InputQuery(TInputRequest& r) {
-  bool ok = false;
-  QString text = QInputDialog::getText(DialogParent(), Text(r.Caption), Text(r.Prompt),
-                                       QLineEdit::Normal, Text(r.Value), &ok);
-  if (ok) r.Value = Utf8(text);
-  return ok;
+  QInputDialog dialog(DialogParent());
+  dialog.setWindowTitle(Text(r.Caption));
+  dialog.setLabelText(Text(r.Prompt));
+  dialog.setTextValue(Text(r.Value));
+  dialog.setOkButtonText(Resource(rsstdok));
+  dialog.setCancelButtonText(Resource(rsstdcancel));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  r.Value = Utf8(dialog.textValue());
+  return true;
 }
 
 bool ExecuteFileDialog(TOpenDialog& d) {
-  QFileDialog dialog(DialogParent(), Text(d.Title()));
+  QFileDialog dialog(DialogParent(),
+                     TitleOr(d.Title(), d.IsSave() ? rsstdsavefiletitle : rsstdopenfiletitle));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setLabelText(QFileDialog::Accept, Resource(d.IsSave() ? rsstdsave : rsstdopen));
+  dialog.setLabelText(QFileDialog::Reject, Resource(rsstdcancel));
   std::vector<TFileFilter> filters = d.Filters();
   QStringList names;
   for (const TFileFilter& f : filters)
@@ -123,18 +156,22 @@ bool ExecuteFileDialog(TOpenDialog& d) {
 }
 
 bool ExecuteColorDialog(TColorDialog& d) {
-  QColor color = QColorDialog::getColor(QColorOf(d.Color()), DialogParent(), Text(d.Title()),
-                                        QColorDialog::DontUseNativeDialog);
-  if (!color.isValid()) return false;
-  d.SetColor(ColorOf(color));
+  QColorDialog dialog(QColorOf(d.Color()), DialogParent());
+  dialog.setWindowTitle(TitleOr(d.Title(), rsstdcolortitle));
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  RelabelButtons(dialog);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  d.SetColor(ColorOf(dialog.selectedColor()));
   return true;
 }
 
 bool ExecuteFontDialog(TFontDialog& d) {
-  bool ok = false;
-  QFont chosen = QFontDialog::getFont(&ok, QFontOf(d.Font()), DialogParent(), Text(d.Title()),
-                                      QFontDialog::DontUseNativeDialog);
-  if (!ok) return false;
+  QFontDialog dialog(QFontOf(d.Font()), DialogParent());
+  dialog.setWindowTitle(TitleOr(d.Title(), rsstdfonttitle));
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  RelabelButtons(dialog);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QFont chosen = dialog.selectedFont();
   TFont font = d.Font();
   font.Name = Utf8(chosen.family());
   font.Size = chosen.pointSize();
@@ -145,11 +182,14 @@ bool ExecuteFontDialog(TFontDialog& d) {
 }
 
 bool ExecuteFolderDialog(TSelectDirectoryDialog& d) {
-  QString folder = QFileDialog::getExistingDirectory(
-      DialogParent(), Text(d.Title()), Text(d.InitialDir()),
-      QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-  if (folder.isEmpty()) return false;
-  d.SetFileName(Utf8(folder));
+  QFileDialog dialog(DialogParent(), TitleOr(d.Title(), rsstdselectfoldertitle),
+                     Text(d.InitialDir()));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  dialog.setLabelText(QFileDialog::Accept, Resource(rsstdopen));
+  dialog.setLabelText(QFileDialog::Reject, Resource(rsstdcancel));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  d.SetFileName(Utf8(dialog.selectedFiles().front()));
   return true;
 }
 

@@ -4,12 +4,14 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <map>
 #include <optional>
 
 #include "ui/native_call.h"
 #include "ui/qt5/canvas.h"
+#include "ui/qt5/mouse.h"
 #include "ui/qt5/peer.h"
 #include "ui/qt5/peers.h"
 
@@ -26,7 +28,6 @@ class Page : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
@@ -45,6 +46,9 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFrameShape(QFrame::NoFrame);
     focus_ = page_;
+    forwarder_ = std::make_unique<MouseForwarder>(page_, view);
+    QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged,
+                     [&view](int top) { NativeCall(&view, [&] { view.NativeScrolled(top); }); });
     SyncAll();
   }
 
@@ -93,6 +97,7 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
  private:
   THtmlView& view_;
   Page* page_;
+  std::unique_ptr<MouseForwarder> forwarder_;
   mutable std::map<std::string, std::optional<TBitmap>> pictures_;
 };
 
@@ -103,12 +108,6 @@ void Page::paintEvent(QPaintEvent* e) {
       view.NativePaint(c, [this](const std::string& file) { return peer_.Picture(file); });
     });
   });
-}
-
-void Page::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return;
-  THtmlView& view = peer_.View();
-  NativeCall(&view, [&] { view.NativeClick({e->pos().x(), e->pos().y()}); });
 }
 
 void Page::mouseMoveEvent(QMouseEvent* e) {

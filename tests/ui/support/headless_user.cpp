@@ -247,6 +247,15 @@ class HeadlessUser : public TUser {
       m->NativeMouseUp(TMouseButton::Left, 0, p.X, p.Y);
     }
   }
+  void RightClickAt(TControl& c, TPoint p) override {
+    Hover(c, p);
+    if (auto* m = dynamic_cast<TMouseControl*>(&c)) {
+      NativeCall(m, [&] {
+        m->NativeMouseDown(TMouseButton::Right, ssRight, p.X, p.Y);
+        m->NativeMouseUp(TMouseButton::Right, 0, p.X, p.Y);
+      });
+    }
+  }
   void Hover(TControl& c, TPoint p) override {
     if (hovered_ && *hovered_ != &c)
       if (auto* before = dynamic_cast<TMouseControl*>(*hovered_)) before->NativeMouseLeave();

@@ -107,6 +107,8 @@ class TUser {
   virtual void ChooseOpenMenuItem(TPopupMenu& menu, int index) = 0;
   /// Clicks the left button at a point of a control, in its own pixels.
   virtual void ClickAt(TControl& control, TPoint p) = 0;
+  /// Clicks the right button at a point of a control, in its own pixels.
+  virtual void RightClickAt(TControl& control, TPoint p) = 0;
   /// Moves the pointer onto a point of a control, no button held.
   virtual void Hover(TControl& control, TPoint p) = 0;
   /// Presses the left button at from, moves over the middle to to and releases it there

@@ -348,6 +348,7 @@ class XUser : public TUser {
   }
 
   void ClickAt(TControl& c, TPoint p) override { Xdotool(At(c, p) + " click 1"); }
+  void RightClickAt(TControl& c, TPoint p) override { Xdotool(At(c, p) + " click 3"); }
   void Hover(TControl& c, TPoint p) override { Xdotool(At(c, p)); }
   void Drag(TControl& c, TPoint from, TPoint to) override {
     Xdotool(At(c, from) + " mousedown 1");

@@ -1,0 +1,19 @@
+// The Pathway wizard command: the wizard stays open beside the main window and runs its own
+// steps through it.
+
+#include "app/main_form.h"
+#include "dialogs/path_wizard_form.h"
+#include "kb/path_query.h"
+
+namespace kavrino {
+
+using namespace ui;
+
+void TMainForm::MenuPathQueryWizardClick(TComponent&) {
+  if (!PathWizardForm || runner_->Busy()) return;
+  PathWizardForm->OnFindPathways = [this](const TPathQuery& query) { RunPathwaySteps(query); };
+  PathWizardForm->SetVisible(true);
+  PathWizardForm->BringToFront();
+}
+
+}  // namespace kavrino

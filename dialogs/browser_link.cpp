@@ -1,0 +1,54 @@
+#include "dialogs/browser_link.h"
+
+#include "app/start_program.h"
+#include "model/log.h"
+#include "model/resource_strings.h"
+#include "model/string_list.h"
+
+namespace kavrino {
+
+bool IsOpenableAddress(std::string_view address) {
+  for (std::string_view scheme : {"http://", "https://", "ftp://", "mailto:"})
+    if (address.size() > scheme.size() &&
+        SameTextIgnoringCase(address.substr(0, scheme.size()), scheme))
+      return true;
+  return false;
+}
+
+std::optional<TProgramCall> BrowserCall(std::string_view browserCommand,
+                                        const std::string& address) {
+  TProgramCall call;
+  std::size_t i = 0;
+  while (i < browserCommand.size()) {
+    const std::size_t end = std::min(browserCommand.find(' ', i), browserCommand.size());
+    if (end > i) {
+      std::string word(browserCommand.substr(i, end - i));
+      if (call.Program.empty())
+        call.Program = std::move(word);
+      else
+        call.Args.push_back(std::move(word));
+    }
+    i = end + 1;
+  }
+  if (call.Program.empty()) return std::nullopt;
+  call.Args.push_back(address);
+  return call;
+}
+
+std::string OpenInBrowser(std::string_view browserCommand, const std::string& address) {
+  if (!IsOpenableAddress(address)) {
+    Log("ERROR: Link not opened: \"", address, "\"");
+    return FormatResource(rslinknotopened, {address});
+  }
+  const std::optional<TProgramCall> call = BrowserCall(browserCommand, address);
+  if (!call) {
+    Log("ERROR: No browser set");
+    return ResourceText(rsnobrowser);
+  }
+  const std::string error = StartProgram(call->Program, call->Args);
+  if (error.empty()) return {};
+  Log("Exception:EStartProgram ", error, " (", call->CommandLine(), ")");
+  return FormatResource(rscannotstartbrowser, {call->Program, error});
+}
+
+}  // namespace kavrino

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "dialogs/filter_check_page.h"
+#include "dialogs/object_pages.h"
+#include "dialogs/path_slot_editors.h"
+#include "ui/button.h"
+#include "ui/form.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
+
+namespace kavrino {
+
+/// The dialog of a pathway object slot: objects by synonym, objects by database identifier,
+/// organisms and object types, the query wizard's pages without levels. It edits the slot in
+/// the wizard's template through a TObjectSlotEditor and mirrors it. Not modal; closing hides
+/// it and runs OnClose, which the wizard sets.
+class TComponentPropertyForm : public ui::TForm, public TObjectPages {
+ public:
+  TComponentPropertyForm(ui::TComponent* owner, TPathTemplate& path, int slotIndex);
+
+  TObjectSlotEditor& Editor() { return editor_; }
+  /// The slot's position among the template's object slots.
+  int SlotIndex() const { return editor_.SlotIndex; }
+  void SetSlotIndex(int index) { editor_.SlotIndex = index; }
+
+  /// Takes the lists from the dictionaries when the knowledge base is connected; the slot's
+  /// checks stay.
+  void FillLists();
+  /// Empties the slot and unchecks its types.
+  void Reset();
+  /// Sets the captions from the current texts.
+  void ApplyLanguage();
+  /// Shows the slot again, after it changed outside the dialog.
+  void ShowAll();
+
+  ui::TPageControl* PageControl;
+  ui::TTabSheet* TabObjTypeFilter;
+  TFilterCheckPage* TypeFilter;
+  ui::TCheckGroup* CheckObjectType;
+  ui::TPanel* MainPanel;
+  ui::TButton *ButtonBack, *ButtonForward, *ButtonClose, *ButtonReset;
+
+ private:
+  void CreateButtons();
+  void ConnectInputs();
+  void ConnectRows();
+  void ShowInputs();
+  void ShowRows();
+
+  void FormShow(ui::TComponent& sender);
+  void ButtonSynAddClick(ui::TComponent& sender);
+  void ButtonDBAddClick(ui::TComponent& sender);
+  void Button7Click(ui::TComponent& sender);
+  void ButtonOrganismClick(ui::TComponent& sender);
+  void ButtonCloseClick(ui::TComponent& sender);
+  static int SelectedEntry(const ui::TStringGrid& grid) { return grid.Row() - 1; }
+
+  TObjectSlotEditor editor_;
+};
+
+}  // namespace kavrino

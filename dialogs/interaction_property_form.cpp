@@ -1,0 +1,209 @@
+#include "dialogs/interaction_property_form.h"
+
+#include "dialogs/slot_pictures.h"
+#include "model/knowledge_base.h"
+#include "model/resource_strings.h"
+#include "ui/application.h"
+
+namespace kavrino {
+
+using namespace ui;
+
+namespace {
+
+template <typename T>
+T* Put(TComponent* owner, TWinControl* parent, const char* name, TRect r) {
+  T* control = New<T>(owner, name);
+  control->SetBounds(r.Left, r.Top, r.Width, r.Height);
+  control->SetParent(parent);
+  return control;
+}
+
+constexpr int kSummaryTop = 48;
+
+}  // namespace
+
+TInteractionPropertyForm::TInteractionPropertyForm(TComponent* owner, TPathTemplate& path,
+                                                   int slotIndex)
+    : TForm(owner), editor_(path, slotIndex) {
+  SetName("InteractionPropertyForm");
+  SetPosition(TPosition::MainFormCenter);
+  SetBounds(0, 0, 661, 486);
+  ArImageList = New<TImageList>(this, "ArImageList");
+  FillDirectionImages(*ArImageList);
+  PageControl = Put<TPageControl>(this, this, "PageControl", {0, 0, 661, 438});
+  TabDirection = New<TTabSheet>(this, "TabDirection");
+  TabDirection->SetPageControl(PageControl);
+  TabDBFilter = New<TTabSheet>(this, "TabDBFilter");
+  TabDBFilter->SetPageControl(PageControl);
+  TabInteractionType = New<TTabSheet>(this, "TabInteractionType");
+  TabInteractionType->SetPageControl(PageControl);
+  CreateDirectionPage();
+  DatabaseFilter = CreateFilterPage(TabDBFilter, TInteractionSlotEditor::TList::Databases,
+                                    "Database", "CheckDatabase", "DB");
+  InteractionTypeFilter =
+      CreateFilterPage(TabInteractionType, TInteractionSlotEditor::TList::InteractionTypes,
+                       "IntType", "CheckInteractionType", "IntType");
+  CheckDatabase = DatabaseFilter->Group;
+  CheckInteractionType = InteractionTypeFilter->Group;
+  PageControl->OnChange = [this](TComponent&) { editor_.SetPage(PageControl->ActivePageIndex()); };
+  CreateButtons();
+  ApplyLanguage();
+  OnShow = [this](TComponent& sender) { FormShow(sender); };
+  OnCloseQuery = [this](TComponent&, bool& canClose) { canClose = MainPanel->Enabled(); };
+  FillLists();
+  ShowAll();
+}
+
+void TInteractionPropertyForm::CreateDirectionPage() {
+  ComboBoxDirection = Put<TComboBox>(this, TabDirection, "ComboBoxDirection", {0, 8, 160, 26});
+  ComboBoxDirection->SetStyle(TComboBoxStyle::OwnerDrawFixed);
+  ComboBoxDirection->SetItemHeight(16);
+  for (TResourceString text : {rsany, rslefttoright, rsrighttoleft})
+    ComboBoxDirection->Items().Add(ResourceText(text));
+  ComboBoxDirection->ItemsChanged();
+  ComboBoxDirection->SetItemIndex(0);
+  ComboBoxDirection->OnDrawItem = [this](TWinControl& control, TCanvas& canvas, int index,
+                                         const TRect& rect, TOwnerDrawState state) {
+    ComboBoxDirectionDrawItem(control, canvas, index, rect, state);
+  };
+  ComboBoxDirection->OnSelect = [this](TComponent&) {
+    const int choice = ComboBoxDirection->ItemIndex();
+    if (choice < 0) return;
+    editor_.SetDirection(TSlotDirection(choice));
+    ArImage->Invalidate();
+  };
+  ArImage = Put<TPaintBox>(this, TabDirection, "ArImage", {0, 13, 16, 16});
+  ArImage->OnPaint = [this](TComponent&, TCanvas& canvas) {
+    canvas.Draw(0, 0, *ArImageList, int(editor_.Slot().Direction));
+  };
+  HTMLPanelLeft = Put<THtmlView>(this, TabDirection, "HTMLPanelLeft", {8, kSummaryTop, 300, 300});
+  HTMLPanelRight =
+      Put<THtmlView>(this, TabDirection, "HTMLPanelRight", {330, kSummaryTop, 300, 300});
+  TabDirection->OnResize = [this](TComponent& sender) { TabDirectionResize(sender); };
+}
+
+TFilterCheckPage* TInteractionPropertyForm::CreateFilterPage(TTabSheet* page,
+                                                             TInteractionSlotEditor::TList list,
+                                                             const char* suffix, const char* group,
+                                                             const char* buttons) {
+  const std::string s = suffix, b = buttons;
+  auto* filter = new TFilterCheckPage(
+      this, page,
+      {"ScrollBox" + s, group, "ScrollBar" + s, "ButtonCheckAll" + b, "ButtonUncheckAll" + b},
+      {{8, 8, 540, 370}, {556, 8, 90, 30}, {556, 44, 90, 30}});
+  filter->OnItemClick = [this, list](int item, bool checked) {
+    editor_.SetChecked(list, item, checked);
+  };
+  filter->OnCheckAll = [this, list, filter](bool checked) {
+    editor_.SetAllChecked(list, checked);
+    filter->ShowChecks(editor_.List(list).Items());
+  };
+  return filter;
+}
+
+void TInteractionPropertyForm::CreateButtons() {
+  MainPanel = Put<TPanel>(this, this, "MainPanel", {0, 438, 661, 48});
+  MainPanel->SetBevelOuter(TBevel::None);
+  ButtonBack = Put<TButton>(this, MainPanel, "ButtonBack", {8, 9, 80, 30});
+  ButtonClose = Put<TButton>(this, MainPanel, "ButtonClose", {243, 9, 80, 30});
+  ButtonReset = Put<TButton>(this, MainPanel, "ButtonReset", {337, 9, 80, 30});
+  ButtonForward = Put<TButton>(this, MainPanel, "ButtonForward", {573, 9, 80, 30});
+  ButtonBack->OnClick = [this](TComponent&) {
+    editor_.SetPage(editor_.Page() - 1);
+    PageControl->SetActivePageIndex(editor_.Page());
+  };
+  ButtonForward->OnClick = [this](TComponent&) {
+    editor_.SetPage(editor_.Page() + 1);
+    PageControl->SetActivePageIndex(editor_.Page());
+  };
+  ButtonReset->OnClick = [this](TComponent&) { Reset(); };
+  ButtonClose->OnClick = [this](TComponent& sender) { ButtonCloseClick(sender); };
+}
+
+void TInteractionPropertyForm::ApplyLanguage() {
+  TabDirection->SetCaption(ResourceText(rsdirection));
+  TabDBFilter->SetCaption(ResourceText(rsdatabasefilter));
+  TabInteractionType->SetCaption(ResourceText(rsinteractiontypefilter));
+  CheckDatabase->SetCaption(ResourceText(rsdatabases));
+  CheckInteractionType->SetCaption(ResourceText(rsinteractiontypes));
+  for (TFilterCheckPage* filter : {DatabaseFilter, InteractionTypeFilter}) {
+    filter->CheckAll->SetCaption(ResourceText(rscheckall));
+    filter->UncheckAll->SetCaption(ResourceText(rsuncheckall));
+  }
+  ButtonBack->SetCaption(ResourceText(rsback));
+  ButtonForward->SetCaption(ResourceText(rsforward));
+  ButtonClose->SetCaption(ResourceText(rsclose));
+  ButtonReset->SetCaption(ResourceText(rsresetform));
+  // The choice is kept while the texts change.
+  const int choice = ComboBoxDirection->ItemIndex();
+  TStringList& items = ComboBoxDirection->Items();
+  items.Clear();
+  for (TResourceString text : {rsany, rslefttoright, rsrighttoleft})
+    items.Add(ResourceText(text));
+  ComboBoxDirection->ItemsChanged();
+  ComboBoxDirection->SetItemIndex(choice);
+}
+
+void TInteractionPropertyForm::FillLists() {
+  if (!KnowledgeBase().CheckConnection()) return;
+  editor_.FillLists();
+  ShowAll();
+}
+
+void TInteractionPropertyForm::Reset() {
+  editor_.Reset();
+  ShowAll();
+}
+
+void TInteractionPropertyForm::FormShow(TComponent& sender) {
+  TabDirectionResize(sender);
+  DatabaseFilter->ScrollToTop();
+  InteractionTypeFilter->ScrollToTop();
+  FillLists();
+  ApplyLanguage();
+  editor_.Show();
+  ButtonBack->SetEnabled(true);
+  ShowAll();
+}
+
+void TInteractionPropertyForm::ShowAll() {
+  PageControl->SetActivePageIndex(editor_.Page());
+  ComboBoxDirection->SetItemIndex(int(editor_.Slot().Direction));
+  ArImage->Invalidate();
+  DatabaseFilter->ShowItems(editor_.Slot().Databases.Items());
+  InteractionTypeFilter->ShowItems(editor_.Slot().InteractionTypes.Items());
+}
+
+void TInteractionPropertyForm::ComboBoxDirectionDrawItem(TWinControl& control, TCanvas& canvas,
+                                                         int index, const TRect& rect,
+                                                         TOwnerDrawState) {
+  canvas.FillRect(rect);
+  canvas.Draw(rect.Left, rect.Top, *ArImageList, index);
+  const auto& items = static_cast<TComboBox&>(control).Items();
+  if (index >= 0 && index < items.Count())
+    canvas.TextOut(rect.Left + 18, rect.Top, items.Strings(index));
+}
+
+// The drop-down and its picture are centred together; the two summaries share the rest.
+void TInteractionPropertyForm::TabDirectionResize(TComponent&) {
+  const int width = TabDirection->ClientWidth();
+  const int pair = ComboBoxDirection->Width() + 5 + ArImage->Width();
+  const int left = (width - pair) / 2;
+  ArImage->SetBounds(left, ArImage->Top(), ArImage->Width(), ArImage->Height());
+  ComboBoxDirection->SetBounds(left + ArImage->Width() + 5, ComboBoxDirection->Top(),
+                               ComboBoxDirection->Width(), ComboBoxDirection->Height());
+  const int summary = std::max((width - pair - 20) / 2, 40);
+  const int height = std::max(TabDirection->ClientHeight() - kSummaryTop - 8, 40);
+  HTMLPanelLeft->SetBounds(5, kSummaryTop, summary, height);
+  HTMLPanelRight->SetBounds(width - 5 - summary, kSummaryTop, summary, height);
+}
+
+void TInteractionPropertyForm::ButtonCloseClick(TComponent&) {
+  editor_.SetPage(0);
+  PageControl->SetActivePageIndex(0);
+  Application().ProcessMessages();
+  Close();
+}
+
+}  // namespace kavrino

@@ -1,0 +1,34 @@
+#include "dialogs/path_template_check.h"
+
+#include <algorithm>
+
+namespace kavrino {
+
+namespace {
+
+bool NamesObjects(const TObjectSlotChoices& slot) {
+  return !slot.Objects.empty() || !slot.Identifiers.empty();
+}
+
+bool AnyChecked(const TFilterList& list) {
+  return std::ranges::any_of(list.Items(), [](const TFilterItem& item) { return item.Checked; });
+}
+
+}  // namespace
+
+TTemplateCheck CheckTemplate(const TPathTemplate& path) {
+  TTemplateCheck check;
+  const std::size_t last = path.Objects.size() - 1;
+  for (std::size_t i = 0; i < path.Objects.size(); ++i) {
+    const TObjectSlotChoices& slot = path.Objects[i];
+    const bool end = i == 0 || i == last;
+    check.Objects.push_back(NamesObjects(slot) || (!end && AnyChecked(slot.Types)));
+  }
+  for (const TInteractionSlotChoices& slot : path.Interactions)
+    check.Interactions.push_back(AnyChecked(slot.InteractionTypes) && AnyChecked(slot.Databases));
+  check.Valid = std::ranges::all_of(check.Objects, [](bool v) { return v; }) &&
+                std::ranges::all_of(check.Interactions, [](bool v) { return v; });
+  return check;
+}
+
+}  // namespace kavrino

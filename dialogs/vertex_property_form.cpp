@@ -1,0 +1,262 @@
+#include "dialogs/vertex_property_form.h"
+
+#include <cstddef>
+
+#include "dialogs/browser_link.h"
+#include "model/common_variables.h"
+#include "model/resource_strings.h"
+#include "ui/application.h"
+#include "ui/clipboard.h"
+#include "ui/message_box.h"
+
+namespace kavrino {
+
+using namespace ui;
+
+namespace {
+
+TPanel* AddPanel(TComponent* owner, TWinControl* parent, const char* name, TAlign align,
+                 int height) {
+  auto* panel = New<TPanel>(owner, name);
+  panel->SetBevelOuter(TBevel::None);
+  panel->SetBounds(0, 0, parent->ClientWidth(), height);
+  panel->SetAlign(align);
+  panel->SetParent(parent);
+  return panel;
+}
+
+TLabel* AddLabel(TComponent* owner, TWinControl* parent, const char* name, TRect bounds,
+                 bool bold) {
+  auto* label = New<TLabel>(owner, name);
+  label->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+  if (bold) {
+    TFont font = label->Font();
+    font.Style |= ui::fsBold;
+    label->SetFont(font);
+  }
+  label->SetParent(parent);
+  return label;
+}
+
+TSpeedButton* AddCopyButton(TComponent* owner, TWinControl* parent, const char* name,
+                            TNotifyEvent onClick) {
+  auto* button = New<TSpeedButton>(owner, name);
+  button->SetBounds(parent->ClientWidth() - 60, 2, 56, 22);
+  button->SetAnchors(akTop | akRight);
+  button->SetFlat(true);
+  button->SetParent(parent);
+  button->OnClick = std::move(onClick);
+  return button;
+}
+
+TSplitter* AddSplitter(TComponent* owner, TWinControl* parent, const char* name) {
+  auto* splitter = New<TSplitter>(owner, name);
+  splitter->SetBounds(0, 0, parent->ClientWidth(), 5);
+  splitter->SetAlign(TAlign::Top);
+  splitter->SetParent(parent);
+  return splitter;
+}
+
+}  // namespace
+
+TVertexPropertyForm::TVertexPropertyForm(TComponent* owner,
+                                         std::function<void(TVertexPropertyForm&)> removed)
+    : TForm(owner), removed_(std::move(removed)) {
+  SetName("VertexPropertyForm");
+  SetBorderStyle(TBorderStyle::ToolWindow);
+  SetStayOnTop(true);
+  SetPosition(TPosition::MainFormCenter);
+  SetBounds(0, 0, 408, 535);
+  BuildSynonymsSide();
+  BuildInteractionSide();
+  SplitterLinks = AddSplitter(this, this, "SplitterLinks");
+  BuildLinksSide();
+  // The sentences take the text size of their panel when it has one of its own.
+  if (PanelSentence->Font().Size > 0) {
+    TFont font = SentenceHtml->Font();
+    font.Size = PanelSentence->Font().Size;
+    SentenceHtml->SetFont(font);
+  }
+  OnClose = [this](TComponent& sender, TCloseAction& action) { FormClose(sender, action); };
+  ApplyLanguage();
+}
+
+void TVertexPropertyForm::BuildSynonymsSide() {
+  PanelSynonyms = AddPanel(this, this, "PanelSynonyms", TAlign::Top, 304);
+  PanelSynUp = AddPanel(this, PanelSynonyms, "PanelSynUp", TAlign::Top, 48);
+  Label6 = AddLabel(this, PanelSynUp, "Label6", {4, 4, 80, 20}, true);
+  LabelOrganism = AddLabel(this, PanelSynUp, "LabelOrganism", {88, 4, 250, 20}, true);
+  LabelOrganism->SetWordWrap(true);
+  Label1 = AddLabel(this, PanelSynUp, "Label1", {4, 26, 120, 20}, true);
+  SBCopySyn = AddCopyButton(this, PanelSynUp, "SBCopySyn",
+                            [this](TComponent& sender) { SBCopySynClick(sender); });
+  MemoSynonyms = New<TMemo>(this, "MemoSynonyms");
+  MemoSynonyms->SetReadOnly(true);
+  MemoSynonyms->SetAlign(TAlign::Client);
+  MemoSynonyms->SetParent(PanelSynonyms);
+}
+
+void TVertexPropertyForm::BuildInteractionSide() {
+  InteractionProperty = AddPanel(this, this, "InteractionProperty", TAlign::Top, 304);
+  PanelInteraction = AddPanel(this, InteractionProperty, "PanelInteraction", TAlign::Top, 144);
+  PanelIntUp = AddPanel(this, PanelInteraction, "PanelIntUp", TAlign::Top, 48);
+  Label3 = AddLabel(this, PanelIntUp, "Label3", {4, 4, 110, 20}, false);
+  LabelInteractionType =
+      AddLabel(this, PanelIntUp, "LabelInteractionType", {118, 4, 200, 20}, true);
+  Label4 = AddLabel(this, PanelIntUp, "Label4", {4, 26, 120, 20}, false);
+  SBCopyInt = AddCopyButton(this, PanelIntUp, "SBCopyInt",
+                            [this](TComponent& sender) { SBCopyIntClick(sender); });
+  ParticipantList = New<TStringGrid>(this, "ParticipantList");
+  ParticipantList->SetColCount(3);
+  ParticipantList->SetRowCount(1);
+  ParticipantList->SetFixedRows(1);
+  constexpr int kColWidths[] = {154, 96, 128};
+  for (int col = 0; col < 3; ++col)
+    ParticipantList->SetColWidth(col, kColWidths[col]);
+  ParticipantList->SetAlign(TAlign::Client);
+  ParticipantList->SetParent(PanelInteraction);
+  SplitterInteraction = AddSplitter(this, InteractionProperty, "SplitterInteraction");
+  PanelSentence = AddPanel(this, InteractionProperty, "PanelSentence", TAlign::Client, 150);
+  PanelSentUp = AddPanel(this, PanelSentence, "PanelSentUp", TAlign::Top, 24);
+  Label5 = AddLabel(this, PanelSentUp, "Label5", {4, 4, 120, 20}, false);
+  SentenceHtml = New<THtmlView>(this, "SentenceHtml");
+  SentenceHtml->SetAlign(TAlign::Client);
+  SentenceHtml->SetParent(PanelSentence);
+  SentenceHtml->OnHotClick = [this](TComponent& sender, const std::string& target) {
+    SentenceHtmlHotClick(sender, target);
+  };
+  HTMLPopupMenu = New<TPopupMenu>(this, "HTMLPopupMenu");
+  MenuCopy = New<TMenuItem>(this, "MenuCopy");
+  MenuCopy->SetCaption(ResourceText(rscopy));
+  MenuCopy->OnClick = [this](TComponent& sender) { MenuCopyClick(sender); };
+  HTMLPopupMenu->Items()->Add(MenuCopy);
+  SentenceHtml->SetPopupMenu(HTMLPopupMenu);
+}
+
+void TVertexPropertyForm::BuildLinksSide() {
+  PanelLinks = AddPanel(this, this, "PanelLinks", TAlign::Client, 226);
+  PanelLinksUp = AddPanel(this, PanelLinks, "PanelLinksUp", TAlign::Top, 24);
+  Label2 = AddLabel(this, PanelLinksUp, "Label2", {4, 4, 120, 20}, false);
+  ListBoxDBLinks = New<TListBox>(this, "ListBoxDBLinks");
+  ListBoxDBLinks->SetStyle(TListBoxStyle::OwnerDrawFixed);
+  ListBoxDBLinks->SetItemHeight(20);
+  ListBoxDBLinks->SetAlign(TAlign::Client);
+  ListBoxDBLinks->SetParent(PanelLinks);
+  ListBoxDBLinks->OnDrawItem = [this](TWinControl& control, TCanvas& canvas, int index,
+                                      const TRect& rect, TOwnerDrawState state) {
+    ListBoxDBLinksDrawItem(control, canvas, index, rect, state);
+  };
+  ListBoxDBLinks->OnMouseMove = [this](TComponent& sender, TShiftState shift, int x, int y) {
+    ListBoxDBLinksMouseMove(sender, shift, x, y);
+  };
+  ListBoxDBLinks->OnMouseUp = [this](TComponent& sender, TMouseButton button, TShiftState shift,
+                                     int x,
+                                     int y) { ListBoxDBLinksMouseUp(sender, button, shift, x, y); };
+}
+
+void TVertexPropertyForm::ApplyLanguage() {
+  SetCaption(ResourceText(rsproperties));
+  Label1->SetCaption(ResourceText(rssynonyms));
+  Label3->SetCaption(ResourceText(rsinteractiontype));
+  Label4->SetCaption(ResourceText(rsparticipants));
+  Label5->SetCaption(ResourceText(rssentences));
+  Label6->SetCaption(ResourceText(rsorganism));
+  Label2->SetCaption(ResourceText(rslinks));
+  ParticipantList->SetCells(0, 0, ResourceText(rsname));
+  ParticipantList->SetCells(1, 0, ResourceText(rstype));
+  ParticipantList->SetCells(2, 0, ResourceText(rsrole));
+  for (TSpeedButton* button : {SBCopySyn, SBCopyInt}) {
+    button->SetCaption(ResourceText(rscopy));
+    button->SetHint(ResourceText(rscopytoclipboard));
+  }
+}
+
+void TVertexPropertyForm::Fill(TVertex v, bool connected) {
+  SetTag(v->Index);
+  const TDictionaries& d = Dictionaries();
+  FetchVertexDetails(*v->Prop, v->Prop->ComponentType == d.InteractionEntityId, connected);
+  model_ = DescribeVertex(*v, d);
+  ShowModel();
+}
+
+void TVertexPropertyForm::ShowModel() {
+  SetCaption(model_.Caption);
+  ListBoxDBLinks->Items().Clear();
+  for (const std::string& line : model_.LinkLines)
+    ListBoxDBLinks->Items().Add(line);
+  ListBoxDBLinks->ItemsChanged();
+  InteractionProperty->SetVisible(model_.Interaction);
+  PanelSynonyms->SetVisible(!model_.Interaction);
+  if (model_.Interaction) {
+    SentenceHtml->SetHtml(model_.SentencesPage);
+    LabelInteractionType->SetCaption(model_.InteractionType);
+    ParticipantList->SetRowCount(int(model_.Participants.size()) + 1);
+    for (std::size_t i = 0; i < model_.Participants.size(); ++i) {
+      const TParticipantRow& row = model_.Participants[i];
+      ParticipantList->SetCells(0, int(i) + 1, row.Name);
+      ParticipantList->SetCells(1, int(i) + 1, row.Type);
+      ParticipantList->SetCells(2, int(i) + 1, row.Role);
+    }
+    return;
+  }
+  LabelOrganism->SetCaption(model_.Organism);
+  LabelOrganism->SetVisible(model_.HasOrganism);
+  MemoSynonyms->SetLines(model_.Synonyms);
+}
+
+void TVertexPropertyForm::FormClose(TComponent&, TCloseAction& action) {
+  action = TCloseAction::Hide;
+  if (removed_) removed_(*this);
+}
+
+void TVertexPropertyForm::ListBoxDBLinksDrawItem(TWinControl&, TCanvas& canvas, int index,
+                                                 const TRect& rect, TOwnerDrawState) {
+  const std::string& line = ListBoxDBLinks->Items().Strings(index);
+  canvas.Brush = {clWhite, TBrushStyle::Solid};
+  canvas.FillRect(rect);
+  canvas.Font.Color = LinkAddressOf(line).empty() ? clBlack : clBlue;
+  canvas.TextOut(rect.Left + 1, rect.Top + 1, LinkCaption(line));
+}
+
+std::string TVertexPropertyForm::AddressAt(int x, int y) const {
+  const int index = ListBoxDBLinks->ItemAtPos({x, y});
+  if (index < 0) return {};
+  return std::string(LinkAddressOf(ListBoxDBLinks->Items().Strings(index)));
+}
+
+void TVertexPropertyForm::ListBoxDBLinksMouseMove(TComponent&, TShiftState, int x, int y) {
+  ListBoxDBLinks->SetCursor(AddressAt(x, y).empty() ? TCursor::Default : TCursor::HandPoint);
+}
+
+void TVertexPropertyForm::ListBoxDBLinksMouseUp(TComponent&, TMouseButton button, TShiftState,
+                                                int x, int y) {
+  if (button != TMouseButton::Left) return;
+  const std::string address = AddressAt(x, y);
+  if (!address.empty()) OpenLink(address);
+}
+
+void TVertexPropertyForm::SentenceHtmlHotClick(TComponent&, const std::string& target) {
+  OpenLink(target);
+}
+
+void TVertexPropertyForm::OpenLink(const std::string& address) {
+  BringToFront();
+  const std::string problem = OpenInBrowser(Settings.BrowserCommand, address);
+  if (!problem.empty()) MessageDlg("", problem, TMsgDlgType::Warning, mbOK);
+  if (TForm* main = Application().MainForm(); main && main != this) main->BringToFront();
+}
+
+void TVertexPropertyForm::MenuCopyClick(TComponent&) {
+  if (const auto text = SentencesClipboardText(SentenceHtml->SelectedText()))
+    SetClipboardText(*text);
+}
+
+void TVertexPropertyForm::SBCopyIntClick(TComponent&) {
+  SetClipboardText(InteractionReport(model_));
+}
+
+void TVertexPropertyForm::SBCopySynClick(TComponent&) {
+  SetClipboardText(ObjectReport(model_));
+}
+
+}  // namespace kavrino

@@ -1,0 +1,108 @@
+// The windows in the user's language: Russian from the environment at start, English again
+// after a change of language, without a restart.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/translation.h"
+#include "model/common_variables.h"
+#include "model/resource_strings.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/main_window_gui_fixture.h"
+#include "tests/files/files_test_support.h"
+#include "tests/ui/support/user.h"
+#include "ui/menu.h"
+
+namespace kavrino {
+namespace {
+
+using namespace ui;
+using namespace ui::testing;
+
+const std::string kExample = KAVRINO_EXAMPLES_DIR "/signalling-network.zel";
+
+// A variable set for the test's time, as it was afterwards.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// On a display, a picture of the screen as a PPM file in the test's working folder, named
+// after the test program, for a person to look at.
+void SaveScreenshot(const std::string& what) {
+  if (!User().Real()) return;
+  Settle();
+  TScreenshot shot;
+  ASSERT_TRUE(TakeScreenshot("root", shot));
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").filename();
+  std::ofstream out(program + "-" + what + ".ppm", std::ios::binary);
+  out << "P6\n" << shot.Width << ' ' << shot.Height << "\n255\n";
+  out.write(reinterpret_cast<const char*>(shot.Pixels.data()), std::streamsize(shot.Pixels.size()));
+  EXPECT_TRUE(out.good());
+}
+
+class LanguageGuiTest : public MainWindowGuiFixture {
+ protected:
+  LanguageGuiTest() {
+    WriteFileBytes(folder.File("Kavrino.cfg"), "[Database]\nStandAlong=1\n[Language]\nLang_dir=" +
+                                                   std::string(KAVRINO_LANGUAGE_DIR) + "\nLang=\n");
+  }
+  ~LanguageGuiTest() override { ResetResourceTexts(); }
+
+  std::vector<std::string> MenuBar() const {
+    std::vector<std::string> captions;
+    const TMenuItem& bar = *form->MainMenu->Items();
+    for (int i = 0; i < bar.Count(); ++i)
+      captions.push_back(bar.Items(i)->Caption());
+    return captions;
+  }
+  // Opens a network through the file dialog of that title, as a user does.
+  void OpenThroughDialog(const std::string& title, const std::string& name) {
+    User().Show(*form);
+    User().AnswerFileDialog(title, name + ".zel");
+    User().PressKey(*form, 'O', ssCtrl);
+    ASSERT_TRUE(WaitUntil([&] { return form->TabGraphWS->TabCaption(0) == name; })) << title;
+  }
+
+  ScopedVariable all{"LC_ALL", nullptr}, messages{"LC_MESSAGES", nullptr},
+      lang{"LANG", "ru_RU.UTF-8"};
+};
+
+TEST_F(LanguageGuiTest, RussianFromTheEnvironmentAndEnglishAgainWithoutARestart) {
+  for (const char* name : {"first.zel", "set.zel", "net.zel"})
+    std::filesystem::copy_file(kExample, folder.File(name));
+  Start({folder.File("first.zel")});
+  ApplyLanguage(Settings.Lang, Settings.FallbackLang);  // as start-up does once all windows exist
+  EXPECT_EQ(MenuBar(), (std::vector<std::string>{"Файл", "Изменить", "Вид", "Укладка", "Анализ",
+                                                 "Параметры", "Справка"}));
+  EXPECT_EQ(form->MenuOpenXML->Caption(), "Открыть ...");
+  EXPECT_EQ(form->MenuFindPaths->Caption(), "Найти кратчайшие пути");
+  EXPECT_EQ(form->TabControl->TabCaption(3), "Поиск");
+  SaveScreenshot("russian");
+  // On a display the dialog is found by its title on screen.
+  OpenThroughDialog("Открыть файл", "set");
+
+  ApplyLanguage("en", "");
+  EXPECT_EQ(MenuBar(), (std::vector<std::string>{"File", "Edit", "View", "Layout", "Analysis",
+                                                 "Options", "Help"}));
+  EXPECT_EQ(form->MenuOpenXML->Caption(), "Open ...");
+  EXPECT_EQ(form->TabControl->TabCaption(3), "Search");
+  OpenThroughDialog("Open file", "net");
+}
+
+}  // namespace
+}  // namespace kavrino

@@ -1,0 +1,179 @@
+// The pathway slot dialogs' state without widgets: what a found object, an identifier line
+// and an organism add to the slot, Reset, the direction, and that showing a dialog again keeps
+// the slot's checks.
+#include "dialogs/path_slot_editors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kb/init_data.h"
+#include "model/common_variables.h"
+
+namespace kavrino {
+namespace {
+
+const TComponentMatch kP53{7157, 1, "TP53", "Protein", 9606, "Homo sapiens", {}};
+const TComponentMatch kMdm2{4193, 1, "MDM2", "Protein", 9606, "Homo sapiens", {}};
+const TComponentMatch kP53Gene{7157, 2, "TP53", "Gene", 9606, "Homo sapiens", {}};
+const TComponentMatch kAtp{5957, 4, "ATP", "Small molecule", -1, "", {}};
+
+TInitData Dictionary() {
+  TInitData data;
+  data.C_Entity = {{1, "Protein"}, {2, "Gene"}, {4, "Small molecule"}};
+  data.C_InteractionType = {{10, "Binding"}, {11, "Expression"}};
+  data.C_Databases = {{3, "UniProt", ""}, {5, "Entrez", ""}};
+  data.C_InteractionDatabases = {{20, "IntAct"}, {21, "BioGRID"}, {22, "KEGG"}};
+  data.C_InteractionId = 6;
+  return data;
+}
+
+class PathSlotEditorsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitCommonVariables();
+    StoreInitInfo(Dictionary());
+    objects.FillLists();
+    interactions.FillLists();
+  }
+  void TearDown() override { FinalizeCommonVariables(); }
+
+  TPathTemplate path;
+  TObjectSlotEditor objects{path, 1};
+  TInteractionSlotEditor interactions{path, 0};
+};
+
+TEST_F(PathSlotEditorsTest, FoundObjectsAreAddedOnceAndBringNoOrganism) {
+  struct Case {
+    const char* what;
+    std::vector<TComponentMatch> hits;
+    bool added;
+    std::vector<TSynonymRow> rows;
+  };
+  const Case cases[] = {
+      {"one object", {kP53}, true, {{"TP53", "Protein", "Homo sapiens", "", "7157", "1", "9606"}}},
+      {"the same object twice",
+       {kP53, kP53},
+       true,
+       {{"TP53", "Protein", "Homo sapiens", "", "7157", "1", "9606"}}},
+      {"same id, other type",
+       {kP53, kP53Gene},
+       true,
+       {{"TP53", "Protein", "Homo sapiens", "", "7157", "1", "9606"},
+        {"TP53", "Gene", "Homo sapiens", "", "7157", "2", "9606"}}},
+      {"an object without species",
+       {kAtp},
+       true,
+       {{"ATP", "Small molecule", "", "", "5957", "4", "-1"}}},
+      {"nothing found", {}, false, {}},
+  };
+  for (const Case& c : cases) {
+    objects.Reset();
+    EXPECT_EQ(objects.AddHits(c.hits), c.added) << c.what;
+    EXPECT_EQ(path.Objects[1].Objects, c.rows) << c.what;
+    EXPECT_TRUE(path.Objects[1].Organisms.empty()) << c.what;
+    EXPECT_TRUE(path.Objects[0].Objects.empty()) << c.what;
+  }
+  objects.AddHits({kP53, kMdm2});
+  EXPECT_FALSE(objects.AddHits({kMdm2})) << "already there";
+}
+
+TEST_F(PathSlotEditorsTest, IdentifierLinesTakeTheChosenDatabaseAndAnyIsZero) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int database;  // index in the drop-down: 0 "Any", 1 UniProt, 2 Entrez
+    bool added;
+    std::vector<TDatabaseIdRow> rows;
+  };
+  const Case cases[] = {
+      {"any database", "P04637", 0, true, {{"P04637", "Any", "", "0"}}},
+      {"a database", "P04637", 1, true, {{"P04637", "UniProt", "", "3"}}},
+      {"blank lines skipped, repeats kept",
+       "7157\n\n7157",
+       2,
+       true,
+       {{"7157", "Entrez", "", "5"}, {"7157", "Entrez", "", "5"}}},
+      {"an empty memo", "", 1, false, {}},
+  };
+  for (const Case& c : cases) {
+    objects.Reset();
+    objects.DatabaseIds = c.text;
+    objects.SetDatabaseNameIndex(c.database);
+    EXPECT_EQ(objects.AddDatabaseIds(), c.added) << c.what;
+    EXPECT_EQ(path.Objects[1].Identifiers, c.rows) << c.what;
+    EXPECT_EQ(objects.DatabaseIds.empty(), c.added || c.text.empty()) << c.what;
+  }
+  objects.DatabaseIds = "P04637\n7157";
+  objects.SetDatabaseNameIndex(2);
+  objects.AddDatabaseIds();
+  objects.SetDatabaseNameIndex(0);
+  objects.EditDatabaseIdRow(1);
+  EXPECT_EQ(objects.DatabaseIds, "7157");
+  EXPECT_EQ(objects.DatabaseNameIndex(), 2);
+  EXPECT_EQ(path.Objects[1].Identifiers.size(), 1u);
+}
+
+TEST_F(PathSlotEditorsTest, ResetEmptiesTheSlotAndUnchecksItsTypes) {
+  objects.AddHits({kP53});
+  objects.DatabaseIds = "P04637";
+  objects.AddDatabaseIds();
+  objects.AddOrganism("Homo sapiens", "9606");
+  objects.SetTypeChecked(1, true);
+  objects.Synonym = "tp*";
+  objects.SetTypeIndex(2);
+  objects.Reset();
+  const TObjectSlotChoices& slot = path.Objects[1];
+  EXPECT_TRUE(slot.Objects.empty() && slot.Identifiers.empty() && slot.Organisms.empty());
+  EXPECT_TRUE(slot.Types.CheckedIds().empty());
+  EXPECT_EQ(slot.Types.Items().size(), 3u) << "the list stays";
+  EXPECT_TRUE(objects.Synonym.empty());
+  EXPECT_EQ(objects.TypeIndex(), 0);
+
+  interactions.SetDirection(TSlotDirection::RightToLeft);
+  interactions.SetAllChecked(TInteractionSlotEditor::TList::Databases, true);
+  interactions.SetChecked(TInteractionSlotEditor::TList::InteractionTypes, 1, true);
+  EXPECT_EQ(path.Interactions[0].Direction, TSlotDirection::RightToLeft);
+  EXPECT_EQ(path.Interactions[0].Databases.CheckedIds(), (std::vector<std::int32_t>{20, 21, 22}));
+  EXPECT_EQ(path.Interactions[0].InteractionTypes.CheckedIds(), std::vector<std::int32_t>{11});
+  interactions.Reset();
+  EXPECT_EQ(path.Interactions[0].Direction, TSlotDirection::Any);
+  EXPECT_TRUE(path.Interactions[0].Databases.CheckedIds().empty());
+  EXPECT_TRUE(path.Interactions[0].InteractionTypes.CheckedIds().empty());
+}
+
+TEST_F(PathSlotEditorsTest, FillingTheListsAgainKeepsTheSlotsChecks) {
+  EXPECT_TRUE(path.Objects[1].Types.CheckedIds().empty()) << "a fresh slot has nothing checked";
+  EXPECT_EQ(objects.Types().size(), 4u) << "Any and the three types";
+  objects.SetTypeChecked(1, true);
+  interactions.SetChecked(TInteractionSlotEditor::TList::Databases, 2, true);
+  interactions.SetChecked(TInteractionSlotEditor::TList::InteractionTypes, 0, true);
+  objects.FillLists();
+  interactions.FillLists();
+  EXPECT_EQ(path.Objects[1].Types.CheckedIds(), std::vector<std::int32_t>{2});
+  EXPECT_EQ(path.Interactions[0].Databases.CheckedIds(), std::vector<std::int32_t>{22});
+  EXPECT_EQ(path.Interactions[0].InteractionTypes.CheckedIds(), std::vector<std::int32_t>{10});
+
+  // New dictionaries: checks stay where the id is still offered.
+  TInitData data = Dictionary();
+  data.C_Entity = {{2, "Gene"}, {7, "Disease"}};
+  StoreInitInfo(data);
+  objects.FillLists();
+  ASSERT_EQ(path.Objects[1].Types.Items().size(), 2u);
+  EXPECT_EQ(path.Objects[1].Types.CheckedIds(), std::vector<std::int32_t>{2});
+}
+
+TEST_F(PathSlotEditorsTest, TheEditorFollowsItsSlotWhenTheChainChanges) {
+  objects.AddHits({kP53});
+  path.InsertObjectSlot(-1);
+  objects.SlotIndex = 2;
+  EXPECT_EQ(objects.Slot().Objects.size(), 1u);
+  objects.SetPage(7);
+  EXPECT_EQ(objects.Page(), TObjectSlotEditor::PageCount - 1);
+  objects.Show();
+  EXPECT_EQ(objects.Page(), 0);
+}
+
+}  // namespace
+}  // namespace kavrino

@@ -1,0 +1,394 @@
+#include "view/draw_batches.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+#include <unordered_map>
+
+#include "model/common_variables.h"
+#include "model/workspace.h"
+#include "view/draw_context.h"
+#include "view/draw_graph.h"
+#include "view/font_atlas.h"
+
+namespace kavrino {
+
+namespace {
+
+constexpr float kEdgeZ = -20.0f;
+constexpr float kSelectedEdgeZ = -19.5f;
+// Where two edges overlap at one depth the one drawn first wins. Drawn in groups, they keep
+// that outcome by lying nearer the earlier they come: 4 steps of a 24-bit depth buffer over
+// the 35 units of the projection apart, so that OrderedEdges of them stay within half a unit,
+// behind the selected edges and the icons. Larger graphs draw runs of consecutive edges
+// instead, in order, at their plain depth.
+constexpr float kEdgeStep = 35.0f / 4194304.0f;
+static_assert(TFrameBatches::OrderedEdges * kEdgeStep < 0.5f);
+constexpr std::uint8_t kLine = 4;
+// Texel boxes (left, bottom, right, top) of the icon lists: normal, big and interaction icon.
+constexpr float kNormal[4] = {96.5f, 0.5f, 127.5f, 31.5f};
+constexpr float kBig[4] = {0.5f, 80.5f, 47.5f, 127.5f};
+constexpr float kInteraction[4] = {0.5f, 5.5f, 10.5f, 15.5f};
+
+// Position of each object type in EntityIds by type id: a type is found when its decimal text
+// is an entry, and a later entry wins as in the dictionaries' look-up.
+class TTypeSlots {
+ public:
+  TTypeSlots() {
+    const auto& items = Dictionaries().EntityIds.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const std::string& text = items[i].String;
+      std::int32_t id = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+      char canonical[16];
+      const auto written = std::to_chars(canonical, canonical + sizeof canonical, id).ptr;
+      if (error == std::errc() && end == text.data() + text.size() &&
+          text == std::string_view(canonical, std::size_t(written - canonical))) {
+        slots_[id] = std::int32_t(i);
+      }
+    }
+  }
+  std::int32_t Of(std::int32_t type) const {
+    const auto found = slots_.find(type);
+    return found == slots_.end() ? -1 : found->second;
+  }
+
+ private:
+  std::unordered_map<std::int32_t, std::int32_t> slots_;
+};
+
+// The arrow lists' shapes along +x: triangles for the filled heads, line pairs for the open.
+const std::vector<std::pair<float, float>>& HeadShape(std::uint8_t type) {
+  constexpr float d = 16.0f / 3.0f;
+  static const std::vector<std::pair<float, float>> shapes[] = {
+      {{16, 0}, {-3, 5}, {0, 0}, {16, 0}, {0, 0}, {-3, -5}},
+      {{-3, 5}, {16, 0}, {16, 0}, {-3, -5}},
+      {{-2, 8}, {-2, -8}, {2, 8}, {-2, -8}, {2, -8}, {2, 8}},
+      {{0, d}, {-d, 0}, {d, 0}, {-d, 0}, {0, -d}, {d, 0}},
+  };
+  return shapes[type];
+}
+
+template <class T>
+void Put(std::vector<std::uint8_t>& key, const T& value) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+  key.insert(key.end(), bytes, bytes + sizeof value);
+}
+
+void Put(std::vector<std::uint8_t>& key, const TGLColor3& c) {
+  Put(key, c.R), Put(key, c.G), Put(key, c.B);
+}
+
+void Push(std::vector<float>& v, float x, float y, float z) {
+  v.insert(v.end(), {x, y, z});
+}
+
+// A quad of the lists' corner order: top right, top left, bottom left, bottom right.
+void PushSquare(std::vector<float>& v, float x, float y, float z, float half) {
+  Push(v, x + half, y + half, z);
+  Push(v, x - half, y + half, z);
+  Push(v, x - half, y - half, z);
+  Push(v, x + half, y - half, z);
+}
+
+}  // namespace
+
+void TFrameBatches::Draw(const TWorkSpace& ws, const TDrawContext& dc) {
+  if (Changed(ws, dc)) Build(ws, dc);
+  Place(ws);
+  DrawEdges();
+  glEnable(GL_TEXTURE_2D);
+  glPushAttrib(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_ALPHA_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  DrawVertices(dc);
+  glDisable(GL_TEXTURE_2D);
+  DrawSelectionMarks();
+  glPopAttrib();
+}
+
+// Everything Build reads except the positions, compared with what the last build read.
+bool TFrameBatches::Changed(const TWorkSpace& ws, const TDrawContext& dc) {
+  std::vector<std::uint8_t>& k = nextKey_;
+  k.clear();
+  Put(k, ShowNames), Put(k, ShowScore), Put(k, dc.IconAtlas), Put(k, dc.IconAtlasCells);
+  Put(k, dc.FontTextureId), Put(k, FontAtlas.Width), Put(k, FontAtlas.Rects);
+  Put(k, dc.IconTextures.size()), Put(k, Dictionaries().InteractionEntityId);
+  for (const auto& item : Dictionaries().EntityIds.Items()) {
+    Put(k, item.String.size());
+    k.insert(k.end(), item.String.begin(), item.String.end());
+  }
+  const TGraph& g = *ws.Graph;
+  Put(k, g.VertexCount());
+  for (std::int32_t i = 0; i < g.VertexCount(); ++i) {
+    const TVertexProperty* p = g.GetVertex(i)->Prop;
+    Put(k, p != nullptr);
+    if (!p) continue;
+    Put(k, p->ComponentType), Put(k, p->Marked), Put(k, p->Selected);
+    Put(k, p->Name.size());
+    k.insert(k.end(), p->Name.view().begin(), p->Name.view().end());
+  }
+  Put(k, g.EdgeCount());
+  for (std::int32_t i = 0; i < g.EdgeCount(); ++i) {
+    const TEdge e = g.GetEdge(i);
+    const TEdgeProperty* p = e->Prop;
+    Put(k, p != nullptr), Put(k, e->V1->Index), Put(k, e->V2->Index);
+    if (!p) continue;
+    Put(k, p->Color), Put(k, p->Direction), Put(k, p->Width), Put(k, p->Style);
+    Put(k, p->ArrowType), Put(k, p->Selected), Put(k, p->SelectColor), Put(k, p->SelectWidth);
+    Put(k, p->SelectStyle), Put(k, p->Weight);
+  }
+  Put(k, ws.SelectedCount());
+  for (std::int32_t i = 0; i < ws.SelectedCount(); ++i)
+    Put(k, ws.SelectedVertices()[std::size_t(i)]->Index);
+  if (k == key_) return false;
+  key_.swap(k);
+  return true;
+}
+
+void TFrameBatches::Build(const TWorkSpace& ws, const TDrawContext& dc) {
+  ++builds_;
+  const TGraph& g = *ws.Graph;
+  BuildEdges(ws);
+  BuildVertices(ws, dc);
+  markVertices_.clear(), markHalves_.clear();
+  for (std::int32_t i = 0; i < ws.SelectedCount(); ++i) {
+    const TVertex v = ws.SelectedVertices()[std::size_t(i)];
+    // Only visible vertices have a place in the frame; hiding one takes it out of the list.
+    if (v->Prop->Selected != 1 || v->Index >= g.VertexCount() || g.GetVertex(v->Index) != v) {
+      continue;
+    }
+    markVertices_.push_back(v->Index);
+    markHalves_.push_back(v->Prop->Marked ? 27.0f : 19.0f);
+  }
+}
+
+TFrameBatches::TEdgeGroup& TFrameBatches::GroupOf(bool triangles, float width,
+                                                  std::uint16_t style) {
+  const auto same = [&](const TEdgeGroup& g) {
+    return g.Triangles == triangles && g.Width == width && g.Style == style;
+  };
+  if (ordered_) {
+    const auto found = std::find_if(groups_.begin(), groups_.end(), same);
+    if (found != groups_.end()) return *found;
+  } else if (!groups_.empty() && same(groups_.back())) {
+    return groups_.back();
+  }
+  groups_.push_back({triangles, width, style, {}, {}, {}});
+  return groups_.back();
+}
+
+void TFrameBatches::BuildEdges(const TWorkSpace& ws) {
+  const TGraph& g = *ws.Graph;
+  edges_.clear(), groups_.clear();
+  const std::int32_t count = g.EdgeCount();
+  ordered_ = count <= OrderedEdges;
+  edges_.reserve(std::size_t(count) * 2);
+  for (std::int32_t i = 0; i < count; ++i) {
+    const TEdge e = g.GetEdge(i);
+    if (!e->Prop || !e->V1->Prop || !e->V2->Prop) continue;
+    const TEdgeProperty& p = *e->Prop;
+    const float lift = ordered_ ? float(count - 1 - i) * kEdgeStep : 0.0f;
+    const float z = (p.Selected ? kSelectedEdgeZ : kEdgeZ) + lift;
+    const double width =
+        p.Selected ? p.SelectWidth : p.Width * (ShowScore ? 3.0 * p.Weight + 1.0 : 1.0);
+    const TGLColor3& c = p.Selected ? p.SelectColor : p.Color;
+    const auto add = [&](TEdgeGroup& group, std::uint8_t shape, std::size_t points) {
+      group.Items.push_back(std::int32_t(edges_.size()));
+      edges_.push_back({e->V1->Index, e->V2->Index, z, shape});
+      for (std::size_t k = 0; k < points; ++k)
+        group.Colors.insert(group.Colors.end(), {c.R, c.G, c.B});
+    };
+    // OpenGL refuses a width that is not positive; such an edge shows no line.
+    if (width > 0)
+      add(GroupOf(false, float(width), p.Selected ? p.SelectStyle : p.Style), kLine, 2);
+    if (p.Direction == 0 || p.ArrowType > 3) continue;
+    // The open head draws with the line state of its list: 2 pixels wide, solid.
+    TEdgeGroup& head = p.ArrowType == 1 ? GroupOf(false, 2.0f, 0xFFFF) : GroupOf(true, 0, 0);
+    add(head, p.ArrowType, HeadShape(p.ArrowType).size());
+  }
+}
+
+void TFrameBatches::BuildVertices(const TWorkSpace& ws, const TDrawContext& dc) {
+  const TGraph& g = *ws.Graph;
+  const TTypeSlots slots;
+  const std::int32_t n = g.VertexCount();
+  const auto types = std::int32_t(dc.IconTextures.size());
+  const std::int32_t cells = std::max(dc.IconAtlasCells, 1);
+  const float side = float(128 * cells);
+  const float W = float(std::max(FontAtlas.Width, 1)), H = float(std::max(FontAtlas.Height, 1));
+  vertices_.clear(), glyphWidths_.clear();
+  labels_.TexCoords.clear(), icons_.TexCoords.clear();
+  for (std::int32_t i = 0; i < n; ++i) {
+    const TVertex v = g.GetVertex(i);
+    if (!v->Prop) continue;
+    const TVertexProperty& p = *v->Prop;
+    // -2 marks an interaction; -1 a type without an icon, which draws nothing, as does a type
+    // the scene was built without (the dictionaries changed since).
+    std::int32_t type = IsInteraction(v) ? -2 : slots.Of(p.ComponentType);
+    if (type >= types) type = -1;
+    if (type == -1) continue;
+    const float depth = float(double(i) / n);
+    TVertexItem item{
+        i, kEdgeZ, 0, p.Marked ? -25.0f : -17.0f, std::int32_t(glyphWidths_.size() / 2), 0};
+    // The same sums as the matrix of the lists: labels 1 unit from the viewer, icons below.
+    if (ShowNames) {
+      item.Z += 19;
+      for (const char ch : type >= 0 ? p.Name.view() : std::string_view()) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (code < 32 || code > 126) continue;
+        const TAtlasRect& r = FontAtlas.Rects[code - 32u];
+        const float l = float(r.Left), t = float(r.Top), rt = float(r.Right), b = float(r.Bottom);
+        const float s0 = (l + 0.5f) / W, s1 = (rt - 0.5f) / W;
+        const float t0 = (H - (t + 0.5f)) / H, t1 = (H - (b - 0.5f)) / H;
+        labels_.TexCoords.insert(labels_.TexCoords.end(), {s0, t0, s0, t1, s1, t1, s1, t0});
+        glyphWidths_.insert(glyphWidths_.end(), {rt - l, t - b});
+        ++item.GlyphCount;
+      }
+      item.Z += depth - 18;
+    } else {
+      item.Z += depth;
+    }
+    item.Z += 1;
+    const std::int32_t cell = type == -2 ? types : type;
+    const float(&box)[4] = type == -2 ? kInteraction : p.Marked ? kBig : kNormal;
+    item.Half = type == -2 ? 5.0f : p.Marked ? 24.0f : 16.0f;
+    const float s = float(128 * (cell % cells)), t = float(128 * (cell / cells));
+    const float s0 = (s + box[0]) / side, t0 = (t + box[1]) / side;
+    const float s1 = (s + box[2]) / side, t1 = (t + box[3]) / side;
+    icons_.TexCoords.insert(icons_.TexCoords.end(), {s1, t1, s0, t1, s0, t0, s1, t0});
+    vertices_.push_back(item);
+  }
+}
+
+void TFrameBatches::Place(const TWorkSpace& ws) {
+  const TGraph& g = *ws.Graph;
+  scene_.resize(std::size_t(g.VertexCount()) * 2);
+  for (std::int32_t i = 0; i < g.VertexCount(); ++i) {
+    const TVertexProperty* p = g.GetVertex(i)->Prop;
+    if (!p) continue;
+    const auto [x, y] = ws.WorldToScene(p->X, p->Y);
+    scene_[std::size_t(i) * 2] = x;
+    scene_[std::size_t(i) * 2 + 1] = y;
+  }
+  PlaceEdges();
+  PlaceVertices();
+  marks_.clear();
+  for (std::size_t k = 0; k < markVertices_.size(); ++k) {
+    const float* at = &scene_[std::size_t(markVertices_[k]) * 2];
+    PushSquare(marks_, at[0], at[1], kEdgeZ + 20, markHalves_[k]);
+  }
+}
+
+void TFrameBatches::PlaceEdges() {
+  for (TEdgeGroup& group : groups_) {
+    group.Points.clear();
+    for (const std::int32_t k : group.Items) {
+      const TEdgeItem& e = edges_[std::size_t(k)];
+      const float x1 = scene_[std::size_t(e.V1) * 2], y1 = scene_[std::size_t(e.V1) * 2 + 1];
+      const float x2 = scene_[std::size_t(e.V2) * 2], y2 = scene_[std::size_t(e.V2) * 2 + 1];
+      if (e.Shape == kLine) {
+        Push(group.Points, x1, y1, e.Z);
+        Push(group.Points, x2, y2, e.Z);
+        continue;
+      }
+      const float dx = x2 - x1, dy = y2 - y1;
+      // A zero-length edge has no head: its corners go outside the depth range.
+      const bool none = dx * dx + dy * dy == 0;
+      const double angle = ArrowAngle(dx, dy) * std::numbers::pi / 180;
+      const float c = float(std::cos(angle)), s = float(std::sin(angle));
+      const float mx = 0.5f * x1 + 0.5f * x2, my = 0.5f * y1 + 0.5f * y2;
+      for (const auto& [hx, hy] : HeadShape(e.Shape))
+        Push(group.Points, mx + c * hx - s * hy, my + s * hx + c * hy, none ? 1.0f : e.Z);
+    }
+  }
+}
+
+void TFrameBatches::PlaceVertices() {
+  labels_.Points.clear(), icons_.Points.clear();
+  for (const TVertexItem& item : vertices_) {
+    const float x = scene_[std::size_t(item.Vertex) * 2],
+                y = scene_[std::size_t(item.Vertex) * 2 + 1];
+    const float top = y + item.LabelTop, z = kEdgeZ + 19;
+    float pen = x;
+    for (std::int32_t k = 0; k < item.GlyphCount; ++k) {
+      const float w = glyphWidths_[std::size_t(item.FirstGlyph + k) * 2];
+      const float h = glyphWidths_[std::size_t(item.FirstGlyph + k) * 2 + 1];
+      Push(labels_.Points, pen, top, z);
+      Push(labels_.Points, pen, top + h, z);
+      Push(labels_.Points, pen + w, top + h, z);
+      Push(labels_.Points, pen + w, top, z);
+      pen += w;
+    }
+    PushSquare(icons_.Points, x, y, item.Z, item.Half);
+  }
+}
+
+namespace {
+
+void UseTexture(GLuint texture, GLint mode) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void DrawQuads(const std::vector<float>& points, const std::vector<float>& tex) {
+  if (points.empty()) return;
+  glVertexPointer(3, GL_FLOAT, 0, points.data());
+  glTexCoordPointer(2, GL_FLOAT, 0, tex.data());
+  glDrawArrays(GL_QUADS, 0, GLsizei(points.size() / 3));
+}
+
+}  // namespace
+
+void TFrameBatches::DrawEdges() const {
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  for (const TEdgeGroup& group : groups_) {
+    if (group.Triangles) {
+      glDisable(GL_LINE_STIPPLE);
+    } else {
+      glEnable(GL_LINE_STIPPLE);
+      glLineWidth(group.Width);
+      glLineStipple(1, group.Style);
+    }
+    glVertexPointer(3, GL_FLOAT, 0, group.Points.data());
+    glColorPointer(3, GL_FLOAT, 0, group.Colors.data());
+    glDrawArrays(group.Triangles ? GL_TRIANGLES : GL_LINES, 0, GLsizei(group.Points.size() / 3));
+  }
+  glDisable(GL_LINE_STIPPLE);
+  glDisableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void TFrameBatches::DrawVertices(const TDrawContext& dc) const {
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  // White, so that the icons show their own colours. Labels lie in front of every icon and
+  // are opaque, so drawing them first leaves the same pixels as drawing each with its icon.
+  glColor4f(1, 1, 1, 1);
+  UseTexture(dc.FontTextureId, GL_DECAL);
+  DrawQuads(labels_.Points, labels_.TexCoords);
+  UseTexture(dc.IconAtlas, GL_MODULATE);
+  DrawQuads(icons_.Points, icons_.TexCoords);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void TFrameBatches::DrawSelectionMarks() const {
+  if (marks_.empty()) return;
+  const TGLColor4& c = Settings.SelectionColor;
+  glColor4f(c.R, c.G, c.B, c.A);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(3, GL_FLOAT, 0, marks_.data());
+  glDrawArrays(GL_QUADS, 0, GLsizei(marks_.size() / 3));
+  glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+}  // namespace kavrino
