@@ -194,7 +194,9 @@ std::vector<TWindowText> PathWizardTexts() {
           {"MenuNew", C, rsnew},
           {"MenuOpen", C, rsopen2},
           {"MenuSave", C, rssave},
-          {"MenuExit", C, rsclose}};
+          {"MenuExit", C, rsclose},
+          {"SaveDialog", T, rstitlesavedialog},
+          {"OpenDialog", T, rstitleopendialog}};
 }
 
 std::vector<TWindowText> EdgeStyleTexts() {
@@ -301,7 +303,17 @@ std::vector<TWindowText> OptionsTexts() {
           {"ButtonCancel", C, rscancel},
           {"LoadPage", C, rsloadproperties},
           {"CheckBoxLoadSentences", C, rsloadsentences},
-          {"CheckBoxLoadLinks", C, rsloadlinks}};
+          {"CheckBoxLoadLinks", C, rsloadlinks},
+          {"GroupBoxMySQL", C, rsmysqlsettings},
+          {"CheckBoxStandAlong", C, rsstandalong},
+          {"LabelBackgroundColor", C, rsbackgroundcolor},
+          {"LabelFontColor", C, rsfontcolor},
+          {"LabelBrowserCommand", C, rsbrowsercommand},
+          {"LabelMailCommand", C, rsmailcommand},
+          {"ColorDialog", T, rstitlecolordialog},
+          {"FontColorDialog", T, rstitlecolordialog},
+          {"FontDialog", T, rstitlefontdialog},
+          {"SelectDirectoryDialog", T, rstitlefolderdialog}};
 }
 
 std::vector<TWindowText> SelectObjectsTexts() {
