@@ -1,13 +1,11 @@
 // Selection, hiding, filter and marking commands of the main window.
 
-#include <functional>
-#include <string>
-#include <utility>
+#include <string_view>
 
 #include "app/graph_commands.h"
+#include "app/hiding_step.h"
 #include "app/idle_workspace.h"
 #include "app/main_form.h"
-#include "app/step.h"
 #include "model/resource_strings.h"
 #include "ui/message_box.h"
 
@@ -26,21 +24,6 @@ void ChangeSelection(TMainForm& form, void (TWorkSpace::*change)()) {
   (ws->*change)();
   form.SyncTreeSelection();
   form.RedrawGraph(0);
-}
-
-// Hides as one step, then AfterGraphChanged. A hiding that fails shows again what it hid,
-// and the user reads why once the run has ended.
-void RunHidingStep(TMainForm& form, TWorkSpace& ws, std::string caption,
-                   std::function<void(TWorkSpace&)> hide) {
-  std::string failure;
-  TStepOf<TWorkSpace*, std::string> step{
-      std::move(caption), [&ws] { return &ws; },
-      [hide = std::move(hide)](TWorkSpace* const& in) { return HideOrRestore(*in, hide); },
-      [&failure](std::string& reason) { failure = std::move(reason); }};
-  if (!form.Runner().RunProcedures({std::move(step)}, [&form] { form.AfterGraphChanged(); }))
-    return;
-  if (!failure.empty() && !form.Runner().Stopped())
-    MessageDlg("", failure, TMsgDlgType::Error, mbOK);
 }
 
 }  // namespace

@@ -73,10 +73,6 @@ void TMainForm::BuildMenus() {
   SetMenu(MainMenu);
   BuildPopupMenus();
 
-  // Their windows come with their own work; until then these commands stay off.
-  for (TMenuItem* item : {MenuFilter, MenuIntelligentFilter})
-    item->SetEnabled(false);
-
   OpenDialog = New<TOpenDialog>(this, "OpenDialog");
   OpenDialog->SetTitle(ResourceText(rstitleopendialog));
   SaveDialog = New<TSaveDialog>(this, "SaveDialog");
@@ -137,10 +133,11 @@ void TMainForm::BuildEditMenu(TMenuItem* bar) {
       AddItem(this, MenuEdit, "MenuHideUnConnected", ResourceText(rshideunconnected),
               Handler(&TMainForm::MenuHideUnConnectedClick), {'H', ssCtrl});
   AddSeparator(this, MenuEdit);
-  MenuFilter =
-      AddItem(this, MenuEdit, "MenuFilter", ResourceText(rsfilter), nullptr, {'F', ssCtrl});
+  MenuFilter = AddItem(this, MenuEdit, "MenuFilter", ResourceText(rsfilter),
+                       Handler(&TMainForm::MenuFilterClick), {'F', ssCtrl});
   MenuIntelligentFilter =
-      AddItem(this, MenuEdit, "MenuIntelligentFilter", ResourceText(rsintelligentfilter2));
+      AddItem(this, MenuEdit, "MenuIntelligentFilter", ResourceText(rsintelligentfilter2),
+              Handler(&TMainForm::MenuIntelligentFilterClick));
   MenuPathwayFilter =
       AddItem(this, MenuEdit, "MenuPathwayFilter", ResourceText(rsshortestpathwayfilter),
               Handler(&TMainForm::MenuPathwayFilterClick));
@@ -265,7 +262,8 @@ void TMainForm::BuildToolBar() {
                          Handler(&TMainForm::MenuUndoClick));
   SBHideSelected = AddToolButton(this, ToolPanel, "SBHideSelected", ResourceText(rshidebutton), 392,
                                  52, Handler(&TMainForm::MenuHideSelectedClick));
-  SBFilter = AddToolButton(this, ToolPanel, "SBFilter", ResourceText(rsfilter), 446, 52, nullptr);
+  SBFilter = AddToolButton(this, ToolPanel, "SBFilter", ResourceText(rsfilter), 446, 52,
+                           Handler(&TMainForm::MenuFilterClick));
   SBExpand = AddToolButton(this, ToolPanel, "SBExpand", ResourceText(rsexpand), 500, 66,
                            Handler(&TMainForm::MenuExpandClick));
   SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", ResourceText(rslayout), 572, 64,
@@ -283,9 +281,6 @@ void TMainForm::BuildToolBar() {
   SBExpand->SetHint(ResourceText(rsexpand));
   SBReLayout->SetHint(ResourceText(rslayoutall));
   SBFitOnScreen->SetHint(ResourceText(rsfitonscreen));
-  // Their windows come with their own work; until then these buttons stay off.
-  for (TButton* button : {SBFilter})
-    button->SetEnabled(false);
   ScaleBox = New<TComboBox>(this, "ScaleBox");
   ScaleBox->SetHint(ResourceText(rsscale));
   ScaleBox->SetEditable(true);

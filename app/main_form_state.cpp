@@ -47,7 +47,7 @@ constexpr TEnableEntry kGraphCommands[] = {
     {"SBHideSelected", TNeed::Nothing},   {"SBFitOnScreen", TNeed::Nothing},
     {"ScaleBox", TNeed::Nothing},         {"SpeedButtonSearch", TNeed::Nothing},
     {"EditSearch", TNeed::Nothing},       {"OpenGLControl", TNeed::Nothing},
-    {"SBExpand", TNeed::Nothing},
+    {"SBExpand", TNeed::Nothing},         {"SBFilter", TNeed::Nothing},
 };
 
 template <std::size_t N>

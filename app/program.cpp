@@ -103,7 +103,7 @@ void CreateFurtherWindows(const std::function<void()>& step) {
   step();
   FormExpand = new TFormExpand(app);
   step();
-  new TFilterForm(app);
+  FilterForm = new TFilterForm(app);
   step();
   FormAbout = new TFormAbout(app);
   step();
@@ -115,7 +115,7 @@ void CreateFurtherWindows(const std::function<void()>& step) {
   step();
   SelectTabsForm = new TSelectTabsForm(app);
   step();
-  new TFormIntelligentFilter(app);
+  FormIntelligentFilter = new TFormIntelligentFilter(app);
 }
 
 }  // namespace

@@ -1,19 +1,46 @@
 #pragma once
 
+#include <array>
+
+#include "dialogs/filter_check_page.h"
+#include "dialogs/filter_model.h"
 #include "model/resource_strings.h"
+#include "ui/button.h"
+#include "ui/check_group.h"
 #include "ui/form.h"
+#include "ui/page_control.h"
 
 namespace kavrino {
 
-/// The window that chooses the visible object types, organisms, databases and interaction types.
-/// Its controls come with the window's own work; until then it is an empty window of its class,
-/// made at start in its place of the creation order.
+/// "Filter": which object types, organisms, databases and interaction types of the current
+/// network stay visible. Each showing refills the pages from the current workspace, so a
+/// cancelled change is forgotten; after OK, Choices() holds the checks for the filter step.
 class TFilterForm : public ui::TForm {
  public:
-  explicit TFilterForm(ui::TComponent* owner) : ui::TForm(owner) {
-    SetName("FilterForm");
-    SetCaption(ResourceText(rsfilter));
-  }
+  explicit TFilterForm(ui::TComponent* owner);
+  ~TFilterForm() override;
+
+  ui::TPageControl* PageControl;
+  ui::TTabSheet *TabObjTypeFilter, *TabOrganism, *TabDBFilter, *TabInteractionType;
+  ui::TCheckGroup *CheckObjectType, *CheckOrganism, *CheckDatabase, *CheckInteractionType;
+  ui::TButton *ButtonBack, *ButtonOK, *ButtonCancel, *ButtonForward;
+  /// The pages' check groups with their scroll bars and buttons, in page order.
+  std::array<TFilterCheckPage*, kFilterPageCount> Pages{};
+
+  TFilterChoices Choices() const { return model_.Choices(); }
+
+ private:
+  /// The page with its check group, scroll bar and buttons, named as the dialog names them.
+  void CreatePage(TFilterPage page);
+  void CreateButtons();
+  void FormShow(ui::TComponent& sender);
+  void ShowPage();
+  void ButtonOKClick(ui::TComponent& sender);
+
+  TFilterModel model_;
 };
+
+/// The one filter dialog; made at start, null before.
+extern TFilterForm* FilterForm;
 
 }  // namespace kavrino

@@ -83,8 +83,8 @@ TEST(ShippedTranslations, EveryTextHasARussianTranslationKeepingPlaceholdersAndB
       {"lclstrconsts.ru.po", Texts("lclstrconsts.ru.po")}};
   // Names and formulas read the same in every language.
   const std::vector<TResourceString> sameInEveryLanguage = {
-      rsprogramname, rsnull,     rsfqkequals, rsfilequals, rsfppequals,
-      rsflequals,    rsfkequals, rsfmequals,  rsfpequals,  rsfkrecommendation};
+      rsprogramname, rsnull,     rsfqkequals, rsfilequals,        rsfppequals,    rsflequals,
+      rsfkequals,    rsfmequals, rsfpequals,  rsfkrecommendation, rsweightformula};
   for (std::size_t i = 0; i < kResourceStringCount; ++i) {
     const auto id = TResourceString(i);
     const std::string key = ResourceKey(id), english(EnglishText(id));

@@ -93,12 +93,12 @@ TEST_F(WindowTextsTest, EveryCaptionHintAndTitleOfEveryWindowIsAResourceString) 
   std::vector<TShownText> texts;
   CollectTexts(Application(), texts);
   ASSERT_GT(texts.size(), 60u);
-  // The about box's version number is the build's, and the pathway slots' numbers are
-  // numbers: texts of no language.
+  // The about box's version number is the build's, the pathway slots' numbers are numbers,
+  // and the intelligent filter shows a count: texts of no language.
   const std::set<std::string> untranslated{
-      "FormAbout.LabelVersion caption", "NetObject.NumberButton caption",
-      "NetObject.NumberLabel caption", "Interaction.NumberButton caption",
-      "Interaction.NumberLabel caption"};
+      "FormAbout.LabelVersion caption",  "NetObject.NumberButton caption",
+      "NetObject.NumberLabel caption",   "Interaction.NumberButton caption",
+      "Interaction.NumberLabel caption", "FormIntelligentFilter.LabelConnectivity caption"};
   for (const TShownText& t : texts)
     EXPECT_TRUE(t.Text.empty() || current.count(t.Text) || untranslated.count(t.Where))
         << t.Where << ": " << t.Text;

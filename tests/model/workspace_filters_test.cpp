@@ -125,6 +125,55 @@ TEST_F(FilterTest, TypeFilterKeepsWhatTheDictionariesLackAndSaysSoOnce) {
   EXPECT_EQ(ws.Graph->VertexCount(), 3);
 }
 
+TEST_F(FilterTest, TypeFilterKeepsUnknownDatabasesSpeciesAndUncheckedLinesEachRun) {
+  struct Case {
+    const char* What;
+    std::function<void(NetworkBuilder&)> Build;
+    std::string Log;
+  };
+  const std::vector<Case> cases = {
+      {"database",
+       [](NetworkBuilder& n) {
+         const TVertex a = n.Object("A");
+         for (int i = 0; i < 2; ++i) {
+           const TVertex link = n.Interaction({a});
+           link->Prop->Links.IsLoaded = true;
+           link->Prop->Links.Items.push_back({"x", 99});
+         }
+       },
+       "Type filter: no check for database 99, kept visible\n"},
+      {"species",
+       [](NetworkBuilder& n) {
+         for (const char* name : {"A", "B"})
+           n.Object(name)->Prop->Species.push_back({7, "Unlisted species"});
+       },
+       "Type filter: no check for species Unlisted species, kept visible\n"},
+      {"type without a check line", [](NetworkBuilder& n) { n.Object("G", 5); },
+       "Type filter: no check for object type 5, kept visible\n"},
+  };
+  for (const Case& c : cases) {
+    ws.FreeGraph();
+    FinalizeCommonVariables();
+    InitCommonVariables();
+    ws.NewGraph();
+    NetworkBuilder n(ws);
+    c.Build(n);
+    n.Install();
+    CheckEverything({NetworkBuilder::kProtein}, {1}, {7});
+    Dictionaries().EntityNames.Add("type 5", 5);  // listed, but no check line for it
+    const std::int32_t count = ws.Graph->VertexCount();
+    for (int run = 0; run < 2; ++run) {
+      ::testing::internal::CaptureStderr();
+      EXPECT_FALSE(ws.TypeFilter()) << c.What;
+      EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.Log) << c.What << ", run " << run;
+    }
+    EXPECT_EQ(ws.Graph->VertexCount(), count) << c.What;
+    ws.TypeChecks.Clear();
+    ws.InteractionTypeChecks.Clear();
+    ws.DatabaseChecks.Clear();
+  }
+}
+
 // Objects a-b-c-d joined in a ring through interactions, and e hanging off d.
 struct RingNetwork {
   explicit RingNetwork(NetworkBuilder& net)
@@ -232,6 +281,31 @@ TEST_F(FilterTest, IntelligentFilterScoresObjectsAgainstTheMarkedOnes) {
   EXPECT_TRUE(Hidden(ws, none));
   for (TVertex v : {both, one, zero})
     EXPECT_FALSE(Hidden(ws, v)) << v->Prop->Name.view();
+}
+
+// Without marked objects the centrality, and without connectivity the specificity, counts
+// as 0: no division by zero decides what stays.
+TEST_F(FilterTest, IntelligentFilterCountsARatioWithoutDenominatorAsZero) {
+  struct Case {
+    bool Marked;
+    double Centrality, Specificity;
+    bool AndMode, Hidden;
+  };
+  for (const Case& c : {Case{false, 0, 0, true, false}, Case{false, 0.5, 0.5, false, true},
+                        Case{false, 0.5, 0, false, false}, Case{true, 0, 0.5, false, false},
+                        Case{true, 0, 0, true, false}, Case{true, 0.5, 0.5, false, false},
+                        Case{true, 0, 0.1, true, true}}) {
+    ws.FreeGraph();
+    ws.NewGraph();
+    NetworkBuilder n(ws);
+    const TVertex m = n.Object("M"), v = n.Object("V");
+    m->Prop->Marked = c.Marked;
+    n.Interaction({m, v});
+    n.Install();
+    EXPECT_EQ(ws.IntelligentFilter(c.Centrality, c.Specificity, c.AndMode), 1);
+    EXPECT_EQ(Hidden(ws, v), c.Hidden)
+        << c.Marked << " " << c.Centrality << " " << c.Specificity << " " << c.AndMode;
+  }
 }
 
 TEST_F(FilterTest, IntelligentFilterWithZeroThresholdsStillHidesEdgelessVertices) {

@@ -1,0 +1,136 @@
+#include "dialogs/filter_form.h"
+
+#include "model/common_variables.h"
+#include "model/resource_strings.h"
+#include "model/workspace.h"
+
+namespace kavrino {
+
+using namespace ui;
+
+TFilterForm* FilterForm = nullptr;
+
+namespace {
+
+constexpr int kWidth = 580, kPagesHeight = 420;
+constexpr int kSideButtons = 460;
+
+// The pages in their order, with the names of their controls.
+struct TPageSpec {
+  const char *Tab, *Panel, *Group, *ScrollBar, *CheckAll, *UncheckAll;
+  TResourceString TabCaption, GroupCaption;
+};
+constexpr TPageSpec kPages[kFilterPageCount] = {
+    {"TabObjTypeFilter", "PanelObjType", "CheckObjectType", "ScrollBarObjType",
+     "ButtonCheckAllType", "ButtonUncheckAllType", rsobjecttypefilter, rstypes},
+    {"TabOrganism", "PanelOrganism", "CheckOrganism", "ScrollBarOrganism", "ButtonCheckAllDB1",
+     "ButtonUncheckAllDB1", rsorganism, rsorganisms},
+    {"TabDBFilter", "PanelDatabase", "CheckDatabase", "ScrollBarDatabase", "ButtonCheckAllDB",
+     "ButtonUncheckAllDB", rsdatabasefilter, rsdatabases},
+    {"TabInteractionType", "PanelIntType", "CheckInteractionType", "ScrollBarIntType",
+     "ButtonCheckAllIntType", "ButtonUncheckAllIntType", rsinteractiontypefilter,
+     rsinteractiontypes},
+};
+
+TRect SideButton(int index) {
+  return {kSideButtons, 8 + 36 * index, 100, 30};
+}
+
+}  // namespace
+
+TFilterForm::TFilterForm(TComponent* owner) : TForm(owner) {
+  SetName("FilterForm");
+  SetCaption(ResourceText(rsfilter));
+  SetBorderStyle(TBorderStyle::Dialog);
+  SetPosition(TPosition::MainFormCenter);
+  SetBounds(0, 0, kWidth, kPagesHeight + 52);
+  PageControl = New<TPageControl>(this, "PageControl");
+  PageControl->SetBounds(0, 0, kWidth, kPagesHeight);
+  PageControl->SetParent(this);
+  for (int page = 0; page < kFilterPageCount; ++page)
+    CreatePage(TFilterPage(page));
+  CheckObjectType = Pages[0]->Group;
+  CheckOrganism = Pages[1]->Group;
+  CheckDatabase = Pages[2]->Group;
+  CheckInteractionType = Pages[3]->Group;
+  TabObjTypeFilter = PageControl->Pages(0);
+  TabOrganism = PageControl->Pages(1);
+  TabDBFilter = PageControl->Pages(2);
+  TabInteractionType = PageControl->Pages(3);
+  PageControl->SetActivePageIndex(0);
+  PageControl->OnChange = [this](TComponent&) { model_.SetPage(PageControl->ActivePageIndex()); };
+  CreateButtons();
+  OnShow = [this](TComponent& sender) { FormShow(sender); };
+}
+
+TFilterForm::~TFilterForm() {
+  if (FilterForm == this) FilterForm = nullptr;
+}
+
+void TFilterForm::CreatePage(TFilterPage page) {
+  const TPageSpec& spec = kPages[std::size_t(page)];
+  auto* sheet = New<TTabSheet>(this, spec.Tab);
+  sheet->SetCaption(ResourceText(spec.TabCaption));
+  sheet->SetPageControl(PageControl);
+  const TFilterPageNames names{spec.Panel, spec.Group, spec.ScrollBar, spec.CheckAll,
+                               spec.UncheckAll};
+  auto* filter = new TFilterCheckPage(
+      this, sheet, names,
+      {{8, 8, kSideButtons - 16, kPagesHeight - 56}, SideButton(0), SideButton(1)});
+  filter->Group->SetCaption(ResourceText(spec.GroupCaption));
+  filter->OnItemClick = [this, page](int item, bool checked) {
+    model_.SetChecked(page, item, checked);
+  };
+  filter->OnCheckAll = [this, page, filter](bool checked) {
+    model_.SetAllChecked(page, checked);
+    filter->ShowChecks(model_.Items(page));
+  };
+  Pages[std::size_t(page)] = filter;
+}
+
+void TFilterForm::CreateButtons() {
+  const auto button = [this](const char* name, TResourceString caption, int left) {
+    auto* b = New<TButton>(this, name);
+    b->SetCaption(ResourceText(caption));
+    b->SetBounds(left, kPagesHeight + 12, 88, 30);
+    b->SetParent(this);
+    return b;
+  };
+  ButtonBack = button("ButtonBack", rsback, 8);
+  ButtonOK = button("ButtonOK", rsok, 190);
+  ButtonCancel = button("ButtonCancel", rscancel, 302);
+  ButtonForward = button("ButtonForward", rsforward, kWidth - 96);
+  ButtonOK->SetModalResult(TModalResult::OK);
+  ButtonCancel->SetModalResult(TModalResult::Cancel);
+  ButtonOK->OnClick = [this](TComponent& sender) { ButtonOKClick(sender); };
+  ButtonCancel->OnClick = ButtonOK->OnClick;
+  ButtonForward->OnClick = [this](TComponent&) {
+    model_.Forward();
+    ShowPage();
+  };
+  ButtonBack->OnClick = [this](TComponent&) {
+    model_.Back();
+    ShowPage();
+  };
+}
+
+void TFilterForm::FormShow(TComponent&) {
+  if (CurrentWorkSpace) model_.Show(*CurrentWorkSpace);
+  for (std::size_t i = 0; i < Pages.size(); ++i) {
+    Pages[i]->ScrollToTop();
+    Pages[i]->ShowItems(model_.Items(TFilterPage(i)));
+  }
+  ShowPage();
+}
+
+void TFilterForm::ShowPage() {
+  PageControl->SetActivePageIndex(model_.Page());
+}
+
+// The next showing opens on the first page again.
+void TFilterForm::ButtonOKClick(TComponent&) {
+  model_.SetPage(0);
+  ShowPage();
+}
+
+}  // namespace kavrino

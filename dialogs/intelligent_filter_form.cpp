@@ -1,0 +1,134 @@
+#include "dialogs/intelligent_filter_form.h"
+
+#include <string>
+
+#include "model/common_variables.h"
+#include "model/resource_strings.h"
+#include "model/workspace.h"
+
+namespace kavrino {
+
+using namespace ui;
+
+TFormIntelligentFilter* FormIntelligentFilter = nullptr;
+
+namespace {
+
+constexpr int kWidth = 440;
+
+template <typename T>
+T* Put(TComponent* owner, TWinControl* parent, const std::string& name, TRect r) {
+  T* control = New<T>(owner, name);
+  control->SetBounds(r.Left, r.Top, r.Width, r.Height);
+  control->SetParent(parent);
+  return control;
+}
+
+TLabel* PutLabel(TComponent* owner, TWinControl* parent, const std::string& name,
+                 const std::string& caption, TRect r) {
+  auto* label = Put<TLabel>(owner, parent, name, r);
+  label->SetCaption(caption);
+  return label;
+}
+
+}  // namespace
+
+TFormIntelligentFilter::TFormIntelligentFilter(TComponent* owner) : TForm(owner) {
+  SetName("FormIntelligentFilter");
+  SetCaption(ResourceText(rsintelligentfilter));
+  SetBorderStyle(TBorderStyle::Dialog);
+  SetPosition(TPosition::MainFormCenter);
+  SetBounds(0, 0, kWidth, 250);
+  CreateThreshold(8, LabelCentrality, TrackBarCentrality, FloatSpinEditCentrality, "Centrality",
+                  rscentralitythreshold);
+  CreateThreshold(66, LabelSpecificity, TrackBarSpecificity, FloatSpinEditSpecificity,
+                  "Specificity", rsspecificitythreshold);
+  TrackBarCentrality->OnChange = [this](TComponent& s) { TrackBarCentralityChange(s); };
+  TrackBarSpecificity->OnChange = [this](TComponent& s) { TrackBarSpecificityChange(s); };
+  FloatSpinEditCentrality->OnChange = [this](TComponent& s) { FloatSpinEditCentralityChange(s); };
+  FloatSpinEditSpecificity->OnChange = [this](TComponent& s) { FloatSpinEditSpecificityChange(s); };
+  ComboBoxOperator = Put<TComboBox>(this, this, "ComboBoxOperator", {8, 128, 100, 28});
+  ComboBoxOperator->OnChange = [this](TComponent&) {
+    model_.SetOperator(ComboBoxOperator->ItemIndex());
+  };
+  RefillOperators();
+  LabelWeight =
+      PutLabel(this, this, "LabelWeight", ResourceText(rsweightformula), {116, 133, 316, 18});
+  TFont bold;
+  bold.Style = ui::fsBold | ui::fsItalic;
+  LabelWeight->SetFont(bold);
+  LabelAbsVal =
+      PutLabel(this, this, "LabelAbsVal", ResourceText(rsabsolutevalue), {8, 168, 140, 18});
+  LabelConnectivity = PutLabel(this, this, "LabelConnectivity", "0", {156, 168, 100, 18});
+  CreateButtons();
+  OnShow = [this](TComponent& sender) { FormShow(sender); };
+}
+
+TFormIntelligentFilter::~TFormIntelligentFilter() {
+  if (FormIntelligentFilter == this) FormIntelligentFilter = nullptr;
+}
+
+void TFormIntelligentFilter::CreateThreshold(int top, TLabel*& label, TTrackBar*& bar,
+                                             TFloatSpinEdit*& spin, const char* name,
+                                             TResourceString caption) {
+  const std::string suffix = name;
+  label = PutLabel(this, this, "Label" + suffix, ResourceText(caption), {8, top, 300, 18});
+  bar = Put<TTrackBar>(this, this, "TrackBar" + suffix, {8, top + 20, 300, 30});
+  bar->SetRange(0, TThreshold::kTrackMax);
+  bar->SetPosition(TThreshold().Position());
+  spin = Put<TFloatSpinEdit>(this, this, "FloatSpinEdit" + suffix, {316, top + 20, 116, 28});
+  spin->SetRange(0, 1);
+  spin->SetIncrement(0.001);
+  spin->SetDecimalPlaces(6);
+  spin->SetValue(TThreshold().Value());
+}
+
+void TFormIntelligentFilter::CreateButtons() {
+  ButtonOK = Put<TButton>(this, this, "ButtonOK", {120, 204, 88, 30});
+  ButtonOK->SetCaption(ResourceText(rsok));
+  ButtonOK->SetModalResult(TModalResult::OK);
+  ButtonCancel = Put<TButton>(this, this, "ButtonCancel", {232, 204, 88, 30});
+  ButtonCancel->SetCaption(ResourceText(rscancel));
+  ButtonCancel->SetModalResult(TModalResult::Cancel);
+}
+
+void TFormIntelligentFilter::RefillOperators() {
+  ComboBoxOperator->Items().Clear();
+  for (const std::string& word : TIntelligentFilterModel::OperatorItems())
+    ComboBoxOperator->Items().Add(word);
+  ComboBoxOperator->ItemsChanged();
+  ComboBoxOperator->SetItemIndex(model_.Operator());
+}
+
+void TFormIntelligentFilter::FormShow(TComponent&) {
+  model_.Show(CurrentWorkSpace ? CurrentWorkSpace->Graph.get() : nullptr);
+  ShowAbsoluteValue();
+}
+
+void TFormIntelligentFilter::TrackBarCentralityChange(TComponent&) {
+  model_.Centrality.SetPosition(TrackBarCentrality->Position());
+  FloatSpinEditCentrality->SetValue(model_.Centrality.Value());
+  ShowAbsoluteValue();
+}
+
+void TFormIntelligentFilter::TrackBarSpecificityChange(TComponent&) {
+  model_.Specificity.SetPosition(TrackBarSpecificity->Position());
+  FloatSpinEditSpecificity->SetValue(model_.Specificity.Value());
+}
+
+void TFormIntelligentFilter::FloatSpinEditCentralityChange(TComponent&) {
+  model_.Centrality.SetValue(FloatSpinEditCentrality->Value());
+  TrackBarCentrality->SetPosition(model_.Centrality.Position());
+  ShowAbsoluteValue();
+}
+
+void TFormIntelligentFilter::FloatSpinEditSpecificityChange(TComponent&) {
+  model_.Specificity.SetValue(FloatSpinEditSpecificity->Value());
+  TrackBarSpecificity->SetPosition(model_.Specificity.Position());
+}
+
+void TFormIntelligentFilter::ShowAbsoluteValue() {
+  LabelConnectivity->SetCaption(std::to_string(model_.AbsoluteValue()));
+}
+
+}  // namespace kavrino
