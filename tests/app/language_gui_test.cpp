@@ -5,18 +5,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_form.h"
 #include "app/translation.h"
+#include "dialogs/options_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/main_window_gui_fixture.h"
 #include "tests/files/files_test_support.h"
 #include "tests/ui/support/user.h"
+#include "ui/application.h"
+#include "ui/combo_box.h"
 #include "ui/menu.h"
 
 namespace kavrino {
@@ -102,6 +106,30 @@ TEST_F(LanguageGuiTest, RussianFromTheEnvironmentAndEnglishAgainWithoutARestart)
   EXPECT_EQ(form->MenuOpenXML->Caption(), "Open ...");
   EXPECT_EQ(form->TabControl->TabCaption(3), "Search");
   OpenThroughDialog("Open file", "net");
+}
+
+TEST_F(LanguageGuiTest, EnglishChosenInTheOptionsComesBackAtOnce) {
+  Start();
+  // Owned by the application, as at start, so that a change of language reaches it.
+  const std::unique_ptr<TOptionsForm> options(OptionsForm = new TOptionsForm(&Application()));
+  ApplyLanguage(Settings.Lang, Settings.FallbackLang);
+  ASSERT_EQ(form->MenuSettings->Caption(), "Настройки");
+  User().AnswerModal(ResourceText(rsoptions), [](TForm&) {
+    User().SelectTab(*OptionsForm->OptionsPage, 2);
+    ASSERT_TRUE(WaitUntil([] { return OptionsForm->OptionsPage->ActivePageIndex() == 2; }));
+    Settle();
+    User().ChooseComboItem(*OptionsForm->ComboBoxLanguage, 1);
+    ASSERT_TRUE(WaitUntil([] { return OptionsForm->ComboBoxLanguage->ItemIndex() == 1; }));
+    User().ClickButton(*OptionsForm->ButtonSave);
+  });
+  form->MenuSettings->Click();
+  ASSERT_TRUE(WaitUntil([] { return !OptionsForm->Visible(); }));
+  EXPECT_EQ(Settings.Lang, "en");
+  EXPECT_EQ(MenuBar(), (std::vector<std::string>{"File", "Edit", "View", "Layout", "Analysis",
+                                                 "Options", "Help"}));
+  EXPECT_EQ(OptionsForm->Caption(), "Options");
+  EXPECT_EQ(form->TabControl->TabCaption(0), "All");
+  OptionsForm = nullptr;
 }
 
 }  // namespace
