@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "files/xml_utils.h"
 #include "model/exception_class.h"
 #include "model/knowledge_base.h"
 #include "model/log.h"
@@ -158,40 +159,14 @@ std::string LinkAddress(std::string_view linkTemplate, std::string_view id) {
          std::string(linkTemplate.substr(at + 2));
 }
 
-std::string EscapeHtml(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string SentencesHtml(const std::vector<TSentenceRow>& sentences, std::string_view pubMedLink) {
   std::string html =
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"
       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF8\">"
       "</head><body>";
   for (const TSentenceRow& s : sentences)
-    html += EscapeHtml(s.Text) + "<a style=\"text-decoration:none\" href=\"" +
-            EscapeHtml(LinkAddress(pubMedLink, s.PubMedId)) + "\"> &gt;&gt;&gt;</a><br/><br/>";
+    html += EscapeXML(s.Text) + "<a style=\"text-decoration:none\" href=\"" +
+            EscapeXML(LinkAddress(pubMedLink, s.PubMedId)) + "\"> &gt;&gt;&gt;</a><br/><br/>";
   return html + "</body></html>";
 }
 

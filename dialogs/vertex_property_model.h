@@ -70,8 +70,6 @@ std::string PercentEncode(std::string_view id);
 /// empty for an empty template.
 std::string LinkAddress(std::string_view linkTemplate, std::string_view id);
 
-/// The text with &, <, >, " and ' written as character references.
-std::string EscapeHtml(std::string_view text);
 /// The sentences page: each sentence's text followed by a link " >>>" to its PubMed entry
 /// (from pubMedLink) and an empty line. Every text is escaped.
 std::string SentencesHtml(const std::vector<TSentenceRow>& sentences, std::string_view pubMedLink);
