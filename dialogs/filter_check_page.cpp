@@ -12,14 +12,6 @@ namespace {
 
 constexpr int kBarWidth = 18;
 
-template <typename T>
-T* Put(TComponent* owner, TWinControl* parent, const std::string& name, TRect r) {
-  T* control = New<T>(owner, name);
-  control->SetBounds(r.Left, r.Top, r.Width, r.Height);
-  control->SetParent(parent);
-  return control;
-}
-
 TButton* PutButton(TComponent* owner, TWinControl* parent, const std::string& name,
                    TResourceString caption, TRect r) {
   TButton* button = Put<TButton>(owner, parent, name, r);

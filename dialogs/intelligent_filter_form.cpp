@@ -16,14 +16,6 @@ namespace {
 
 constexpr int kWidth = 440;
 
-template <typename T>
-T* Put(TComponent* owner, TWinControl* parent, const std::string& name, TRect r) {
-  T* control = New<T>(owner, name);
-  control->SetBounds(r.Left, r.Top, r.Width, r.Height);
-  control->SetParent(parent);
-  return control;
-}
-
 TLabel* PutLabel(TComponent* owner, TWinControl* parent, const std::string& name,
                  const std::string& caption, TRect r) {
   auto* label = Put<TLabel>(owner, parent, name, r);

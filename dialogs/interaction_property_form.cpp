@@ -11,14 +11,6 @@ using namespace ui;
 
 namespace {
 
-template <typename T>
-T* Put(TComponent* owner, TWinControl* parent, const char* name, TRect r) {
-  T* control = New<T>(owner, name);
-  control->SetBounds(r.Left, r.Top, r.Width, r.Height);
-  control->SetParent(parent);
-  return control;
-}
-
 constexpr int kSummaryTop = 48;
 
 }  // namespace

@@ -18,14 +18,6 @@ namespace {
 constexpr int kGridWidth = 540;
 constexpr int kSideButtons = 556;
 
-template <typename T>
-T* Put(TComponent* owner, TWinControl* parent, std::string_view name, TRect r) {
-  T* control = New<T>(owner, name);
-  control->SetBounds(r.Left, r.Top, r.Width, r.Height);
-  control->SetParent(parent);
-  return control;
-}
-
 TButton* PutButton(TComponent* owner, TWinControl* parent, std::string_view name,
                    TResourceString caption, TRect r) {
   TButton* button = Put<TButton>(owner, parent, name, r);

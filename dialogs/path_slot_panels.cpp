@@ -16,14 +16,6 @@ constexpr int kLeftWidth = 78;
 constexpr int kBorder = 5;
 constexpr int kOverviewTop = 5;
 
-template <typename T>
-T* Put(TComponent* owner, TWinControl* parent, const char* name, TRect r) {
-  T* control = New<T>(owner, name);
-  control->SetBounds(r.Left, r.Top, r.Width, r.Height);
-  control->SetParent(parent);
-  return control;
-}
-
 TPanel* PlainPanel(TComponent* owner, TWinControl* parent, const char* name) {
   TPanel* panel = Put<TPanel>(owner, parent, name, {0, 0, 10, 10});
   panel->SetBevelOuter(TBevel::None);

@@ -22,14 +22,6 @@ namespace {
 constexpr int kAddFirstHeight = 32;
 constexpr int kOverviewGap = 5;
 
-template <typename T>
-T* Put(TComponent* owner, TWinControl* parent, const char* name, TRect r) {
-  T* control = New<T>(owner, name);
-  control->SetBounds(r.Left, r.Top, r.Width, r.Height);
-  control->SetParent(parent);
-  return control;
-}
-
 TMenuItem* AddItem(TComponent* owner, TMenuItem* parent, const char* name,
                    TResourceString caption) {
   auto* item = New<TMenuItem>(owner, name);

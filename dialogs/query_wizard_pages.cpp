@@ -15,14 +15,6 @@ namespace {
 constexpr int kGridWidth = 540;
 constexpr int kSideButtons = 556;
 
-template <typename T>
-T* Put(TComponent* owner, TWinControl* parent, std::string_view name, TRect r) {
-  T* control = New<T>(owner, name);
-  control->SetBounds(r.Left, r.Top, r.Width, r.Height);
-  control->SetParent(parent);
-  return control;
-}
-
 TRect SideButtonBounds(int index) {
   return {kSideButtons, 8 + 36 * index, 90, 30};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "ui/control.h"
@@ -59,5 +60,14 @@ class TWinControl : public TControl {
   std::vector<TControl*> children_;
   TSize lastClient_;
 };
+
+/// A new control of owner, named, at r in parent.
+template <typename T>
+T* Put(TComponent* owner, TWinControl* parent, std::string_view name, TRect r) {
+  T* control = New<T>(owner, name);
+  control->SetBounds(r.Left, r.Top, r.Width, r.Height);
+  control->SetParent(parent);
+  return control;
+}
 
 }  // namespace kavrino::ui
