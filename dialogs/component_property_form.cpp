@@ -7,7 +7,6 @@
 #include "dialogs/synonym_search.h"
 #include "model/knowledge_base.h"
 #include "model/resource_strings.h"
-#include "ui/application.h"
 #include "ui/message_box.h"
 
 namespace kavrino {
@@ -35,13 +34,7 @@ std::vector<std::vector<std::string>> AllCells(const std::vector<TOrganismRow>& 
 
 TComponentPropertyForm::TComponentPropertyForm(TComponent* owner, TPathTemplate& path,
                                                int slotIndex)
-    : TForm(owner), editor_(path, slotIndex) {
-  SetName("ComponentPropertyForm");
-  SetPosition(TPosition::MainFormCenter);
-  SetBounds(0, 0, 661, 486);
-  PageControl = New<TPageControl>(this, "PageControl");
-  PageControl->SetBounds(0, 0, 661, 438);
-  PageControl->SetParent(this);
+    : TSlotDialog(owner, "ComponentPropertyForm"), editor_(path, slotIndex) {
   BuildObjectPages(this, PageControl, false);
   TabObjTypeFilter = New<TTabSheet>(this, "TabObjTypeFilter");
   TabObjTypeFilter->SetPageControl(PageControl);
@@ -57,42 +50,12 @@ TComponentPropertyForm::TComponentPropertyForm(TComponent* owner, TPathTemplate&
     editor_.SetAllTypesChecked(checked);
     TypeFilter->ShowChecks(editor_.Slot().Types.Items());
   };
-  PageControl->OnChange = [this](TComponent&) { editor_.SetPage(PageControl->ActivePageIndex()); };
-  CreateButtons();
   ConnectInputs();
   ConnectRows();
   ApplyLanguage();
   OnShow = [this](TComponent& sender) { FormShow(sender); };
-  OnCloseQuery = [this](TComponent&, bool& canClose) { canClose = MainPanel->Enabled(); };
   FillLists();
   ShowAll();
-}
-
-void TComponentPropertyForm::CreateButtons() {
-  MainPanel = New<TPanel>(this, "MainPanel");
-  MainPanel->SetBounds(0, 438, 661, 48);
-  MainPanel->SetBevelOuter(TBevel::None);
-  MainPanel->SetParent(this);
-  auto button = [this](const char* name, int left) {
-    TButton* b = New<TButton>(this, name);
-    b->SetBounds(left, 9, 80, 30);
-    b->SetParent(MainPanel);
-    return b;
-  };
-  ButtonBack = button("ButtonBack", 8);
-  ButtonClose = button("ButtonClose", 243);
-  ButtonReset = button("ButtonReset", 337);
-  ButtonForward = button("ButtonForward", 573);
-  ButtonBack->OnClick = [this](TComponent&) {
-    editor_.SetPage(editor_.Page() - 1);
-    PageControl->SetActivePageIndex(editor_.Page());
-  };
-  ButtonForward->OnClick = [this](TComponent&) {
-    editor_.SetPage(editor_.Page() + 1);
-    PageControl->SetActivePageIndex(editor_.Page());
-  };
-  ButtonReset->OnClick = [this](TComponent&) { Reset(); };
-  ButtonClose->OnClick = [this](TComponent& sender) { ButtonCloseClick(sender); };
 }
 
 void TComponentPropertyForm::ApplyLanguage() {
@@ -111,10 +74,7 @@ void TComponentPropertyForm::ApplyLanguage() {
       grid->SetCells(int(c), 0, ResourceText(columns[c]));
   TypeFilter->CheckAll->SetCaption(ResourceText(rscheckall));
   TypeFilter->UncheckAll->SetCaption(ResourceText(rsuncheckall));
-  ButtonBack->SetCaption(ResourceText(rsback));
-  ButtonForward->SetCaption(ResourceText(rsforward));
-  ButtonClose->SetCaption(ResourceText(rsclose));
-  ButtonReset->SetCaption(ResourceText(rsresetform));
+  ApplyButtonTexts();
   OpenDialog->SetTitle(ResourceText(rstitleopendialog));
   OpenFileBitBtn->SetHint(ResourceText(rsopenfile));
 }
@@ -249,13 +209,6 @@ void TComponentPropertyForm::ButtonOrganismClick(TComponent&) {
   editor_.Organism.clear();
   ShowRows();
   ShowInputs();
-}
-
-void TComponentPropertyForm::ButtonCloseClick(TComponent&) {
-  editor_.SetPage(0);
-  PageControl->SetActivePageIndex(0);
-  Application().ProcessMessages();
-  Close();
 }
 
 }  // namespace kavrino

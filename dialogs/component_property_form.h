@@ -3,10 +3,7 @@
 #include "dialogs/filter_check_page.h"
 #include "dialogs/object_pages.h"
 #include "dialogs/path_slot_editors.h"
-#include "ui/button.h"
-#include "ui/form.h"
-#include "ui/page_control.h"
-#include "ui/panel.h"
+#include "dialogs/slot_dialog.h"
 
 namespace kavrino {
 
@@ -14,7 +11,7 @@ namespace kavrino {
 /// organisms and object types, the query wizard's pages without levels. It edits the slot in
 /// the wizard's template through a TObjectSlotEditor and mirrors it. Not modal; closing hides
 /// it and runs OnClose, which the wizard sets.
-class TComponentPropertyForm : public ui::TForm, public TObjectPages {
+class TComponentPropertyForm : public TSlotDialog, public TObjectPages {
  public:
   TComponentPropertyForm(ui::TComponent* owner, TPathTemplate& path, int slotIndex);
 
@@ -27,21 +24,21 @@ class TComponentPropertyForm : public ui::TForm, public TObjectPages {
   /// checks stay.
   void FillLists();
   /// Empties the slot and unchecks its types.
-  void Reset();
+  void Reset() override;
   /// Sets the captions from the current texts.
   void ApplyLanguage();
   /// Shows the slot again, after it changed outside the dialog.
   void ShowAll();
 
-  ui::TPageControl* PageControl;
   ui::TTabSheet* TabObjTypeFilter;
   TFilterCheckPage* TypeFilter;
   ui::TCheckGroup* CheckObjectType;
-  ui::TPanel* MainPanel;
-  ui::TButton *ButtonBack, *ButtonForward, *ButtonClose, *ButtonReset;
+
+ protected:
+  int EditorPage() const override { return editor_.Page(); }
+  void SetEditorPage(int page) override { editor_.SetPage(page); }
 
  private:
-  void CreateButtons();
   void ConnectInputs();
   void ConnectRows();
   void ShowInputs();
@@ -52,7 +49,6 @@ class TComponentPropertyForm : public ui::TForm, public TObjectPages {
   void ButtonDBAddClick(ui::TComponent& sender);
   void Button7Click(ui::TComponent& sender);
   void ButtonOrganismClick(ui::TComponent& sender);
-  void ButtonCloseClick(ui::TComponent& sender);
   static int SelectedEntry(const ui::TStringGrid& grid) { return grid.Row() - 1; }
 
   TObjectSlotEditor editor_;

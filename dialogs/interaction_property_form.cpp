@@ -3,7 +3,6 @@
 #include "dialogs/slot_pictures.h"
 #include "model/knowledge_base.h"
 #include "model/resource_strings.h"
-#include "ui/application.h"
 
 namespace kavrino {
 
@@ -17,13 +16,9 @@ constexpr int kSummaryTop = 48;
 
 TInteractionPropertyForm::TInteractionPropertyForm(TComponent* owner, TPathTemplate& path,
                                                    int slotIndex)
-    : TForm(owner), editor_(path, slotIndex) {
-  SetName("InteractionPropertyForm");
-  SetPosition(TPosition::MainFormCenter);
-  SetBounds(0, 0, 661, 486);
+    : TSlotDialog(owner, "InteractionPropertyForm"), editor_(path, slotIndex) {
   ArImageList = New<TImageList>(this, "ArImageList");
   FillDirectionImages(*ArImageList);
-  PageControl = Put<TPageControl>(this, this, "PageControl", {0, 0, 661, 438});
   TabDirection = New<TTabSheet>(this, "TabDirection");
   TabDirection->SetPageControl(PageControl);
   TabDBFilter = New<TTabSheet>(this, "TabDBFilter");
@@ -38,11 +33,8 @@ TInteractionPropertyForm::TInteractionPropertyForm(TComponent* owner, TPathTempl
                        "IntType", "CheckInteractionType", "IntType");
   CheckDatabase = DatabaseFilter->Group;
   CheckInteractionType = InteractionTypeFilter->Group;
-  PageControl->OnChange = [this](TComponent&) { editor_.SetPage(PageControl->ActivePageIndex()); };
-  CreateButtons();
   ApplyLanguage();
   OnShow = [this](TComponent& sender) { FormShow(sender); };
-  OnCloseQuery = [this](TComponent&, bool& canClose) { canClose = MainPanel->Enabled(); };
   FillLists();
   ShowAll();
 }
@@ -94,25 +86,6 @@ TFilterCheckPage* TInteractionPropertyForm::CreateFilterPage(TTabSheet* page,
   return filter;
 }
 
-void TInteractionPropertyForm::CreateButtons() {
-  MainPanel = Put<TPanel>(this, this, "MainPanel", {0, 438, 661, 48});
-  MainPanel->SetBevelOuter(TBevel::None);
-  ButtonBack = Put<TButton>(this, MainPanel, "ButtonBack", {8, 9, 80, 30});
-  ButtonClose = Put<TButton>(this, MainPanel, "ButtonClose", {243, 9, 80, 30});
-  ButtonReset = Put<TButton>(this, MainPanel, "ButtonReset", {337, 9, 80, 30});
-  ButtonForward = Put<TButton>(this, MainPanel, "ButtonForward", {573, 9, 80, 30});
-  ButtonBack->OnClick = [this](TComponent&) {
-    editor_.SetPage(editor_.Page() - 1);
-    PageControl->SetActivePageIndex(editor_.Page());
-  };
-  ButtonForward->OnClick = [this](TComponent&) {
-    editor_.SetPage(editor_.Page() + 1);
-    PageControl->SetActivePageIndex(editor_.Page());
-  };
-  ButtonReset->OnClick = [this](TComponent&) { Reset(); };
-  ButtonClose->OnClick = [this](TComponent& sender) { ButtonCloseClick(sender); };
-}
-
 void TInteractionPropertyForm::ApplyLanguage() {
   TabDirection->SetCaption(ResourceText(rsdirection));
   TabDBFilter->SetCaption(ResourceText(rsdatabasefilter));
@@ -123,10 +96,7 @@ void TInteractionPropertyForm::ApplyLanguage() {
     filter->CheckAll->SetCaption(ResourceText(rscheckall));
     filter->UncheckAll->SetCaption(ResourceText(rsuncheckall));
   }
-  ButtonBack->SetCaption(ResourceText(rsback));
-  ButtonForward->SetCaption(ResourceText(rsforward));
-  ButtonClose->SetCaption(ResourceText(rsclose));
-  ButtonReset->SetCaption(ResourceText(rsresetform));
+  ApplyButtonTexts();
   // The choice is kept while the texts change.
   const int choice = ComboBoxDirection->ItemIndex();
   TStringList& items = ComboBoxDirection->Items();
@@ -189,13 +159,6 @@ void TInteractionPropertyForm::TabDirectionResize(TComponent&) {
   const int height = std::max(TabDirection->ClientHeight() - kSummaryTop - 8, 40);
   HTMLPanelLeft->SetBounds(5, kSummaryTop, summary, height);
   HTMLPanelRight->SetBounds(width - 5 - summary, kSummaryTop, summary, height);
-}
-
-void TInteractionPropertyForm::ButtonCloseClick(TComponent&) {
-  editor_.SetPage(0);
-  PageControl->SetActivePageIndex(0);
-  Application().ProcessMessages();
-  Close();
 }
 
 }  // namespace kavrino

@@ -2,14 +2,11 @@
 
 #include "dialogs/filter_check_page.h"
 #include "dialogs/path_slot_editors.h"
-#include "ui/button.h"
+#include "dialogs/slot_dialog.h"
 #include "ui/combo_box.h"
-#include "ui/form.h"
 #include "ui/html_view.h"
 #include "ui/image_list.h"
-#include "ui/page_control.h"
 #include "ui/paint_box.h"
-#include "ui/panel.h"
 
 namespace kavrino {
 
@@ -17,7 +14,7 @@ namespace kavrino {
 /// object slots around it, the source databases and the interaction types. It edits the slot
 /// in the wizard's template through a TInteractionSlotEditor and mirrors it. Not modal;
 /// closing hides it and runs OnClose, which the wizard sets.
-class TInteractionPropertyForm : public ui::TForm {
+class TInteractionPropertyForm : public TSlotDialog {
  public:
   TInteractionPropertyForm(ui::TComponent* owner, TPathTemplate& path, int slotIndex);
 
@@ -29,33 +26,32 @@ class TInteractionPropertyForm : public ui::TForm {
   /// checks stay.
   void FillLists();
   /// Direction "Any", every database and interaction type unchecked.
-  void Reset();
+  void Reset() override;
   void ApplyLanguage();
   /// Shows the slot again, after it changed outside the dialog.
   void ShowAll();
 
-  ui::TPageControl* PageControl;
   ui::TTabSheet *TabDirection, *TabDBFilter, *TabInteractionType;
   ui::TComboBox* ComboBoxDirection;
   ui::TPaintBox* ArImage;
   ui::THtmlView *HTMLPanelLeft, *HTMLPanelRight;
   TFilterCheckPage *DatabaseFilter, *InteractionTypeFilter;
   ui::TCheckGroup *CheckDatabase, *CheckInteractionType;
-  ui::TPanel* MainPanel;
-  ui::TButton *ButtonBack, *ButtonForward, *ButtonClose, *ButtonReset;
   /// The direction pictures; ArImage shows the chosen one.
   ui::TImageList* ArImageList;
+
+ protected:
+  int EditorPage() const override { return editor_.Page(); }
+  void SetEditorPage(int page) override { editor_.SetPage(page); }
 
  private:
   void CreateDirectionPage();
   TFilterCheckPage* CreateFilterPage(ui::TTabSheet* page, TInteractionSlotEditor::TList list,
                                      const char* suffix, const char* group, const char* buttons);
-  void CreateButtons();
   void FormShow(ui::TComponent& sender);
   void ComboBoxDirectionDrawItem(ui::TWinControl& control, ui::TCanvas& canvas, int index,
                                  const ui::TRect& rect, ui::TOwnerDrawState state);
   void TabDirectionResize(ui::TComponent& sender);
-  void ButtonCloseClick(ui::TComponent& sender);
 
   TInteractionSlotEditor editor_;
 };
