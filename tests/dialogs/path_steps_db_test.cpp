@@ -9,6 +9,7 @@
 #include "dialogs/path_template_check.h"
 #include "dialogs/path_template_file.h"
 #include "dialogs/path_template_query.h"
+#include "tests/dialogs/over_web_service.h"
 #include "tests/dialogs/path_template_samples.h"
 #include "tests/dialogs/query_commands_fixture.h"
 #include "ui/headless_backend.h"
@@ -112,23 +113,7 @@ TEST_F(PathStepsDbTest, ATemplateThatFindsNothingKeepsTheNetworkAndSaysSo) {
   EXPECT_FALSE(form->Loading());
 }
 
-class PathStepsWebServiceTest : public PathStepsDbTest {
- protected:
-  void SetUp() override {
-    PathStepsDbTest::SetUp();
-    Settings.UseWebservice = true;
-    Settings.WebServiceAddress = service.Address();
-    Settings.WebServiceUsername = ws_test::TTestService::kUser;
-    Settings.WebServicePassword = ws_test::TTestService::kPassword;
-    service.SetPendingPolls(0);
-  }
-  // The road's kept-alive connection would hold the service's end for seconds.
-  void TearDown() override {
-    SetWebServiceSource(nullptr);
-    PathStepsDbTest::TearDown();
-  }
-  ws_test::TTestService service;
-};
+using PathStepsWebServiceTest = OverWebService<PathStepsDbTest>;
 
 TEST_F(PathStepsWebServiceTest, TheTemplateTravelsSlotBySlotAndItsAnswerIsLoaded) {
   ASSERT_NO_FATAL_FAILURE(Connect());

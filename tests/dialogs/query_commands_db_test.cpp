@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/dialogs/over_web_service.h"
 #include "tests/dialogs/query_commands_fixture.h"
 #include "ui/headless_backend.h"
 #include "ui/message_box.h"
@@ -190,29 +191,14 @@ TEST_F(QueryCommandsDbTest, WhileAQueryRunsTheCommandsAreOffAndRefused) {
 }
 
 // The web service answers the same start object and filters with the same rows as the server.
-class QueryCommandsWebServiceTest : public QueryCommandsDbTest {
+class QueryCommandsWebServiceTest : public OverWebService<QueryCommandsDbTest> {
  protected:
-  void SetUp() override {
-    QueryCommandsDbTest::SetUp();
-    Settings.UseWebservice = true;
-    Settings.WebServiceAddress = service.Address();
-    Settings.WebServiceUsername = ws_test::TTestService::kUser;
-    Settings.WebServicePassword = ws_test::TTestService::kPassword;
-    service.SetPendingPolls(0);
-  }
-  // The road's kept-alive connection would hold the service's end for seconds.
-  void TearDown() override {
-    SetWebServiceSource(nullptr);
-    QueryCommandsDbTest::TearDown();
-  }
   // Leaves checked only the items of a group whose ids are listed.
   static void KeepOnly(TCheckGroup& group, std::set<std::intptr_t> ids) {
     for (int i = 0; i < group.Items().Count(); ++i)
       if (group.Checked(i) != ids.contains(group.Items().Objects(i)))
         User().ToggleCheckGroupItem(group, i);
   }
-
-  ws_test::TTestService service;
 };
 
 TEST_F(QueryCommandsWebServiceTest, ExpandMergesTheSameNeighboursOverTheWebService) {

@@ -6,6 +6,7 @@
 
 #include "dialogs/vertex_property_form.h"
 #include "tests/app/app_test_support.h"
+#include "tests/dialogs/over_web_service.h"
 #include "tests/dialogs/query_commands_fixture.h"
 #include "ws_test_service.h"
 
@@ -88,21 +89,7 @@ TEST_F(VertexPropertyDbTest, AnIdWithAQuoteASemicolonAndABackslashIsPercentEncod
 }
 
 // The same window over the web service, and a service that fails while the window opens.
-class VertexPropertyWebServiceTest : public VertexPropertyDbTest {
- protected:
-  void SetUp() override {
-    VertexPropertyDbTest::SetUp();
-    Settings.UseWebservice = true;
-    Settings.WebServiceAddress = service.Address();
-    Settings.WebServiceUsername = ws_test::TTestService::kUser;
-    Settings.WebServicePassword = ws_test::TTestService::kPassword;
-    service.SetPendingPolls(0);
-  }
-  // The road's kept-alive connection would hold the service's end for seconds.
-  void TearDown() override { SetWebServiceSource(nullptr); }
-
-  ws_test::TTestService service;
-};
+using VertexPropertyWebServiceTest = OverWebService<VertexPropertyDbTest>;
 
 TEST_F(VertexPropertyWebServiceTest,
        AnInteractionsDetailsComeFromTheServiceAndAFailureLeavesThemOut) {
