@@ -10,30 +10,16 @@
 
 #include "kb/init_data.h"
 #include "model/common_variables.h"
+#include "tests/dialogs/wizard_dictionary.h"
 
 namespace kavrino {
 namespace {
-
-const TComponentMatch kP53{7157, 1, "TP53", "Protein", 9606, "Homo sapiens", {}};
-const TComponentMatch kMdm2{4193, 1, "MDM2", "Protein", 9606, "Homo sapiens", {}};
-const TComponentMatch kP53Gene{7157, 2, "TP53", "Gene", 9606, "Homo sapiens", {}};
-const TComponentMatch kAtp{5957, 4, "ATP", "Small molecule", -1, "", {}};
-
-TInitData Dictionary() {
-  TInitData data;
-  data.C_Entity = {{1, "Protein"}, {2, "Gene"}, {4, "Small molecule"}};
-  data.C_InteractionType = {{10, "Binding"}, {11, "Expression"}};
-  data.C_Databases = {{3, "UniProt", ""}, {5, "Entrez", ""}};
-  data.C_InteractionDatabases = {{20, "IntAct"}, {21, "BioGRID"}, {22, "KEGG"}};
-  data.C_InteractionId = 6;
-  return data;
-}
 
 class PathSlotEditorsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InitCommonVariables();
-    StoreInitInfo(Dictionary());
+    StoreInitInfo(WizardDictionary());
     objects.FillLists();
     interactions.FillLists();
   }
@@ -156,7 +142,7 @@ TEST_F(PathSlotEditorsTest, FillingTheListsAgainKeepsTheSlotsChecks) {
   EXPECT_EQ(path.Interactions[0].InteractionTypes.CheckedIds(), std::vector<std::int32_t>{10});
 
   // New dictionaries: checks stay where the id is still offered.
-  TInitData data = Dictionary();
+  TInitData data = WizardDictionary();
   data.C_Entity = {{2, "Gene"}, {7, "Disease"}};
   StoreInitInfo(data);
   objects.FillLists();

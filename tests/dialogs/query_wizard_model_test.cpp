@@ -9,31 +9,16 @@
 
 #include "kb/init_data.h"
 #include "model/common_variables.h"
+#include "tests/dialogs/wizard_dictionary.h"
 
 namespace kavrino {
 namespace {
-
-const TComponentMatch kP53{7157, 1, "TP53", "Protein", 9606, "Homo sapiens", {}};
-const TComponentMatch kMdm2{4193, 1, "MDM2", "Protein", 9606, "Homo sapiens", {}};
-const TComponentMatch kMouseP53{22059, 1, "Trp53", "Protein", 10090, "Mus musculus", {}};
-const TComponentMatch kP53Gene{7157, 2, "TP53", "Gene", 9606, "Homo sapiens", {}};
-const TComponentMatch kAtp{5957, 4, "ATP", "Small molecule", -1, "", {}};
-
-TInitData Dictionary() {
-  TInitData data;
-  data.C_Entity = {{1, "Protein"}, {2, "Gene"}, {4, "Small molecule"}};
-  data.C_InteractionType = {{10, "Binding"}, {11, "Expression"}};
-  data.C_Databases = {{3, "UniProt", ""}, {5, "Entrez", ""}};
-  data.C_InteractionDatabases = {{20, "IntAct"}, {21, "BioGRID"}, {22, "KEGG"}};
-  data.C_InteractionId = 6;
-  return data;
-}
 
 class QueryWizardModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InitCommonVariables();
-    StoreInitInfo(Dictionary());
+    StoreInitInfo(WizardDictionary());
     model.Show();
   }
   void TearDown() override { FinalizeCommonVariables(); }
@@ -222,7 +207,7 @@ TEST_F(QueryWizardModelTest, EachInstanceRefillsOnlyAfterItsOwnFlagAndKeepsTheCh
   EXPECT_FALSE(addObjects.Show());
   EXPECT_FALSE(addObjects.Filter(TWizardFilter::Databases)[1].Checked);
 
-  TInitData smaller = Dictionary();
+  TInitData smaller = WizardDictionary();
   smaller.C_InteractionDatabases.pop_back();
   StoreInitInfo(smaller);
   EXPECT_TRUE(addObjects.Show());
