@@ -356,7 +356,7 @@ void TFrameBatches::DrawEdges() const {
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
   for (const TEdgeGroup& group : groups_) {
-    // A solid pattern draws the same without stippling, which the rasteriser does apart.
+    // A solid pattern draws the same without stippling, which costs a pass over every line.
     if (group.Triangles || group.Style == 0xFFFF) {
       glDisable(GL_LINE_STIPPLE);
     } else {
