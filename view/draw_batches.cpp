@@ -264,11 +264,6 @@ void TFrameBatches::BuildVertices(const TWorkSpace& ws, const TDrawContext& dc) 
     icons_.TexCoords.insert(icons_.TexCoords.end(), {s1, t1, s0, t1, s0, t0, s1, t0});
     vertices_.push_back(item);
   }
-  iconsNearestFirst_.clear();
-  if (n > LayeredIcons) return;
-  for (auto quad = std::uint32_t(vertices_.size()); quad-- > 0;)
-    iconsNearestFirst_.insert(iconsNearestFirst_.end(),
-                              {4 * quad, 4 * quad + 1, 4 * quad + 2, 4 * quad + 3});
 }
 
 void TFrameBatches::Place(const TWorkSpace& ws) {
@@ -356,14 +351,13 @@ void TFrameBatches::DrawEdges() const {
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
   for (const TEdgeGroup& group : groups_) {
-    // A solid pattern draws the same without stippling, which costs a pass over every line.
-    if (group.Triangles || group.Style == 0xFFFF) {
+    if (group.Triangles) {
       glDisable(GL_LINE_STIPPLE);
     } else {
       glEnable(GL_LINE_STIPPLE);
+      glLineWidth(group.Width);
       glLineStipple(1, group.Style);
     }
-    if (!group.Triangles) glLineWidth(group.Width);
     glVertexPointer(3, GL_FLOAT, 0, group.Points.data());
     glColorPointer(3, GL_FLOAT, 0, group.Colors.data());
     glDrawArrays(group.Triangles ? GL_TRIANGLES : GL_LINES, 0, GLsizei(group.Points.size() / 3));
@@ -377,39 +371,14 @@ void TFrameBatches::DrawVertices(const TDrawContext& dc) const {
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   // White, so that the icons show their own colours. Labels lie in front of every icon and
-  // are opaque, so drawing them first leaves the same pixels as drawing each with its icon,
-  // and blending them would only copy them.
+  // are opaque, so drawing them first leaves the same pixels as drawing each with its icon.
   glColor4f(1, 1, 1, 1);
   UseTexture(dc.FontTextureId, GL_DECAL);
-  glDisable(GL_BLEND);
   DrawQuads(labels_.Points, labels_.TexCoords);
-  glEnable(GL_BLEND);
   UseTexture(dc.IconAtlas, GL_MODULATE);
-  DrawIcons();
+  DrawQuads(icons_.Points, icons_.TexCoords);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
-}
-
-// Each icon lies nearer than every earlier one, so in index order a pixel shows the last icon
-// opaque there with the texels of later ones blended over it. Opaque texels drawn nearest
-// first leave that icon's colour and depth and hide the farther ones from the shader; then the
-// icons in index order blend over it only where they lie nearer, which leaves the same colours
-// and depths.
-void TFrameBatches::DrawIcons() const {
-  if (icons_.Points.empty()) return;
-  if (iconsNearestFirst_.empty()) {
-    DrawQuads(icons_.Points, icons_.TexCoords);
-    return;
-  }
-  glVertexPointer(3, GL_FLOAT, 0, icons_.Points.data());
-  glTexCoordPointer(2, GL_FLOAT, 0, icons_.TexCoords.data());
-  glDisable(GL_BLEND);
-  glAlphaFunc(GL_EQUAL, 1);
-  glDrawElements(GL_QUADS, GLsizei(iconsNearestFirst_.size()), GL_UNSIGNED_INT,
-                 iconsNearestFirst_.data());
-  glEnable(GL_BLEND);
-  glAlphaFunc(GL_ALWAYS, 0);
-  glDrawArrays(GL_QUADS, 0, GLsizei(icons_.Points.size() / 3));
 }
 
 void TFrameBatches::DrawSelectionMarks() const {

@@ -21,11 +21,6 @@ class TFrameBatches {
   /// are drawn in runs of consecutive edges of one look.
   static constexpr std::int32_t OrderedEdges = 50000;
 
-  /// Up to this many vertices lie far enough apart in depth for the icons to be drawn nearest
-  /// first where they are opaque, which hides most of the overlapped ones before they are
-  /// shaded; more are drawn in index order only.
-  static constexpr std::int32_t LayeredIcons = 50000;
-
   /// Draws ws's graph (it must have one) as DrawGraph shows it with dc, with the projection
   /// set, the buffers cleared and dc built.
   void Draw(const TWorkSpace& ws, const TDrawContext& dc);
@@ -67,7 +62,6 @@ class TFrameBatches {
   void PlaceVertices();
   void DrawEdges() const;
   void DrawVertices(const TDrawContext& dc) const;
-  void DrawIcons() const;
   void DrawSelectionMarks() const;
   TEdgeGroup& GroupOf(bool triangles, float width, std::uint16_t style);
 
@@ -80,7 +74,6 @@ class TFrameBatches {
   std::vector<TVertexItem> vertices_;
   std::vector<float> glyphWidths_;
   TQuads labels_, icons_;
-  std::vector<std::uint32_t> iconsNearestFirst_;  ///< corners of icons_, last quad first
   std::vector<std::int32_t> markVertices_;
   std::vector<float> markHalves_, marks_;
 };

@@ -1,11 +1,8 @@
 // The arrays a frame is drawn from: kept between frames, built again after any change of what
 // they show, never for a pan or zoom alone, and drawn so that overlapping edges show the one
-// that comes first and overlapping icons blend in index order.
-#include <GL/gl.h>
-
+// that comes first.
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "model/common_variables.h"
 #include "tests/view/draw_test_support.h"
@@ -151,34 +148,6 @@ TEST_F(FrameBatchesTest, OverlappingEdgesShowTheOneThatComesFirst) {
     EXPECT_EQ(ScenePixel(2.5, 5.5), kRed) << more;
     EXPECT_EQ(ScenePixel(0.5, 20.5), kRed) << more;
   }
-}
-
-// Icons of both types stacked a few pixels apart, so that translucent rims lie over bodies
-// and bodies over rims: the frame is the same whether the opaque texels are drawn nearest
-// first or, with the graph past the count drawn so, every icon in index order only. Objects of
-// a type without an icon take it past that count and draw nothing.
-TEST_F(FrameBatchesTest, OverlappingIconsBlendInIndexOrder) {
-  ShowNames = false;
-  std::vector<std::uint8_t> frames[2];
-  for (const std::int32_t more : {0, TFrameBatches::LayeredIcons}) {
-    ws.FreeGraph();
-    ws.NewGraph();
-    for (int k = 0; k < 12; ++k) {
-      const std::int32_t type = k % 3 == 2 ? NetworkBuilder::kGene : NetworkBuilder::kProtein;
-      net.Object("icon", type, 7.0 * (k % 6) - 20, 5.0 * k - 30);
-    }
-    net.Object("interaction", NetworkBuilder::kInteraction, 3, 3);
-    for (std::int32_t k = 0; k < more; ++k)
-      net.Object("none", 99, 5000, 5000);
-    net.Install();
-    Frame();
-    std::vector<std::uint8_t>& frame = frames[more == 0 ? 0 : 1];
-    frame.resize(std::size_t(kWidth) * kHeight * 4);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
-  }
-  const auto [left, top] = WindowPoint(-40, 60);
-  EXPECT_GT(InkIn(left, top, left + 90, top + 120), 1500);
-  EXPECT_TRUE(frames[0] == frames[1]);
 }
 
 }  // namespace
