@@ -371,10 +371,13 @@ void TFrameBatches::DrawVertices(const TDrawContext& dc) const {
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   // White, so that the icons show their own colours. Labels lie in front of every icon and
-  // are opaque, so drawing them first leaves the same pixels as drawing each with its icon.
+  // are opaque, so drawing them first leaves the same pixels as drawing each with its icon,
+  // and blending them would only copy them.
   glColor4f(1, 1, 1, 1);
   UseTexture(dc.FontTextureId, GL_DECAL);
+  glDisable(GL_BLEND);
   DrawQuads(labels_.Points, labels_.TexCoords);
+  glEnable(GL_BLEND);
   UseTexture(dc.IconAtlas, GL_MODULATE);
   DrawQuads(icons_.Points, icons_.TexCoords);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
