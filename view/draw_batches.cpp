@@ -374,11 +374,11 @@ void TFrameBatches::DrawVertices(const TDrawContext& dc) const {
   // are opaque, so drawing them first leaves the same pixels as drawing each with its icon,
   // and blending them would only copy them.
   glColor4f(1, 1, 1, 1);
-  UseTexture(dc.FontTextureId, GL_DECAL);
+  UseTexture(dc.FontTextureId, GL_REPLACE);
   glDisable(GL_BLEND);
   DrawQuads(labels_.Points, labels_.TexCoords);
   glEnable(GL_BLEND);
-  UseTexture(dc.IconAtlas, GL_MODULATE);
+  UseTexture(dc.IconAtlas, GL_REPLACE);
   DrawQuads(icons_.Points, icons_.TexCoords);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
