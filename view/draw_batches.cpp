@@ -212,6 +212,12 @@ void TFrameBatches::BuildEdges(const TWorkSpace& ws) {
     TEdgeGroup& head = p.ArrowType == 1 ? GroupOf(false, 2.0f, 0xFFFF) : GroupOf(true, 0, 0);
     add(head, p.ArrowType, HeadShape(p.ArrowType).size());
   }
+  for (TEdgeGroup& group : groups_) {
+    const std::vector<float>& c = group.Colors;
+    group.OneColor = true;
+    for (std::size_t k = 3; k < c.size() && group.OneColor; k += 3)
+      group.OneColor = c[k] == c[0] && c[k + 1] == c[1] && c[k + 2] == c[2];
+  }
 }
 
 void TFrameBatches::BuildVertices(const TWorkSpace& ws, const TDrawContext& dc) {
@@ -349,7 +355,6 @@ void DrawQuads(const std::vector<float>& points, const std::vector<float>& tex) 
 
 void TFrameBatches::DrawEdges() const {
   glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
   for (const TEdgeGroup& group : groups_) {
     if (group.Triangles) {
       glDisable(GL_LINE_STIPPLE);
@@ -359,7 +364,14 @@ void TFrameBatches::DrawEdges() const {
       glLineStipple(1, group.Style);
     }
     glVertexPointer(3, GL_FLOAT, 0, group.Points.data());
-    glColorPointer(3, GL_FLOAT, 0, group.Colors.data());
+    // One colour for the whole group spares the rasteriser interpolating it.
+    if (group.OneColor) {
+      glDisableClientState(GL_COLOR_ARRAY);
+      glColor3fv(group.Colors.data());
+    } else {
+      glEnableClientState(GL_COLOR_ARRAY);
+      glColorPointer(3, GL_FLOAT, 0, group.Colors.data());
+    }
     glDrawArrays(group.Triangles ? GL_TRIANGLES : GL_LINES, 0, GLsizei(group.Points.size() / 3));
   }
   glDisable(GL_LINE_STIPPLE);
@@ -371,11 +383,14 @@ void TFrameBatches::DrawVertices(const TDrawContext& dc) const {
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   // White, so that the icons show their own colours. Labels lie in front of every icon and
-  // are opaque, so drawing them first leaves the same pixels as drawing each with its icon.
+  // are opaque, so drawing them first leaves the same pixels as drawing each with its icon,
+  // and blending them would only copy them.
   glColor4f(1, 1, 1, 1);
-  UseTexture(dc.FontTextureId, GL_DECAL);
+  UseTexture(dc.FontTextureId, GL_REPLACE);
+  glDisable(GL_BLEND);
   DrawQuads(labels_.Points, labels_.TexCoords);
-  UseTexture(dc.IconAtlas, GL_MODULATE);
+  glEnable(GL_BLEND);
+  UseTexture(dc.IconAtlas, GL_REPLACE);
   DrawQuads(icons_.Points, icons_.TexCoords);
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);

@@ -35,6 +35,7 @@ class TFrameBatches {
     std::uint16_t Style = 0;
     std::vector<std::int32_t> Items;  ///< per line or head: its edge's slot in edges_
     std::vector<float> Points, Colors;
+    bool OneColor = false;  ///< every point has the colour of the first
   };
   struct TEdgeItem {
     std::int32_t V1, V2;
