@@ -13,6 +13,7 @@
 #include "app/wait_panel.h"
 #include "model/graph.h"
 #include "ui/button.h"
+#include "ui/caption_fit.h"
 #include "ui/combo_box.h"
 #include "ui/custom_tab_control.h"
 #include "ui/edit.h"
@@ -60,6 +61,8 @@ class TMainForm : public ui::TForm {
   TMainForm(ui::TComponent* owner, TMainFormOptions options);
   /// Cancels running work, frees every workspace and logs "Stop at ".
   ~TMainForm() override;
+  /// Lays the tool bar out again so that every button shows its caption whole.
+  void TextsChanged() override;
 
   // --- window state (main_form_state.cpp) ---
 
@@ -264,6 +267,8 @@ class TMainForm : public ui::TForm {
       *SBHideSelected, *SBFilter, *SBExpand, *SBReLayout, *SBFitOnScreen;
   ui::TComboBox* ScaleBox;
   ui::TButton* ButtonCloseTab;
+  /// The tool buttons and the zoom box, left to right.
+  ui::TCaptionRow ToolRow;
 
   ui::TPanel* TreePanel;
   ui::TEdit* EditSearch;

@@ -294,10 +294,23 @@ void TMainForm::BuildToolBar() {
   ScaleBox->OnEditingDone = Handler(&TMainForm::ScaleBoxEditingDone);
   // A zoom picked from the list applies at once, not only on Enter or focus loss.
   ScaleBox->OnSelect = Handler(&TMainForm::ScaleBoxEditingDone);
+  for (TButton* button : {SBOpenXML, SBSaveXML, SBSaveImage, SBQueryWizard, SBPathQueryWizard,
+                          SBUndo, SBHideSelected, SBFilter, SBExpand, SBReLayout, SBFitOnScreen})
+    ToolRow.Add(button);
+  ToolRow.Add(ScaleBox, false);
+  ToolRow.Arrange();
   ButtonCloseTab = AddToolButton(this, ToolPanel, "ButtonCloseTab", ResourceText(rsclosetabbutton),
                                  Width() - 32, 28, Handler(&TMainForm::MenuCloseTabClick));
   ButtonCloseTab->SetHint(ResourceText(rsclosetab));
   ButtonCloseTab->SetAnchors(akTop | akRight);
+}
+
+void TMainForm::TextsChanged() {
+  TForm::TextsChanged();
+  ToolRow.Arrange();
+  // A longer tool bar widens the window, so that it does not run under the close-tab button.
+  const int needed = ToolRow.Right() + 8 + ButtonCloseTab->Width() + 4;
+  if (Width() < needed) SetWidth(needed);
 }
 
 void TMainForm::BuildSidePanel() {

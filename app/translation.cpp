@@ -88,9 +88,11 @@ void ApplyLanguage(const std::string& lang, const std::string& fallback) {
   ui::TComponent* main = ui::Application().MainForm();
   if (main && std::find(windows.begin(), windows.end(), main) == windows.end())
     windows.push_back(main);
-  for (ui::TComponent* window : windows)
+  for (ui::TComponent* window : windows) {
     for (const TWindowTexts& texts : WindowTextTable())
       if (texts.Is(*window)) WriteWindowTexts(*window, texts);
+    if (auto* form = dynamic_cast<ui::TForm*>(window)) form->TextsChanged();
+  }
 }
 
 }  // namespace kavrino

@@ -131,6 +131,7 @@ void TFormExpand::BuildObjectsPage() {
   ButtonSynDeleteAll =
       AddButton(TabSynonym, "ButtonSynDeleteAll", ResourceText(rsdeleteall), 104, top, 90);
   ButtonSynDeleteAll->OnClick = [this](TComponent& s) { ButtonSynDeleteAllClick(s); };
+  KeepCaptionWhole(*ButtonSynDeleteAll);
   auto* label = New<TLabel>(this, "Label3");
   label->SetCaption(ResourceText(rslevel));
   label->SetBounds(212, top + 6, 48, 20);
@@ -181,6 +182,7 @@ void TFormExpand::BuildOrganismPage() {
   Button4->OnClick = [this](TComponent& s) { Button4Click(s); };
   Button2 = AddButton(TabOrganism, "Button2", ResourceText(rsdeleteall), 104, top + 36, 90);
   Button2->OnClick = [this](TComponent& s) { Button2Click(s); };
+  KeepCaptionWhole(*Button2);
 }
 
 void TFormExpand::BuildFilterPage(TTabSheet* page, TExpandModel::TFilter filter) {

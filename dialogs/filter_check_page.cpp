@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/resource_strings.h"
+#include "ui/form.h"
 
 namespace kavrino {
 
@@ -16,6 +17,7 @@ TButton* PutButton(TComponent* owner, TWinControl* parent, const std::string& na
                    TResourceString caption, TRect r) {
   TButton* button = Put<TButton>(owner, parent, name, r);
   button->SetCaption(ResourceText(caption));
+  if (TForm* form = GetParentForm(button)) form->KeepCaptionWhole(*button);
   return button;
 }
 

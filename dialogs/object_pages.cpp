@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/resource_strings.h"
+#include "ui/form.h"
 #include "ui/label.h"
 
 namespace kavrino {
@@ -27,7 +28,9 @@ TButton* PutButton(TComponent* owner, TWinControl* parent, std::string_view name
 
 TButton* SideButton(TComponent* owner, TWinControl* parent, std::string_view name,
                     TResourceString caption, int index) {
-  return PutButton(owner, parent, name, caption, {kSideButtons, 8 + 36 * index, 90, 30});
+  TButton* button = PutButton(owner, parent, name, caption, {kSideButtons, 8 + 36 * index, 90, 30});
+  if (TForm* form = GetParentForm(button)) form->KeepCaptionWhole(*button);
+  return button;
 }
 
 void PutLabel(TComponent* owner, TWinControl* parent, std::string_view name,

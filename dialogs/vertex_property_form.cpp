@@ -87,6 +87,8 @@ void TVertexPropertyForm::BuildSynonymsSide() {
   Label6 = AddLabel(this, PanelSynUp, "Label6", {4, 4, 80, 20}, true);
   LabelOrganism = AddLabel(this, PanelSynUp, "LabelOrganism", {88, 4, 250, 20}, true);
   LabelOrganism->SetWordWrap(true);
+  organismRow_.Add(Label6);
+  organismRow_.Add(LabelOrganism, false);
   Label1 = AddLabel(this, PanelSynUp, "Label1", {4, 26, 120, 20}, true);
   SBCopySyn = AddCopyButton(this, PanelSynUp, "SBCopySyn",
                             [this](TComponent& sender) { SBCopySynClick(sender); });
@@ -103,6 +105,8 @@ void TVertexPropertyForm::BuildInteractionSide() {
   Label3 = AddLabel(this, PanelIntUp, "Label3", {4, 4, 110, 20}, false);
   LabelInteractionType =
       AddLabel(this, PanelIntUp, "LabelInteractionType", {118, 4, 200, 20}, true);
+  interactionTypeRow_.Add(Label3);
+  interactionTypeRow_.Add(LabelInteractionType, false);
   Label4 = AddLabel(this, PanelIntUp, "Label4", {4, 26, 120, 20}, false);
   SBCopyInt = AddCopyButton(this, PanelIntUp, "SBCopyInt",
                             [this](TComponent& sender) { SBCopyIntClick(sender); });
@@ -169,6 +173,8 @@ void TVertexPropertyForm::ApplyLanguage() {
     button->SetCaption(ResourceText(rscopy));
     button->SetHint(ResourceText(rscopytoclipboard));
   }
+  organismRow_.Arrange();
+  interactionTypeRow_.Arrange();
 }
 
 void TVertexPropertyForm::Fill(TVertex v, bool connected) {

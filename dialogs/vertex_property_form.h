@@ -4,6 +4,7 @@
 
 #include "dialogs/vertex_property_model.h"
 #include "model/graph.h"
+#include "ui/caption_fit.h"
 #include "ui/form.h"
 #include "ui/html_view.h"
 #include "ui/label.h"
@@ -80,6 +81,8 @@ class TVertexPropertyForm : public ui::TForm {
 
   std::function<void(TVertexPropertyForm&)> removed_;
   TVertexPropertyModel model_;
+  /// A caption label and the value right of it.
+  ui::TCaptionRow organismRow_, interactionTypeRow_;
 };
 
 }  // namespace kavrino

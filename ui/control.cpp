@@ -176,6 +176,10 @@ TPoint TControl::ClientToScreen(TPoint p) const {
   return p;
 }
 
+TSize TControl::PreferredSize() const {
+  return peer_ ? peer_->PreferredSize() : TSize{};
+}
+
 void TControl::Invalidate() {
   if (peer_) peer_->Invalidate();
 }

@@ -78,6 +78,8 @@ class TControl : public TComponent {
   TPoint ClientToScreen(TPoint p) const;
   /// Asks for a repaint of the control.
   void Invalidate();
+  /// The size the widget set needs to show the caption whole; 0 x 0 without a native side.
+  TSize PreferredSize() const;
 
   /// Runs after every change of the size.
   TNotifyEvent OnResize;

@@ -2,6 +2,7 @@
 
 #include "ui/application.h"
 #include "ui/backend.h"
+#include "ui/caption_fit.h"
 #include "ui/menu.h"
 
 namespace kavrino::ui {
@@ -86,6 +87,16 @@ void TForm::Close() {
 
 void TForm::Release() {
   Application().ReleaseComponent(this);
+}
+
+void TForm::KeepCaptionWhole(TControl& control) {
+  keptWhole_.emplace_back(&control, control.Width());
+  FitCaptionWidth(control, control.Width());
+}
+
+void TForm::TextsChanged() {
+  for (auto [control, width] : keptWhole_)
+    FitCaptionWidth(*control, width);
 }
 
 void TForm::BringToFront() {

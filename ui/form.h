@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "ui/win_control.h"
@@ -53,6 +54,12 @@ class TForm : public TWinControl {
   void Release();
   /// Brings the window to the front and gives it the keyboard focus.
   void BringToFront();
+  /// Keeps the control, which lies on this form, at least as wide as its caption needs after
+  /// every change of texts, and never narrower than it is now.
+  void KeepCaptionWhole(TControl& control);
+  /// Runs after the program wrote new texts into the window (another language): widens the
+  /// controls kept whole; a window whose layout depends on its texts also lays itself out again.
+  virtual void TextsChanged();
 
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
@@ -76,6 +83,7 @@ class TForm : public TWinControl {
   TBorderStyle borderStyle_ = TBorderStyle::Sizeable;
   bool stayOnTop_ = false;
   TMainMenu* menu_ = nullptr;
+  std::vector<std::pair<TControl*, int>> keptWhole_;  // with the designed width
   bool modal_ = false;
   bool placed_ = false;
   TModalResult modalResult_ = TModalResult::None;

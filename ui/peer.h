@@ -38,6 +38,8 @@ class TControlPeer : public TPeer {
   /// Screen position of a point given in the control's own coordinates.
   virtual TPoint ClientToScreen(TPoint p) const = 0;
   virtual void Invalidate() {}
+  /// The size the native control asks for to show its caption whole; 0 x 0 when unknown.
+  virtual TSize PreferredSize() const { return {}; }
 };
 
 }  // namespace kavrino::ui

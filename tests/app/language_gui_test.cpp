@@ -132,5 +132,46 @@ TEST_F(LanguageGuiTest, EnglishChosenInTheOptionsComesBackAtOnce) {
   OptionsForm = nullptr;
 }
 
+// Every tool button is as wide as the widget set needs for its caption, and none covers the
+// next one or the zoom box.
+void ExpectToolBarFits(const TMainForm& form, const std::string& language) {
+  const std::vector<TControl*> row{form.SBOpenXML,      form.SBSaveXML,         form.SBSaveImage,
+                                   form.SBQueryWizard,  form.SBPathQueryWizard, form.SBUndo,
+                                   form.SBHideSelected, form.SBFilter,          form.SBExpand,
+                                   form.SBReLayout,     form.SBFitOnScreen,     form.ScaleBox};
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const TControl& control = *row[i];
+    if (i + 1 < row.size()) {
+      const int needed = control.PreferredSize().Width;
+      if (User().Real()) {
+        EXPECT_GT(needed, 0) << language << ' ' << control.Name();
+      }
+      EXPECT_GE(control.Width(), needed) << language << ' ' << control.Caption();
+    }
+    if (i > 0) {
+      EXPECT_LT(row[i - 1]->BoundsRect().Right(), control.Left()) << control.Name();
+    }
+  }
+  EXPECT_LT(form.ScaleBox->BoundsRect().Right(), form.ButtonCloseTab->Left()) << language;
+}
+
+TEST_F(LanguageGuiTest, ToolButtonsShowTheirWholeCaptionsInEitherLanguage) {
+  Start();
+  ApplyLanguage(Settings.Lang, Settings.FallbackLang);
+  User().Show(*form);
+  ASSERT_EQ(form->SBSaveImage->Caption(), "Изображение");
+  ExpectToolBarFits(*form, "ru");
+  // The longer Russian captions need more room than the English bar was designed with.
+  if (User().Real()) {
+    EXPECT_GT(form->ScaleBox->Left(), 698);
+  }
+  SaveScreenshot("tool-bar");
+
+  ApplyLanguage("en", "");
+  ASSERT_EQ(form->SBSaveImage->Caption(), "Image");
+  ExpectToolBarFits(*form, "en");
+  EXPECT_LT(form->ScaleBox->Left(), 698 + 100);
+}
+
 }  // namespace
 }  // namespace kavrino

@@ -9,6 +9,7 @@
 #include "app/main_form.h"
 #include "dialogs/vertex_property_form.h"
 #include "model/common_variables.h"
+#include "model/resource_strings.h"
 #include "model/workspace.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/main_window_gui_fixture.h"
@@ -329,6 +330,29 @@ TEST_F(VertexPropertyGuiTest, TheViewsMenuOpensOneMoreWindowEachTime) {
   EXPECT_EQ(form->OpenPropertyWindows(), opened);
   CloseWindow(*opened[1]);
   EXPECT_EQ(form->OpenPropertyWindows(), (std::vector<TVertexPropertyForm*>{opened[0], opened[2]}));
+}
+
+// Longer captions push the values right of them aside instead of running under them.
+TEST_F(VertexPropertyGuiTest, ValuesStayRightOfTheirLongerCaptions) {
+  Start();
+  SetResourceText(rsinteractiontype, "Тип взаимодействия:");
+  SetResourceText(rsorganism, "Организм организма:");
+  TVertexPropertyForm window(nullptr, {});
+  User().Show(window);
+  const auto expectCaptionsWhole = [&] {
+    for (auto [caption, value] : {std::pair{window.Label3, window.LabelInteractionType},
+                                  std::pair{window.Label6, window.LabelOrganism}}) {
+      EXPECT_GE(caption->Width(), caption->PreferredSize().Width) << caption->Caption();
+      EXPECT_LT(caption->BoundsRect().Right(), value->Left()) << caption->Caption();
+    }
+  };
+  expectCaptionsWhole();
+  const int russianLeft = window.LabelInteractionType->Left();
+  ResetResourceTexts();
+  window.ApplyLanguage();
+  expectCaptionsWhole();
+  EXPECT_LE(window.LabelInteractionType->Left(), russianLeft);
+  window.Hide();
 }
 
 }  // namespace

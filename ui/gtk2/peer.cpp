@@ -217,6 +217,17 @@ void Peer::Invalidate() {
   gtk_widget_queue_draw(outer_);
 }
 
+// The widget's own request, without the size that placing it forces on it.
+TSize Peer::PreferredSize() const {
+  gint width = -1, height = -1;
+  gtk_widget_get_size_request(outer_, &width, &height);
+  gtk_widget_set_size_request(outer_, -1, -1);
+  GtkRequisition natural{};
+  gtk_widget_size_request(outer_, &natural);
+  gtk_widget_set_size_request(outer_, width, height);
+  return {natural.width, natural.height};
+}
+
 TKey KeyFromGdk(guint keyval) {
   if (keyval >= GDK_a && keyval <= GDK_z) return TKey('A' + (keyval - GDK_a));
   if (keyval >= GDK_A && keyval <= GDK_Z) return TKey('A' + (keyval - GDK_A));

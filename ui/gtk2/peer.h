@@ -44,6 +44,7 @@ class Peer : public TControlPeer {
   bool Focused() const override;
   TPoint ClientToScreen(TPoint p) const override;
   void Invalidate() override;
+  TSize PreferredSize() const override;
 
   GtkWidget* Outer() const { return outer_; }
   GtkWidget* Container() const { return container_; }

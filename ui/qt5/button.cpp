@@ -1,6 +1,8 @@
 #include "ui/button.h"
 
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "ui/image_list.h"
 #include "ui/qt5/peer.h"
@@ -30,6 +32,18 @@ class ButtonPeer : public Peer {
     b->setIcon(images && i >= 0 && i < images->Count()
                    ? QIcon(QPixmap::fromImage(ImageOf(images->Images(i))))
                    : QIcon());
+  }
+
+  // The caption and the style's margins: the style's least width for push buttons would
+  // widen short captions beyond their designed width.
+  TSize PreferredSize() const override {
+    auto* b = static_cast<QPushButton*>(outer_.data());
+    QStyleOptionButton option;
+    option.initFrom(b);
+    const int margins = 2 * (b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b) +
+                             b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, b));
+    const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+    return {b->fontMetrics().horizontalAdvance(b->text()) + icon + margins, b->sizeHint().height()};
   }
 
  private:

@@ -184,6 +184,11 @@ void Peer::Invalidate() {
   outer_->update();
 }
 
+TSize Peer::PreferredSize() const {
+  const QSize size = outer_->sizeHint();
+  return {size.width(), size.height()};
+}
+
 TKey KeyFromQt(int key) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return TKey('A' + (key - Qt::Key_A));
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return TKey('0' + (key - Qt::Key_0));

@@ -29,6 +29,7 @@ class Peer : public QObject, public TControlPeer {
   bool Focused() const override;
   TPoint ClientToScreen(TPoint p) const override;
   void Invalidate() override;
+  TSize PreferredSize() const override;
 
   QWidget* Outer() const { return outer_; }
   QWidget* Container() const { return container_; }
