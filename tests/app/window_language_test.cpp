@@ -161,7 +161,7 @@ TEST_F(WindowLanguageTest, StartUpShowsRussianAndEnglishComesBackWithoutARestart
   EXPECT_EQ(QueryWizardForm->Caption(), "Мастер запросов");
   EXPECT_EQ(AddObjectsWizardForm->Caption(), "Мастер запросов");
   EXPECT_EQ(LayoutOptionsForm->Find<TLabel>("LabelFq_K")->Caption(),
-            "Коэффициент силы\nотталкивания для объектов");
+            "Коэффициент отталкивания\nдля объектов");
   EXPECT_EQ(FormEdgeStyle->Caption(), "Выбор стиля");
   EXPECT_EQ(ResourceText(rsstdcancel), "Отмена");
 
