@@ -1,6 +1,9 @@
 // The main window's controls: menus, tool bar, side panel and the network view.
 
 #include "app/main_form.h"
+
+#include <algorithm>
+
 #include "model/common_variables.h"
 #include "model/register.h"
 #include "model/resource_strings.h"
@@ -311,6 +314,10 @@ void TMainForm::TextsChanged() {
   // A longer tool bar widens the window, so that it does not run under the close-tab button.
   const int needed = ToolRow.Right() + 8 + ButtonCloseTab->Width() + 4;
   if (Width() < needed) SetWidth(needed);
+  // The search button takes the room its caption needs from the edit beside it.
+  const int button = std::max(34, SpeedButtonSearch->PreferredSize().Width);
+  SpeedButtonSearch->SetBounds(198 - button, 3, button, 26);
+  EditSearch->SetWidth(194 - button);
 }
 
 void TMainForm::BuildSidePanel() {

@@ -16,11 +16,11 @@ constexpr int kWidth = 580, kPagesHeight = 420;
 constexpr int kSideButtons = 460;
 
 // The pages in their order, with the names of their controls.
-struct TPageSpec {
+struct TPageLayout {
   const char *Tab, *Panel, *Group, *ScrollBar, *CheckAll, *UncheckAll;
   TResourceString TabCaption, GroupCaption;
 };
-constexpr TPageSpec kPages[kFilterPageCount] = {
+constexpr TPageLayout kPages[kFilterPageCount] = {
     {"TabObjTypeFilter", "PanelObjType", "CheckObjectType", "ScrollBarObjType",
      "ButtonCheckAllType", "ButtonUncheckAllType", rsobjecttypefilter, rstypes},
     {"TabOrganism", "PanelOrganism", "CheckOrganism", "ScrollBarOrganism", "ButtonCheckAllDB1",
@@ -68,16 +68,16 @@ TFilterForm::~TFilterForm() {
 }
 
 void TFilterForm::CreatePage(TFilterPage page) {
-  const TPageSpec& spec = kPages[std::size_t(page)];
-  auto* sheet = New<TTabSheet>(this, spec.Tab);
-  sheet->SetCaption(ResourceText(spec.TabCaption));
+  const TPageLayout& layout = kPages[std::size_t(page)];
+  auto* sheet = New<TTabSheet>(this, layout.Tab);
+  sheet->SetCaption(ResourceText(layout.TabCaption));
   sheet->SetPageControl(PageControl);
-  const TFilterPageNames names{spec.Panel, spec.Group, spec.ScrollBar, spec.CheckAll,
-                               spec.UncheckAll};
+  const TFilterPageNames names{layout.Panel, layout.Group, layout.ScrollBar, layout.CheckAll,
+                               layout.UncheckAll};
   auto* filter = new TFilterCheckPage(
       this, sheet, names,
       {{8, 8, kSideButtons - 16, kPagesHeight - 56}, SideButton(0), SideButton(1)});
-  filter->Group->SetCaption(ResourceText(spec.GroupCaption));
+  filter->Group->SetCaption(ResourceText(layout.GroupCaption));
   filter->OnItemClick = [this, page](int item, bool checked) {
     model_.SetChecked(page, item, checked);
   };

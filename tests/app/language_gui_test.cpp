@@ -155,12 +155,21 @@ void ExpectToolBarFits(const TMainForm& form, const std::string& language) {
   EXPECT_LT(form.ScaleBox->BoundsRect().Right(), form.ButtonCloseTab->Left()) << language;
 }
 
+// The search button beside the side tree's search edit shows its whole caption too.
+void ExpectSearchButtonFits(const TMainForm& form, const std::string& language) {
+  const TControl& button = *form.SpeedButtonSearch;
+  EXPECT_GE(button.Width(), button.PreferredSize().Width) << language;
+  EXPECT_LT(form.EditSearch->BoundsRect().Right(), button.Left()) << language;
+  EXPECT_LE(button.BoundsRect().Right(), form.TreePanel->Width()) << language;
+}
+
 TEST_F(LanguageGuiTest, ToolButtonsShowTheirWholeCaptionsInEitherLanguage) {
   Start();
   ApplyLanguage(Settings.Lang, Settings.FallbackLang);
   User().Show(*form);
   ASSERT_EQ(form->SBSaveImage->Caption(), "Изображение");
   ExpectToolBarFits(*form, "ru");
+  ExpectSearchButtonFits(*form, "ru");
   // The longer Russian captions need more room than the English bar was designed with.
   if (User().Real()) {
     EXPECT_GT(form->ScaleBox->Left(), 698);
@@ -170,6 +179,7 @@ TEST_F(LanguageGuiTest, ToolButtonsShowTheirWholeCaptionsInEitherLanguage) {
   ApplyLanguage("en", "");
   ASSERT_EQ(form->SBSaveImage->Caption(), "Image");
   ExpectToolBarFits(*form, "en");
+  ExpectSearchButtonFits(*form, "en");
   EXPECT_LT(form->ScaleBox->Left(), 698 + 100);
 }
 
