@@ -9,25 +9,16 @@
 #include "dialogs/path_template.h"
 #include "kb/init_data.h"
 #include "model/common_variables.h"
+#include "tests/dialogs/wizard_dictionary.h"
 
 namespace kavrino {
 
-inline TInitData PathDictionary() {
-  TInitData data;
-  data.C_Entity = {{1, "Protein"}, {2, "Gene"}, {4, "Small molecule"}};
-  data.C_InteractionType = {{10, "Binding"}, {11, "Expression"}};
-  data.C_Databases = {{3, "UniProt", ""}, {5, "Entrez", ""}};
-  data.C_InteractionDatabases = {{20, "IntAct"}, {21, "BioGRID"}, {22, "KEGG"}};
-  data.C_InteractionId = 6;
-  return data;
-}
-
-/// The dictionaries of PathDictionary for the life of a test.
+/// The dictionaries of WizardDictionary for the life of a test.
 class PathDictionaryScope {
  public:
   PathDictionaryScope() {
     InitCommonVariables();
-    StoreInitInfo(PathDictionary());
+    StoreInitInfo(WizardDictionary());
   }
   ~PathDictionaryScope() { FinalizeCommonVariables(); }
   PathDictionaryScope(const PathDictionaryScope&) = delete;
