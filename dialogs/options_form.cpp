@@ -19,39 +19,20 @@ namespace {
 // Rows inside a group box start below its caption.
 constexpr int kRow = 26, kFirstRow = 6;
 
-template <class T>
-T* Place(T* control, TWinControl* parent, TRect r) {
-  control->SetBounds(r.Left, r.Top, r.Width, r.Height);
-  control->SetParent(parent);
-  return control;
-}
-
 TLabel* AddLabel(TComponent* owner, TWinControl* parent, const std::string& name,
                  std::string_view text, TRect r) {
-  auto* label = New<TLabel>(owner, name);
+  auto* label = Put<TLabel>(owner, parent, name, r);
   label->SetCaption(text);
-  return Place(label, parent, r);
+  return label;
 }
 
-TCheckBox* AddCheckBox(TComponent* owner, const char* name, TResourceString caption,
-                       TWinControl* parent, TRect r) {
-  auto* box = New<TCheckBox>(owner, name);
-  box->SetCaption(ResourceText(caption));
-  return Place(box, parent, r);
-}
-
-TButton* AddButton(TComponent* owner, const char* name, TResourceString caption,
-                   TWinControl* parent, TRect r) {
-  auto* button = New<TButton>(owner, name);
-  button->SetCaption(ResourceText(caption));
-  return Place(button, parent, r);
-}
-
-TGroupBox* AddGroup(TComponent* owner, const char* name, TResourceString caption,
-                    TWinControl* parent, TRect r) {
-  auto* group = New<TGroupBox>(owner, name);
-  group->SetCaption(ResourceText(caption));
-  return Place(group, parent, r);
+// A control showing a text of its own: check box, button or group box.
+template <class T>
+T* AddCaptioned(TComponent* owner, const char* name, TResourceString caption, TWinControl* parent,
+                TRect r) {
+  T* control = Put<T>(owner, parent, name, r);
+  control->SetCaption(ResourceText(caption));
+  return control;
 }
 
 TTabSheet* AddPage(TComponent* owner, TPageControl* pages, const char* name,
@@ -78,7 +59,7 @@ TOptionsForm::TOptionsForm(TComponent* owner) : TForm(owner) {
   SetBorderStyle(TBorderStyle::Dialog);
   SetPosition(TPosition::MainFormCenter);
   SetBounds(0, 0, 480, 660);
-  OptionsPage = Place(New<TPageControl>(this, "OptionsPage"), this, {6, 6, 468, 596});
+  OptionsPage = Put<TPageControl>(this, this, "OptionsPage", {6, 6, 468, 596});
   BuildConnectionPage();
   BuildColorPage();
   BuildCommonPage();
@@ -102,33 +83,34 @@ TEdit* TOptionsForm::AddEdit(const char* name, TResourceString label, TWinContro
   // The translation finds each label by its edit's name.
   AddLabel(this, parent, "Label" + std::string(name).substr(4), ResourceText(label),
            {10, top + 4, 146, 20});
-  auto* edit = Place(New<TEdit>(this, name), parent, {160, top, parent->Width() - 172, 24});
+  auto* edit = Put<TEdit>(this, parent, name, {160, top, parent->Width() - 172, 24});
   edit->SetPassword(password);
   return edit;
 }
 
 void TOptionsForm::BuildConnectionPage() {
   TabDBConnection = AddPage(this, OptionsPage, "TabDBConnection", rsdatabaseconnection);
-  CheckBoxUseWebservice =
-      AddCheckBox(this, "CheckBoxUseWebservice", rsusewebservice, TabDBConnection, {8, 8, 440, 24});
+  CheckBoxUseWebservice = AddCaptioned<TCheckBox>(this, "CheckBoxUseWebservice", rsusewebservice,
+                                                  TabDBConnection, {8, 8, 440, 24});
   CheckBoxUseWebservice->OnChange = [this](TComponent&) { ApplyEnabling(); };
   BuildWebserviceGroup();
   BuildMySQLGroup();
-  CheckBoxStandAlong =
-      AddCheckBox(this, "CheckBoxStandAlong", rsstandalong, TabDBConnection, {8, 514, 440, 24});
+  CheckBoxStandAlong = AddCaptioned<TCheckBox>(this, "CheckBoxStandAlong", rsstandalong,
+                                               TabDBConnection, {8, 514, 440, 24});
 }
 
 void TOptionsForm::BuildWebserviceGroup() {
-  GroupBoxWebservice = AddGroup(this, "GroupBoxWebservice", rswebservicesettings, TabDBConnection,
-                                {8, 34, 446, 292});
+  GroupBoxWebservice = AddCaptioned<TGroupBox>(this, "GroupBoxWebservice", rswebservicesettings,
+                                               TabDBConnection, {8, 34, 446, 292});
   EditWSAddress = AddEdit("EditWSAddress", rswebserviceaddress, GroupBoxWebservice, 0);
   EditWSUsername = AddEdit("EditWSUsername", rsusername, GroupBoxWebservice, 1);
   EditWSPassword = AddEdit("EditWSPassword", rspassword, GroupBoxWebservice, 2, true);
-  CheckBoxProxy = AddCheckBox(this, "CheckBoxProxy", rsuseproxy, GroupBoxWebservice,
-                              {10, kFirstRow + 3 * kRow, 420, 24});
+  CheckBoxProxy = AddCaptioned<TCheckBox>(this, "CheckBoxProxy", rsuseproxy, GroupBoxWebservice,
+                                          {10, kFirstRow + 3 * kRow, 420, 24});
   CheckBoxProxy->OnChange = [this](TComponent&) { ApplyEnabling(); };
-  GroupBoxProxy = AddGroup(this, "GroupBoxProxy", rsproxysettings, GroupBoxWebservice,
-                           {8, kFirstRow + 4 * kRow + 2, 428, 144});
+  GroupBoxProxy =
+      AddCaptioned<TGroupBox>(this, "GroupBoxProxy", rsproxysettings, GroupBoxWebservice,
+                              {8, kFirstRow + 4 * kRow + 2, 428, 144});
   EditProxyHost = AddEdit("EditProxyHost", rshost, GroupBoxProxy, 0);
   EditProxyPort = AddEdit("EditProxyPort", rsport, GroupBoxProxy, 1);
   EditProxyUser = AddEdit("EditProxyUser", rsusername, GroupBoxProxy, 2);
@@ -137,8 +119,8 @@ void TOptionsForm::BuildWebserviceGroup() {
 }
 
 void TOptionsForm::BuildMySQLGroup() {
-  GroupBoxMySQL =
-      AddGroup(this, "GroupBoxMySQL", rsmysqlsettings, TabDBConnection, {8, 334, 446, 172});
+  GroupBoxMySQL = AddCaptioned<TGroupBox>(this, "GroupBoxMySQL", rsmysqlsettings, TabDBConnection,
+                                          {8, 334, 446, 172});
   EditHost = AddEdit("EditHost", rshost, GroupBoxMySQL, 0);
   EditPort = AddEdit("EditPort", rsport, GroupBoxMySQL, 1);
   EditUsername = AddEdit("EditUsername", rsusername, GroupBoxMySQL, 2);
@@ -148,8 +130,8 @@ void TOptionsForm::BuildMySQLGroup() {
   EditPort->OnExit = [this](TComponent& sender) { EditPortExit(sender); };
   AddLabel(this, GroupBoxMySQL, "LabelDatabase", ResourceText(rsdatabasename),
            {10, kFirstRow + 4 * kRow + 4, 146, 20});
-  ComboBoxDB = Place(New<TComboBox>(this, "ComboBoxDB"), GroupBoxMySQL,
-                     {160, kFirstRow + 4 * kRow, 274, 26});
+  ComboBoxDB =
+      Put<TComboBox>(this, GroupBoxMySQL, "ComboBoxDB", {160, kFirstRow + 4 * kRow, 274, 26});
   ComboBoxDB->SetEditable(true);
   ComboBoxDB->SetTag(1);
   ComboBoxDB->OnEnter = [this](TComponent& sender) { ComboBoxDBEnter(sender); };
@@ -176,23 +158,24 @@ void TOptionsForm::BuildColorPage() {
   for (const TSwatch& s : swatches) {
     AddLabel(this, TabSheetColor, std::string("Label") + s.Name, ResourceText(s.Caption),
              {10, top + 4, 180, 20});
-    *s.Swatch = Place(New<TLabel>(this, s.Name), TabSheetColor, {230, top, 150, 26});
-    *s.Button =
-        AddButton(this, s.ButtonName, rschoosecolorbutton, TabSheetColor, {392, top, 40, 26});
+    *s.Swatch = Put<TLabel>(this, TabSheetColor, s.Name, {230, top, 150, 26});
+    *s.Button = AddCaptioned<TButton>(this, s.ButtonName, rschoosecolorbutton, TabSheetColor,
+                                      {392, top, 40, 26});
     TLabel* swatch = *s.Swatch;
     (*s.Button)->OnClick = [this, swatch](TComponent&) { PickColor(*swatch); };
     top += 36;
   }
   AddLabel(this, TabSheetColor, "LabelFont", ResourceText(rsfont), {10, top + 4, 180, 20});
-  FontExample = Place(New<TLabel>(this, "FontExample"), TabSheetColor, {10, top + 30, 370, 60});
+  FontExample = Put<TLabel>(this, TabSheetColor, "FontExample", {10, top + 30, 370, 60});
   FontExample->SetCaption(ResourceText(rsexample));
   FontExample->SetAlignment(TAlignment::Center);
-  ButtonFont =
-      AddButton(this, "ButtonFont", rschoosecolorbutton, TabSheetColor, {392, top + 30, 40, 26});
+  ButtonFont = AddCaptioned<TButton>(this, "ButtonFont", rschoosecolorbutton, TabSheetColor,
+                                     {392, top + 30, 40, 26});
   ButtonFont->OnClick = [this](TComponent& sender) { ButtonFontClick(sender); };
   AddLabel(this, TabSheetColor, "LabelFontColor", ResourceText(rsfontcolor),
            {230, top + 98, 150, 20});
-  Button3 = AddButton(this, "Button3", rschoosecolorbutton, TabSheetColor, {392, top + 94, 40, 26});
+  Button3 = AddCaptioned<TButton>(this, "Button3", rschoosecolorbutton, TabSheetColor,
+                                  {392, top + 94, 40, 26});
   Button3->OnClick = [this](TComponent& sender) { Button3Click(sender); };
   ColorDialog = New<TColorDialog>(this, "ColorDialog");
   ColorDialog->SetTitle(ResourceText(rstitlecolordialog));
@@ -205,12 +188,12 @@ void TOptionsForm::BuildColorPage() {
 void TOptionsForm::BuildCommonPage() {
   TabCommon = AddPage(this, OptionsPage, "TabCommon", rscommon);
   AddLabel(this, TabCommon, "Label1", ResourceText(rsselectlanguage), {10, 16, 150, 20});
-  ComboBoxLanguage = Place(New<TComboBox>(this, "ComboBoxLanguage"), TabCommon, {170, 12, 200, 26});
+  ComboBoxLanguage = Put<TComboBox>(this, TabCommon, "ComboBoxLanguage", {170, 12, 200, 26});
   for (TResourceString item : {rsauto, rsenglishen, rsrussianru})
     ComboBoxLanguage->Items().Add(ResourceText(item));
   ComboBoxLanguage->ItemsChanged();
   AddLabel(this, TabCommon, "Label2", ResourceText(rscpucount), {10, 52, 150, 20});
-  SpinEditCPU = Place(New<TSpinEdit>(this, "SpinEditCPU"), TabCommon, {170, 48, 100, 26});
+  SpinEditCPU = Put<TSpinEdit>(this, TabCommon, "SpinEditCPU", {170, 48, 100, 26});
   SpinEditCPU->SetRange(1, 100);
   SpinEditCPU->SetIncrement(1);
   struct TPathRow {
@@ -230,35 +213,36 @@ void TOptionsForm::BuildCommonPage() {
   for (const TPathRow& r : rows) {
     AddLabel(this, TabCommon, "Label" + std::string(r.Name).substr(4), ResourceText(r.Caption),
              {10, top, 360, 20});
-    *r.Edit = Place(New<TEdit>(this, r.Name), TabCommon, {10, top + 22, r.Button ? 372 : 422, 24});
+    *r.Edit = Put<TEdit>(this, TabCommon, r.Name, {10, top + 22, r.Button ? 372 : 422, 24});
     if (r.Button) {
-      *r.Button =
-          AddButton(this, r.ButtonName, rsopenfilebutton, TabCommon, {392, top + 22, 40, 26});
+      *r.Button = AddCaptioned<TButton>(this, r.ButtonName, rsopenfilebutton, TabCommon,
+                                        {392, top + 22, 40, 26});
       TEdit* edit = *r.Edit;
       (*r.Button)->OnClick = [this, edit](TComponent&) { PickFolder(*edit); };
     }
     top += 56;
   }
-  GPUCheckBox = AddCheckBox(this, "GPUCheckBox", rsgpuacceleration, TabCommon, {10, top, 420, 24});
+  GPUCheckBox = AddCaptioned<TCheckBox>(this, "GPUCheckBox", rsgpuacceleration, TabCommon,
+                                        {10, top, 420, 24});
   SelectDirectoryDialog = New<TSelectDirectoryDialog>(this, "SelectDirectoryDialog");
   SelectDirectoryDialog->SetTitle(ResourceText(rstitlefolderdialog));
 }
 
 void TOptionsForm::BuildLoadPage() {
   LoadPage = AddPage(this, OptionsPage, "LoadPage", rsloadproperties);
-  CheckBoxLoadSentences =
-      AddCheckBox(this, "CheckBoxLoadSentences", rsloadsentences, LoadPage, {10, 12, 420, 24});
+  CheckBoxLoadSentences = AddCaptioned<TCheckBox>(this, "CheckBoxLoadSentences", rsloadsentences,
+                                                  LoadPage, {10, 12, 420, 24});
   CheckBoxLoadLinks =
-      AddCheckBox(this, "CheckBoxLoadLinks", rsloadlinks, LoadPage, {10, 44, 420, 24});
+      AddCaptioned<TCheckBox>(this, "CheckBoxLoadLinks", rsloadlinks, LoadPage, {10, 44, 420, 24});
   CheckBoxLoadLinks->SetChecked(true);
   CheckBoxLoadLinks->SetEnabled(false);
 }
 
 void TOptionsForm::BuildButtons() {
-  ButtonSave = AddButton(this, "ButtonSave", rssave, this, {142, 614, 88, 32});
+  ButtonSave = AddCaptioned<TButton>(this, "ButtonSave", rssave, this, {142, 614, 88, 32});
   ButtonSave->SetModalResult(TModalResult::OK);
   ButtonSave->OnClick = [this](TComponent& sender) { ButtonSaveClick(sender); };
-  ButtonCancel = AddButton(this, "ButtonCancel", rscancel, this, {250, 614, 88, 32});
+  ButtonCancel = AddCaptioned<TButton>(this, "ButtonCancel", rscancel, this, {250, 614, 88, 32});
   ButtonCancel->SetModalResult(TModalResult::Cancel);
 }
 

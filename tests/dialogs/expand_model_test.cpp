@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dialogs/wizard_dictionary.h"
 #include "tests/model/network_builder.h"
 
 namespace kavrino {
@@ -20,14 +21,7 @@ class ExpandModelTest : public WorkSpaceTest {
  protected:
   void SetUp() override {
     WorkSpaceTest::SetUp();
-    TDictionaries& d = Dictionaries();
-    for (auto [id, name] : {std::pair{1, "Protein"}, {2, "Gene"}, {6, "Interaction"}}) {
-      d.EntityIds.Add(std::to_string(id));
-      d.EntityNames.Add(name, id);
-    }
-    d.InteractionDatabases.Add("DBA", 11);
-    d.InteractionDatabases.Add("DBB", 12);
-    d.InteractionTypeNames.Add("binding", 21);
+    AddNetworkDictionaries(Dictionaries());
     p1 = net.Object("P1");
     g1 = net.Object("G1", NetworkBuilder::kGene);
     p2 = net.Object("P2");

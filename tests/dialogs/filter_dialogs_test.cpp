@@ -9,6 +9,7 @@
 #include "dialogs/intelligent_filter_model.h"
 #include "model/property_records.h"
 #include "model/resource_strings.h"
+#include "tests/dialogs/wizard_dictionary.h"
 #include "tests/model/network_builder.h"
 
 namespace kavrino {
@@ -42,13 +43,7 @@ class FilterModelTest : public WorkSpaceTest {
   void SetUp() override {
     WorkSpaceTest::SetUp();
     TDictionaries& d = Dictionaries();
-    for (auto [id, name] : {std::pair{1, "Protein"}, {2, "Gene"}, {6, "Interaction"}}) {
-      d.EntityIds.Add(std::to_string(id));
-      d.EntityNames.Add(name, id);
-    }
-    d.InteractionDatabases.Add("DBA", 11);
-    d.InteractionDatabases.Add("DBB", 12);
-    d.InteractionTypeNames.Add("binding", 21);
+    AddNetworkDictionaries(d);
     d.InteractionTypeNames.Add("activation", 22);
     const TVertex p = net.Object("P"), g = net.Object("G", NetworkBuilder::kGene);
     p->Prop->Species.push_back({10090, "Mus musculus"});

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "kb/init_data.h"
 #include "kb/knowledge_source.h"
+#include "model/common_variables.h"
 
 namespace kavrino {
 
@@ -22,6 +26,18 @@ inline TInitData WizardDictionary() {
   data.C_InteractionDatabases = {{20, "IntAct"}, {21, "BioGRID"}, {22, "KEGG"}};
   data.C_InteractionId = 6;
   return data;
+}
+
+/// The dictionaries a network of the test network builder needs: Protein 1, Gene 2 and
+/// Interaction 6, the source databases DBA 11 and DBB 12, the interaction type binding 21.
+inline void AddNetworkDictionaries(TDictionaries& d) {
+  for (auto [id, name] : {std::pair{1, "Protein"}, {2, "Gene"}, {6, "Interaction"}}) {
+    d.EntityIds.Add(std::to_string(id));
+    d.EntityNames.Add(name, id);
+  }
+  d.InteractionDatabases.Add("DBA", 11);
+  d.InteractionDatabases.Add("DBB", 12);
+  d.InteractionTypeNames.Add("binding", 21);
 }
 
 }  // namespace kavrino
