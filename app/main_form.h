@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "app/tab_merge.h"
 #include "app/view_gesture.h"
 #include "app/wait_panel.h"
+#include "kb/query_outcome.h"
 #include "model/graph.h"
 #include "ui/button.h"
 #include "ui/caption_fit.h"
@@ -131,6 +133,8 @@ class TMainForm : public ui::TForm {
 
   void MenuLayoutPropertiesClick(ui::TComponent& sender);
   void MenuAboutClick(ui::TComponent& sender);
+  /// Writes the settings file; a failure says "Can not save configuration" and why.
+  void SaveSettingsOrWarn();
   /// Styles the edges of the path or ring the side tree's menu was opened on.
   void MenuHighLightClick(ui::TComponent& sender);
   /// Settings: the options dialog, modally.
@@ -342,6 +346,11 @@ class TMainForm : public ui::TForm {
   /// that nothing was found. A query step that throws is logged as failureLog, or, when that
   /// is empty, by the runner.
   void RunQuerySteps(const TQueryChoices& choices, bool merge, std::string_view failureLog);
+  /// "Prepare graph ..." runs search on the worker; a failure is logged as failureLog (thrown
+  /// on when it is empty) and loads nothing. "Loading graph ..." replaces the current network
+  /// by the result, or merges it into it.
+  void RunSearchSteps(std::function<TQueryOutcome()> search, bool merge,
+                      std::string_view failureLog);
   void SetCloseCommandsEnabled();
   /// The window's part in the guard against a second piece of work.
   void CommandsSwitched(bool enabled, TWork work);

@@ -32,12 +32,7 @@ void TMainForm::MenuOptionsClick(TComponent&) {
                  TMsgDlgType::Warning, mbOK);
     }
   }
-  try {
-    SaveSettings(options_.ProgramFolder, MySQL().Params);
-  } catch (const std::exception& e) {
-    MessageDlg("", ResourceText(rscannotsaveconfiguration) + "\n" + e.what(), TMsgDlgType::Error,
-               mbOK);
-  }
+  SaveSettingsOrWarn();
   // Colours, the font and the icon folder may have changed: the scene is built anew with them.
   ReloadTypeIcons();
   BuildFontTexture(GLFont);

@@ -4,6 +4,8 @@
 #include "app/main_form.h"
 #include "dialogs/path_wizard_form.h"
 #include "kb/path_query.h"
+#include "kb/query_steps.h"
+#include "model/common_variables.h"
 
 namespace kavrino {
 
@@ -14,6 +16,11 @@ void TMainForm::MenuPathQueryWizardClick(TComponent&) {
   PathWizardForm->OnFindPathways = [this](const TPathQuery& query) { RunPathwaySteps(query); };
   PathWizardForm->SetVisible(true);
   PathWizardForm->BringToFront();
+}
+
+void TMainForm::RunPathwaySteps(const TPathQuery& query) {
+  if (!CurrentWorkSpace || runner_->Busy()) return;
+  RunSearchSteps([query] { return RunPathQuery(query); }, false, "BUG: RunStartPathQuery");
 }
 
 }  // namespace kavrino

@@ -129,7 +129,7 @@ TMainForm* CreateWindows(TStartForm* splash, TMainFormOptions options) {
   Application().SetMainForm(mainForm);
   CreateFurtherWindows(step);
   step();
-  ApplyLanguage(Settings.Lang, Settings.FallbackLang);
+  ApplyWindowTexts();
   step();
   return mainForm;
 }

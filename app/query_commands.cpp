@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/query_notice.h"
 #include "dialogs/expand_form.h"
+#include "dialogs/filter_choices.h"
 #include "dialogs/query_wizard_form.h"
 #include "kb/knowledge_source.h"
 #include "kb/loading_mark.h"
@@ -34,13 +35,6 @@ struct TQueryInput {
   TWorkSpace* WorkSpace = nullptr;
   bool JoinGraph = false;
 };
-
-// A check list of the workspace from a dialog's check states: "1" checked, empty unchecked.
-void CopyChecks(const std::vector<bool>& checks, TStringList& list) {
-  list.Clear();
-  for (bool checked : checks)
-    list.Add(checked ? "1" : "");
-}
 
 std::intptr_t SpeciesId(const std::string& text) {
   std::intptr_t id = 0;
@@ -127,27 +121,38 @@ void TMainForm::MenuExpandClick(TComponent&) {
 
 void TMainForm::RunQuerySteps(const TQueryChoices& choices, bool merge,
                               std::string_view failureLog) {
+  const TQueryInput input{choices.Query, CurrentWorkSpace, merge && choices.ConnectWithExisting};
+  RunSearchSteps(
+      [input] {
+        TNetworkQuery q = input.Query;
+        if (input.JoinGraph && input.WorkSpace->Graph) AddGraphToQuery(q, *input.WorkSpace->Graph);
+        return RunNetworkQuery(q);
+      },
+      merge, failureLog);
+}
+
+void TMainForm::RunSearchSteps(std::function<TQueryOutcome()> search, bool merge,
+                               std::string_view failureLog) {
   TWorkSpace* ws = CurrentWorkSpace;
   ShowSideTab(stAll);
-  // The query step's outcome, for the loading step on the same worker.
+  // The search step's outcome, for the loading step on the same worker.
   auto outcome = std::make_shared<TQueryOutcome>();
-  TQueryInput input{choices.Query, ws, merge && choices.ConnectWithExisting};
-  TStepOf<TQueryInput, TNothing> query{
-      ResourceText(rspreparegraph), [input] { return input; },
-      [this, outcome, failureLog = std::string(failureLog)](const TQueryInput& in) {
-        TLoadingMark loading(loading_);
-        try {
-          TNetworkQuery q = in.Query;
-          if (in.JoinGraph && in.WorkSpace->Graph) AddGraphToQuery(q, *in.WorkSpace->Graph);
-          *outcome = RunNetworkQuery(q);
-        } catch (const std::exception& e) {
-          *outcome = {TQueryStatus::Failed, {}, e.what()};
-          if (failureLog.empty()) throw;
-          Log(failureLog);
-        }
-        return TNothing{};
-      },
-      nullptr};
+  TStepOf<TNothing, TNothing> query{ResourceText(rspreparegraph), [] { return TNothing{}; },
+                                    [this, outcome, search = std::move(search),
+                                     failureLog = std::string(failureLog)](const TNothing&) {
+                                      TLoadingMark loading(loading_);
+                                      try {
+                                        *outcome = search();
+                                      } catch (const std::exception& e) {
+                                        // A failed outcome keeps the loading step from loading an
+                                        // earlier query's result.
+                                        *outcome = {TQueryStatus::Failed, {}, e.what()};
+                                        if (failureLog.empty()) throw;
+                                        Log(failureLog);
+                                      }
+                                      return TNothing{};
+                                    },
+                                    nullptr};
   TNotice notice;
   TStepOf<TWorkSpace*, TLoadOutcome> load{
       ResourceText(rsloadinggraph), [ws] { return ws; },

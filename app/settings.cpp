@@ -34,16 +34,6 @@ constexpr TLayoutKey kLayoutKeys[] = {
     {"Fr_L", &TForceParams::Fr_L, "-10"},
 };
 
-// Absolute paths stay; others lie inside the program folder. One trailing '/' is dropped.
-std::string PathInFolder(std::string path, const std::string& folder) {
-  if (!path.empty() && path.back() == '/') path.pop_back();
-  return !path.empty() && path.front() == '/' ? path : folder + path;
-}
-
-std::string PathForFile(const std::string& path, const std::string& folder) {
-  return path.starts_with(folder) ? path.substr(folder.size()) : path;
-}
-
 // Numbers may carry a leading '+', as users type them; a sign after it is no number.
 std::string_view WithoutPlus(std::string_view text) {
   if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
@@ -140,6 +130,16 @@ std::string Scientific(double value) {
 }
 
 }  // namespace
+
+// Absolute paths stay; others lie inside the program folder. One trailing '/' is dropped.
+std::string PathInFolder(std::string path, const std::string& folder) {
+  if (!path.empty() && path.back() == '/') path.pop_back();
+  return !path.empty() && path.front() == '/' ? path : folder + path;
+}
+
+std::string PathForFile(const std::string& path, const std::string& folder) {
+  return path.starts_with(folder) ? path.substr(folder.size()) : path;
+}
 
 std::string SettingsFileName(const std::string& folder) {
   return folder + "Kavrino.cfg";

@@ -8,6 +8,12 @@ struct TDbParams;
 
 /// The settings file of a program folder (which ends with '/'): folder + "Kavrino.cfg".
 std::string SettingsFileName(const std::string& folder);
+/// A path as the program uses it: absolute paths stay, others lie inside the program folder.
+/// One trailing '/' is dropped.
+std::string PathInFolder(std::string path, const std::string& folder);
+/// A path as the settings file and the options dialog show it: relative when it lies inside
+/// the program folder.
+std::string PathForFile(const std::string& path, const std::string& folder);
 
 /// Reads the settings file of the program folder into Settings, GLFont, ForceParams and the
 /// connection parameters db. Missing keys take their defaults, values that do not read take

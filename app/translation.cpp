@@ -81,6 +81,10 @@ void LoadLanguage(const std::string& lang, const std::string& fallback) {
 
 void ApplyLanguage(const std::string& lang, const std::string& fallback) {
   LoadLanguage(lang, fallback);
+  ApplyWindowTexts();
+}
+
+void ApplyWindowTexts() {
   // The windows: those the application owns, and the main window wherever it belongs.
   std::vector<ui::TComponent*> windows;
   for (int i = 0; i < ui::Application().ComponentCount(); ++i)

@@ -32,7 +32,10 @@ std::vector<std::string> TranslationFiles(const std::string& folder, const TLang
 /// or parsed is logged as "ERROR: language file incorrect" with the reason and ends the
 /// translation, every text translated before it staying.
 void LoadLanguage(const std::string& lang, const std::string& fallback);
-/// LoadLanguage, then writes the current texts into every window that exists.
+/// LoadLanguage, then ApplyWindowTexts.
 void ApplyLanguage(const std::string& lang, const std::string& fallback);
+/// Writes the current texts into every window that exists. At start the texts are loaded
+/// already, before the first window is made.
+void ApplyWindowTexts();
 
 }  // namespace kavrino

@@ -19,6 +19,10 @@ using namespace ui;
 
 void TMainForm::MenuLayoutPropertiesClick(TComponent&) {
   if (!LayoutOptionsForm || LayoutOptionsForm->ShowModal() != TModalResult::OK) return;
+  SaveSettingsOrWarn();
+}
+
+void TMainForm::SaveSettingsOrWarn() {
   try {
     SaveSettings(options_.ProgramFolder, MySQL().Params);
   } catch (const std::exception& e) {

@@ -58,7 +58,6 @@ TFormExpand::TFormExpand(TComponent* owner) : TForm(owner) {
   PageControl = New<TPageControl>(this, "PageControl");
   PageControl->SetBounds(8, 8, kPageWidth, kPageHeight + 32);
   PageControl->SetParent(this);
-  PageControl->OnChanging = [](TComponent&, bool& allow) { allow = true; };
   BuildObjectsPage();
   BuildOrganismPage();
   TabDBFilter = New<TTabSheet>(this, "TabDBFilter");
@@ -207,11 +206,6 @@ void TFormExpand::BuildFilterPage(TTabSheet* page, TExpandModel::TFilter filter)
 
 TQueryChoices TFormExpand::Choices() const {
   return model_.Choices();
-}
-
-void TFormExpand::AddOrganismRow(std::string_view name, std::string_view id) {
-  model_.AddOrganism(name, id);
-  ShowOrganisms();
 }
 
 void TFormExpand::FormShow(TComponent&) {

@@ -27,8 +27,6 @@ class TFormExpand : public ui::TForm {
   /// What the user chose, taken on the user-interface thread after OK.
   TQueryChoices Choices() const;
   const TExpandModel& Model() const { return model_; }
-  /// Adds an organism row (nothing for an empty id); rows stay sorted and unique.
-  void AddOrganismRow(std::string_view name, std::string_view id);
 
   ui::TPageControl* PageControl;
   ui::TTabSheet *TabSynonym, *TabOrganism, *TabDBFilter, *TabObjTypeFilter, *TabInteractionType;

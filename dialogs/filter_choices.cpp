@@ -4,15 +4,11 @@
 
 namespace kavrino {
 
-namespace {
-
 void CopyChecks(const std::vector<bool>& checks, TStringList& list) {
   list.Clear();
   for (bool checked : checks)
     list.Add(checked ? "1" : "");
 }
-
-}  // namespace
 
 void TFilterChoices::CopyInto(TWorkSpace& ws) const {
   CopyChecks(TypeChecks, ws.TypeChecks);

@@ -4,7 +4,11 @@
 
 namespace kavrino {
 
+class TStringList;
 class TWorkSpace;
+
+/// A check list of a workspace from a dialog's check states: "1" checked, empty unchecked.
+void CopyChecks(const std::vector<bool>& checks, TStringList& list);
 
 /// What the filter dialog's OK hands to the filter step: the check of every item of its four
 /// groups, in item order. Taken on the UI thread; the step reads only this.

@@ -1,5 +1,7 @@
 #include "dialogs/interaction_property_form.h"
 
+#include <algorithm>
+
 #include "dialogs/slot_pictures.h"
 #include "model/knowledge_base.h"
 #include "model/resource_strings.h"
@@ -43,10 +45,6 @@ void TInteractionPropertyForm::CreateDirectionPage() {
   ComboBoxDirection = Put<TComboBox>(this, TabDirection, "ComboBoxDirection", {0, 8, 160, 26});
   ComboBoxDirection->SetStyle(TComboBoxStyle::OwnerDrawFixed);
   ComboBoxDirection->SetItemHeight(16);
-  for (TResourceString text : {rsany, rslefttoright, rsrighttoleft})
-    ComboBoxDirection->Items().Add(ResourceText(text));
-  ComboBoxDirection->ItemsChanged();
-  ComboBoxDirection->SetItemIndex(0);
   ComboBoxDirection->OnDrawItem = [this](TWinControl& control, TCanvas& canvas, int index,
                                          const TRect& rect, TOwnerDrawState state) {
     ComboBoxDirectionDrawItem(control, canvas, index, rect, state);
@@ -97,8 +95,8 @@ void TInteractionPropertyForm::ApplyLanguage() {
     filter->UncheckAll->SetCaption(ResourceText(rsuncheckall));
   }
   ApplyButtonTexts();
-  // The choice is kept while the texts change.
-  const int choice = ComboBoxDirection->ItemIndex();
+  // The items come from here; the choice is kept while the texts change ("Any" at first).
+  const int choice = std::max(ComboBoxDirection->ItemIndex(), 0);
   TStringList& items = ComboBoxDirection->Items();
   items.Clear();
   for (TResourceString text : {rsany, rslefttoright, rsrighttoleft})

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/settings.h"
 #include "app/translation.h"
 #include "kb/mysql_data_module.h"
 #include "model/resource_strings.h"
@@ -391,8 +392,7 @@ void TOptionsForm::Button3Click(TComponent&) {
 }
 
 void TOptionsForm::PickFolder(TEdit& edit) {
-  const std::string& text = edit.Text();
-  SelectDirectoryDialog->SetInitialDir(text.starts_with('/') ? text : folder_ + text);
+  SelectDirectoryDialog->SetInitialDir(PathInFolder(edit.Text(), folder_));
   if (SelectDirectoryDialog->Execute()) edit.SetText(SelectDirectoryDialog->FileName());
 }
 

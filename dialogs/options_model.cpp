@@ -6,6 +6,7 @@
 #include <chrono>
 #include <exception>
 
+#include "app/settings.h"
 #include "model/colors.h"
 
 namespace kavrino {
@@ -13,14 +14,6 @@ namespace kavrino {
 namespace {
 
 constexpr const char* kLanguageCodes[] = {"", "en", "ru"};
-
-std::string ShownPath(const std::string& path, const std::string& folder) {
-  return path.starts_with(folder) ? path.substr(folder.size()) : path;
-}
-
-std::string StoredPath(const std::string& text, const std::string& folder) {
-  return text.starts_with('/') ? text : folder + text;
-}
 
 // Red, green and blue from the swatch; the colour's alpha stays.
 template <class TGLColor>
@@ -64,8 +57,8 @@ TOptionsValues OptionsFromSettings(const TSettingsValues& settings, const TLabel
   v.Font = font;
   v.LanguageIndex = LanguageIndexOf(settings.Lang);
   v.CPUCount = settings.CPUCount;
-  v.ImagePath = ShownPath(settings.ImagePath, folder);
-  v.LangPath = ShownPath(settings.LangDir, folder);
+  v.ImagePath = PathForFile(settings.ImagePath, folder);
+  v.LangPath = PathForFile(settings.LangDir, folder);
   v.BrowserCommand = settings.BrowserCommand;
   v.MailCommand = settings.MailCommand;
   v.GPUAcceleration = settings.GPUAcceleration;
@@ -82,8 +75,8 @@ void StoreOptions(const TOptionsValues& v, const std::string& folder, TSettingsV
   StoreColor(v.BackgroundColor, settings.BackgroundColor);
   StoreColor(v.Font.Color, settings.FontColor);
   font = v.Font;
-  settings.ImagePath = StoredPath(v.ImagePath, folder);
-  settings.LangDir = StoredPath(v.LangPath, folder);
+  settings.ImagePath = PathInFolder(v.ImagePath, folder);
+  settings.LangDir = PathInFolder(v.LangPath, folder);
   if (v.LanguageIndex >= 0 && v.LanguageIndex < 3) settings.Lang = kLanguageCodes[v.LanguageIndex];
   settings.CPUCount = std::uint16_t(std::clamp(v.CPUCount, 1, 100));
   settings.GPUAcceleration = v.GPUAcceleration;

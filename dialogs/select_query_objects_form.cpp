@@ -153,26 +153,19 @@ void TSelectQueryObjectsForm::BuildSides() {
   TreeViewRight = NewTree(PanelRight, "TreeViewRight", TPickerSide::Right);
 }
 
-TButton* TSelectQueryObjectsForm::NewButton(TWinControl* parent, const char* name, TRect bounds) {
-  auto* button = New<TButton>(this, name);
-  button->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-  button->SetParent(parent);
-  return button;
-}
-
 void TSelectQueryObjectsForm::BuildButtons() {
   const int w = kButtonColumnWidth - 8;
-  ButtonToQueryAll = NewButton(PanelButtons, "ButtonToQueryAll", {4, 8, w, 30});
-  ButtonToQuery = NewButton(PanelButtons, "ButtonToQuery", {4, 46, w, 30});
-  ButtonFromQuery = NewButton(PanelButtons, "ButtonFromQuery", {4, 84, w, 30});
-  ButtonFromQueryAll = NewButton(PanelButtons, "ButtonFromQueryAll", {4, 122, w, 30});
+  ButtonToQueryAll = Put<TButton>(this, PanelButtons, "ButtonToQueryAll", {4, 8, w, 30});
+  ButtonToQuery = Put<TButton>(this, PanelButtons, "ButtonToQuery", {4, 46, w, 30});
+  ButtonFromQuery = Put<TButton>(this, PanelButtons, "ButtonFromQuery", {4, 84, w, 30});
+  ButtonFromQueryAll = Put<TButton>(this, PanelButtons, "ButtonFromQueryAll", {4, 122, w, 30});
   ButtonToQueryAll->OnClick = [this](TComponent& s) { ButtonToQueryAllClick(s); };
   ButtonToQuery->OnClick = [this](TComponent& s) { ButtonToQueryClick(s); };
   ButtonFromQuery->OnClick = [this](TComponent& s) { ButtonFromQueryClick(s); };
   ButtonFromQueryAll->OnClick = [this](TComponent& s) { ButtonFromQueryAllClick(s); };
-  Button3 = NewButton(PanelBottom, "Button3", {kClientWidth - 184, 8, 84, 30});
+  Button3 = Put<TButton>(this, PanelBottom, "Button3", {kClientWidth - 184, 8, 84, 30});
   Button3->SetModalResult(TModalResult::OK);
-  Button4 = NewButton(PanelBottom, "Button4", {kClientWidth - 92, 8, 84, 30});
+  Button4 = Put<TButton>(this, PanelBottom, "Button4", {kClientWidth - 92, 8, 84, 30});
   Button4->SetModalResult(TModalResult::Cancel);
   for (TButton* b : {Button3, Button4})
     b->SetAnchors(akTop | akRight);

@@ -49,7 +49,6 @@ class TSelectQueryObjectsForm : public ui::TForm {
   void BuildSides();
   void BuildButtons();
   ui::TTreeView* NewTree(ui::TWinControl* parent, const char* name, TPickerSide side);
-  ui::TButton* NewButton(ui::TWinControl* parent, const char* name, ui::TRect bounds);
   void ShowTexts();
   void FormShow(ui::TComponent& sender);
   void ButtonToQueryClick(ui::TComponent& sender);

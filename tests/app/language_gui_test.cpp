@@ -90,7 +90,7 @@ TEST_F(LanguageGuiTest, RussianFromTheEnvironmentAndEnglishAgainWithoutARestart)
   for (const char* name : {"first.zel", "set.zel", "net.zel"})
     std::filesystem::copy_file(kExample, folder.File(name));
   Start({folder.File("first.zel")});
-  ApplyLanguage(Settings.Lang, Settings.FallbackLang);  // as start-up does once all windows exist
+  ApplyWindowTexts();  // as start-up does once all windows exist
   EXPECT_EQ(MenuBar(), (std::vector<std::string>{"Файл", "Изменить", "Вид", "Укладка", "Анализ",
                                                  "Параметры", "Справка"}));
   EXPECT_EQ(form->MenuOpenXML->Caption(), "Открыть ...");
