@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 #include <unordered_map>
 
@@ -73,15 +72,42 @@ const std::vector<std::pair<float, float>>& HeadShape(std::uint8_t type) {
   return shapes[type];
 }
 
-template <class T>
-void Put(std::vector<std::uint8_t>& key, const T& value) {
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
-  key.insert(key.end(), bytes, bytes + sizeof value);
-}
+// The inputs of a build read as bytes, compared in place with those of the last build: from
+// the first difference on they are written over them.
+class TKey {
+ public:
+  explicit TKey(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+  void Add(const void* data, std::size_t size) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    if (same_ && size <= bytes_.size() - at_ && std::equal(p, p + size, bytes_.begin() + at_)) {
+      at_ += size;
+      return;
+    }
+    if (same_) bytes_.resize(at_), same_ = false;
+    bytes_.insert(bytes_.end(), p, p + size);
+  }
+  template <class T>
+  TKey& operator<<(const T& value) {
+    Add(&value, sizeof value);
+    return *this;
+  }
+  TKey& operator<<(const TGLColor3& c) { return *this << c.R << c.G << c.B; }
+  TKey& operator<<(std::string_view text) {
+    *this << text.size();
+    Add(text.data(), text.size());
+    return *this;
+  }
+  /// Whether anything differed, the old key being longer included.
+  bool Changed() {
+    if (same_ && at_ != bytes_.size()) bytes_.resize(at_), same_ = false;
+    return !same_;
+  }
 
-void Put(std::vector<std::uint8_t>& key, const TGLColor3& c) {
-  Put(key, c.R), Put(key, c.G), Put(key, c.B);
-}
+ private:
+  std::vector<std::uint8_t>& bytes_;
+  std::size_t at_ = 0;
+  bool same_ = true;
+};
 
 void Push(std::vector<float>& v, float x, float y, float z) {
   v.insert(v.end(), {x, y, z});
@@ -95,11 +121,55 @@ void PushSquare(std::vector<float>& v, float x, float y, float z, float half) {
   Push(v, x + half, y - half, z);
 }
 
+// Where an element lies against the view: the projection's clipper drops it when it is wholly
+// beyond an edge, cuts it when it reaches across one, and leaves it alone inside.
+enum class TReach : std::uint8_t { Beyond, Across, Inside };
+
+// A box in scene units: left, bottom, right, top.
+struct TBox {
+  float L, B, R, T;
+};
+
+// margin keeps what rounding in the projection could put on either side of an edge with the
+// elements reaching across.
+TReach ReachOf(const TSceneRect& view, const TBox& box) {
+  constexpr double margin = 1;
+  const double l = view.Left, b = view.Bottom, r = l + view.Width, t = b + view.Height;
+  if (box.R < l - margin || box.L > r + margin || box.T < b - margin || box.B > t + margin) {
+    return TReach::Beyond;
+  }
+  const bool inside =
+      box.L > l + margin && box.R < r - margin && box.B > b + margin && box.T < t - margin;
+  return inside ? TReach::Inside : TReach::Across;
+}
+
+TBox BoxOf(const float* points, std::size_t count) {
+  TBox box{points[0], points[1], points[0], points[1]};
+  for (std::size_t k = 1; k < count; ++k) {
+    const float x = points[k * 3], y = points[k * 3 + 1];
+    box = {std::min(box.L, x), std::min(box.B, y), std::max(box.R, x), std::max(box.T, y)};
+  }
+  return box;
+}
+
+// Adds count vertices from first to the draws of runs: to the last draw when they follow it
+// and reach as far.
+void AddRun(std::vector<TDrawRun>& runs, std::int32_t first, std::int32_t count, TReach reach) {
+  if (reach == TReach::Beyond) return;
+  const bool across = reach == TReach::Across;
+  if (!runs.empty() && runs.back().Across == across &&
+      runs.back().First + runs.back().Count == first) {
+    runs.back().Count += count;
+  } else {
+    runs.push_back({first, count, across});
+  }
+}
+
 }  // namespace
 
-void TFrameBatches::Draw(const TWorkSpace& ws, const TDrawContext& dc) {
+void TFrameBatches::Draw(const TWorkSpace& ws, const TDrawContext& dc, const TSceneRect& view) {
   if (Changed(ws, dc)) Build(ws, dc);
-  Place(ws);
+  Place(ws, view);
   DrawEdges();
   glEnable(GL_TEXTURE_2D);
   glPushAttrib(GL_COLOR_BUFFER_BIT);
@@ -114,41 +184,32 @@ void TFrameBatches::Draw(const TWorkSpace& ws, const TDrawContext& dc) {
 
 // Everything Build reads except the positions, compared with what the last build read.
 bool TFrameBatches::Changed(const TWorkSpace& ws, const TDrawContext& dc) {
-  std::vector<std::uint8_t>& k = nextKey_;
-  k.clear();
-  Put(k, ShowNames), Put(k, ShowScore), Put(k, dc.IconAtlas), Put(k, dc.IconAtlasCells);
-  Put(k, dc.FontTextureId), Put(k, FontAtlas.Width), Put(k, FontAtlas.Rects);
-  Put(k, dc.IconTextures.size()), Put(k, Dictionaries().InteractionEntityId);
-  for (const auto& item : Dictionaries().EntityIds.Items()) {
-    Put(k, item.String.size());
-    k.insert(k.end(), item.String.begin(), item.String.end());
-  }
+  TKey k(key_);
+  k << ShowNames << ShowScore << dc.IconAtlas << dc.IconAtlasCells << dc.FontTextureId
+    << FontAtlas.Width << FontAtlas.Rects << dc.IconTextures.size()
+    << Dictionaries().InteractionEntityId;
+  for (const auto& item : Dictionaries().EntityIds.Items())
+    k << std::string_view(item.String);
   const TGraph& g = *ws.Graph;
-  Put(k, g.VertexCount());
+  k << g.VertexCount();
   for (std::int32_t i = 0; i < g.VertexCount(); ++i) {
     const TVertexProperty* p = g.GetVertex(i)->Prop;
-    Put(k, p != nullptr);
-    if (!p) continue;
-    Put(k, p->ComponentType), Put(k, p->Marked), Put(k, p->Selected);
-    Put(k, p->Name.size());
-    k.insert(k.end(), p->Name.view().begin(), p->Name.view().end());
+    k << (p != nullptr);
+    if (p) k << p->ComponentType << p->Marked << p->Selected << p->Name.view();
   }
-  Put(k, g.EdgeCount());
+  k << g.EdgeCount();
   for (std::int32_t i = 0; i < g.EdgeCount(); ++i) {
     const TEdge e = g.GetEdge(i);
     const TEdgeProperty* p = e->Prop;
-    Put(k, p != nullptr), Put(k, e->V1->Index), Put(k, e->V2->Index);
+    k << (p != nullptr) << e->V1->Index << e->V2->Index;
     if (!p) continue;
-    Put(k, p->Color), Put(k, p->Direction), Put(k, p->Width), Put(k, p->Style);
-    Put(k, p->ArrowType), Put(k, p->Selected), Put(k, p->SelectColor), Put(k, p->SelectWidth);
-    Put(k, p->SelectStyle), Put(k, p->Weight);
+    k << p->Color << p->Direction << p->Width << p->Style << p->ArrowType << p->Selected
+      << p->SelectColor << p->SelectWidth << p->SelectStyle << p->Weight;
   }
-  Put(k, ws.SelectedCount());
+  k << ws.SelectedCount();
   for (std::int32_t i = 0; i < ws.SelectedCount(); ++i)
-    Put(k, ws.SelectedVertices()[std::size_t(i)]->Index);
-  if (k == key_) return false;
-  key_.swap(k);
-  return true;
+    k << ws.SelectedVertices()[std::size_t(i)]->Index;
+  return k.Changed();
 }
 
 void TFrameBatches::Build(const TWorkSpace& ws, const TDrawContext& dc) {
@@ -179,7 +240,7 @@ TFrameBatches::TEdgeGroup& TFrameBatches::GroupOf(bool triangles, float width,
   } else if (!groups_.empty() && same(groups_.back())) {
     return groups_.back();
   }
-  groups_.push_back({triangles, width, style, {}, {}, {}});
+  groups_.push_back({triangles, width, style, {}, {}, {}, false, {}});
   return groups_.back();
 }
 
@@ -272,7 +333,7 @@ void TFrameBatches::BuildVertices(const TWorkSpace& ws, const TDrawContext& dc) 
   }
 }
 
-void TFrameBatches::Place(const TWorkSpace& ws) {
+void TFrameBatches::Place(const TWorkSpace& ws, const TSceneRect& view) {
   const TGraph& g = *ws.Graph;
   scene_.resize(std::size_t(g.VertexCount()) * 2);
   for (std::int32_t i = 0; i < g.VertexCount(); ++i) {
@@ -282,8 +343,8 @@ void TFrameBatches::Place(const TWorkSpace& ws) {
     scene_[std::size_t(i) * 2] = x;
     scene_[std::size_t(i) * 2 + 1] = y;
   }
-  PlaceEdges();
-  PlaceVertices();
+  PlaceEdges(view);
+  PlaceVertices(view);
   marks_.clear();
   for (std::size_t k = 0; k < markVertices_.size(); ++k) {
     const float* at = &scene_[std::size_t(markVertices_[k]) * 2];
@@ -291,36 +352,45 @@ void TFrameBatches::Place(const TWorkSpace& ws) {
   }
 }
 
-void TFrameBatches::PlaceEdges() {
+void TFrameBatches::PlaceEdges(const TSceneRect& view) {
   for (TEdgeGroup& group : groups_) {
-    group.Points.clear();
+    group.Points.clear(), group.Runs.clear();
     for (const std::int32_t k : group.Items) {
       const TEdgeItem& e = edges_[std::size_t(k)];
       const float x1 = scene_[std::size_t(e.V1) * 2], y1 = scene_[std::size_t(e.V1) * 2 + 1];
       const float x2 = scene_[std::size_t(e.V2) * 2], y2 = scene_[std::size_t(e.V2) * 2 + 1];
+      const auto first = std::int32_t(group.Points.size() / 3);
+      const float dx = x2 - x1, dy = y2 - y1;
+      // A zero-length edge has no head.
+      const bool none = e.Shape != kLine && dx * dx + dy * dy == 0;
       if (e.Shape == kLine) {
         Push(group.Points, x1, y1, e.Z);
         Push(group.Points, x2, y2, e.Z);
-        continue;
+      } else {
+        const auto [c, s] = HeadDirection(dx, dy);
+        const float mx = 0.5f * x1 + 0.5f * x2, my = 0.5f * y1 + 0.5f * y2;
+        for (const auto& [hx, hy] : HeadShape(e.Shape))
+          Push(group.Points, mx + c * hx - s * hy, my + s * hx + c * hy, e.Z);
       }
-      const float dx = x2 - x1, dy = y2 - y1;
-      // A zero-length edge has no head: its corners go outside the depth range.
-      const bool none = dx * dx + dy * dy == 0;
-      const double angle = ArrowAngle(dx, dy) * std::numbers::pi / 180;
-      const float c = float(std::cos(angle)), s = float(std::sin(angle));
-      const float mx = 0.5f * x1 + 0.5f * x2, my = 0.5f * y1 + 0.5f * y2;
-      for (const auto& [hx, hy] : HeadShape(e.Shape))
-        Push(group.Points, mx + c * hx - s * hy, my + s * hx + c * hy, none ? 1.0f : e.Z);
+      const auto count = std::int32_t(group.Points.size() / 3) - first;
+      TReach reach =
+          none ? TReach::Beyond
+               : ReachOf(view, BoxOf(&group.Points[std::size_t(first) * 3], std::size_t(count)));
+      // Smooth stippled lines take the slow way whatever they reach.
+      if (reach == TReach::Across && !group.Triangles) reach = TReach::Inside;
+      AddRun(group.Runs, first, count, reach);
     }
   }
 }
 
-void TFrameBatches::PlaceVertices() {
+void TFrameBatches::PlaceVertices(const TSceneRect& view) {
   labels_.Points.clear(), icons_.Points.clear();
+  labels_.Runs.clear(), icons_.Runs.clear();
   for (const TVertexItem& item : vertices_) {
     const float x = scene_[std::size_t(item.Vertex) * 2],
                 y = scene_[std::size_t(item.Vertex) * 2 + 1];
     const float top = y + item.LabelTop, z = kEdgeZ + 19;
+    const auto first = std::int32_t(labels_.Points.size() / 3);
     float pen = x;
     for (std::int32_t k = 0; k < item.GlyphCount; ++k) {
       const float w = glyphWidths_[std::size_t(item.FirstGlyph + k) * 2];
@@ -331,7 +401,15 @@ void TFrameBatches::PlaceVertices() {
       Push(labels_.Points, pen + w, top, z);
       pen += w;
     }
+    if (item.GlyphCount > 0) {
+      const std::int32_t count = item.GlyphCount * 4;
+      AddRun(labels_.Runs, first, count,
+             ReachOf(view, BoxOf(&labels_.Points[std::size_t(first) * 3], std::size_t(count))));
+    }
+    const auto icon = std::int32_t(icons_.Points.size() / 3);
     PushSquare(icons_.Points, x, y, item.Z, item.Half);
+    AddRun(icons_.Runs, icon, 4,
+           ReachOf(view, {x - item.Half, y - item.Half, x + item.Half, y + item.Half}));
   }
 }
 
@@ -344,14 +422,19 @@ void UseTexture(GLuint texture, GLint mode) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
-void DrawQuads(const std::vector<float>& points, const std::vector<float>& tex) {
-  if (points.empty()) return;
-  glVertexPointer(3, GL_FLOAT, 0, points.data());
-  glTexCoordPointer(2, GL_FLOAT, 0, tex.data());
-  glDrawArrays(GL_QUADS, 0, GLsizei(points.size() / 3));
+void DrawRuns(GLenum mode, const std::vector<TDrawRun>& runs) {
+  for (const TDrawRun& run : runs)
+    glDrawArrays(mode, run.First, run.Count);
 }
 
 }  // namespace
+
+void TFrameBatches::TQuads::Draw() const {
+  if (Points.empty()) return;
+  glVertexPointer(3, GL_FLOAT, 0, Points.data());
+  glTexCoordPointer(2, GL_FLOAT, 0, TexCoords.data());
+  DrawRuns(GL_QUADS, Runs);
+}
 
 void TFrameBatches::DrawEdges() const {
   glEnableClientState(GL_VERTEX_ARRAY);
@@ -372,7 +455,7 @@ void TFrameBatches::DrawEdges() const {
       glEnableClientState(GL_COLOR_ARRAY);
       glColorPointer(3, GL_FLOAT, 0, group.Colors.data());
     }
-    glDrawArrays(group.Triangles ? GL_TRIANGLES : GL_LINES, 0, GLsizei(group.Points.size() / 3));
+    DrawRuns(group.Triangles ? GL_TRIANGLES : GL_LINES, group.Runs);
   }
   glDisable(GL_LINE_STIPPLE);
   glDisableClientState(GL_COLOR_ARRAY);
@@ -388,10 +471,10 @@ void TFrameBatches::DrawVertices(const TDrawContext& dc) const {
   glColor4f(1, 1, 1, 1);
   UseTexture(dc.FontTextureId, GL_REPLACE);
   glDisable(GL_BLEND);
-  DrawQuads(labels_.Points, labels_.TexCoords);
+  labels_.Draw();
   glEnable(GL_BLEND);
   UseTexture(dc.IconAtlas, GL_REPLACE);
-  DrawQuads(icons_.Points, icons_.TexCoords);
+  icons_.Draw();
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
 }

@@ -7,13 +7,22 @@ namespace kavrino {
 
 class TWorkSpace;
 struct TDrawContext;
+struct TSceneRect;
+
+/// Consecutive elements of a vertex array drawn by one call, in vertices.
+struct TDrawRun {
+  std::int32_t First, Count;
+  bool Across;  ///< its elements reach across an edge of the view
+};
 
 /// A graph's frame as a few vertex-array draws instead of one call per edge, head, icon, glyph
 /// and selection square. The arrays carry the geometry and texture coordinates of the draw
 /// context's display lists, placed at their elements. What depends on the elements, their
 /// styles, the selection, the switches and the scene is built only when one of them changed;
 /// the positions are placed anew each frame under the view transform (icons, heads and glyphs
-/// keep their size in pixels, so a zoom moves every corner).
+/// keep their size in pixels, so a zoom moves every corner). Elements wholly beyond an edge of
+/// the view are left out of the draws, and those reaching across one drawn by draws of their
+/// own: the renderer takes every draw that holds one the slow way, through its clipper.
 class TFrameBatches {
  public:
   /// Up to this many edges (hidden ones aside) are drawn grouped by look, each a little nearer
@@ -21,9 +30,9 @@ class TFrameBatches {
   /// are drawn in runs of consecutive edges of one look.
   static constexpr std::int32_t OrderedEdges = 50000;
 
-  /// Draws ws's graph (it must have one) as DrawGraph shows it with dc, with the projection
-  /// set, the buffers cleared and dc built.
-  void Draw(const TWorkSpace& ws, const TDrawContext& dc);
+  /// Draws ws's graph (it must have one) as DrawGraph shows it with dc onto view, with the
+  /// projection set, the buffers cleared and dc built.
+  void Draw(const TWorkSpace& ws, const TDrawContext& dc, const TSceneRect& view);
   /// How many times the arrays were built.
   std::int64_t Builds() const { return builds_; }
 
@@ -36,6 +45,7 @@ class TFrameBatches {
     std::vector<std::int32_t> Items;  ///< per line or head: its edge's slot in edges_
     std::vector<float> Points, Colors;
     bool OneColor = false;  ///< every point has the colour of the first
+    std::vector<TDrawRun> Runs;
   };
   struct TEdgeItem {
     std::int32_t V1, V2;
@@ -52,21 +62,23 @@ class TFrameBatches {
   };
   struct TQuads {
     std::vector<float> Points, TexCoords;
+    std::vector<TDrawRun> Runs;
+    void Draw() const;
   };
 
   bool Changed(const TWorkSpace& ws, const TDrawContext& dc);
   void Build(const TWorkSpace& ws, const TDrawContext& dc);
   void BuildEdges(const TWorkSpace& ws);
   void BuildVertices(const TWorkSpace& ws, const TDrawContext& dc);
-  void Place(const TWorkSpace& ws);
-  void PlaceEdges();
-  void PlaceVertices();
+  void Place(const TWorkSpace& ws, const TSceneRect& view);
+  void PlaceEdges(const TSceneRect& view);
+  void PlaceVertices(const TSceneRect& view);
   void DrawEdges() const;
   void DrawVertices(const TDrawContext& dc) const;
   void DrawSelectionMarks() const;
   TEdgeGroup& GroupOf(bool triangles, float width, std::uint16_t style);
 
-  std::vector<std::uint8_t> key_, nextKey_;
+  std::vector<std::uint8_t> key_;
   std::vector<float> scene_;  ///< x, y per vertex slot
   std::vector<TEdgeItem> edges_;
   std::vector<TEdgeGroup> groups_;

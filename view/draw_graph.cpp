@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 #include "model/common_variables.h"
 #include "model/workspace.h"
@@ -40,7 +39,7 @@ void DrawGraph(const TWorkSpace& ws, const TDrawContext& dc, const TSceneRect& s
   glLoadIdentity();
   if (dc.SelectMark == 0) return;
   if (!dc.Batches) dc.Batches = std::make_shared<TFrameBatches>();
-  dc.Batches->Draw(ws, dc);
+  dc.Batches->Draw(ws, dc, scene);
 }
 
 void DrawSelectionRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -78,11 +77,10 @@ void RedrawGraph(const TWorkSpace* ws, std::int32_t width, std::int32_t height) 
   }
 }
 
-double ArrowAngle(float dx, float dy) {
-  constexpr double kDegrees = 180 / std::numbers::pi;
-  if (dx == 0) return dy > 0 ? 90 : dy < 0 ? -90 : 0;
-  const double a = std::atan(double(dy) / double(dx)) * kDegrees;
-  return dx < 0 ? 180 + a : a;
+std::pair<float, float> HeadDirection(float dx, float dy) {
+  if (dx == 0 && dy == 0) return {1.0f, 0.0f};
+  const double length = std::hypot(double(dx), double(dy));
+  return {float(dx / length), float(dy / length)};
 }
 
 }  // namespace kavrino

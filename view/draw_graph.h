@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace kavrino {
 
@@ -41,8 +42,8 @@ void DrawSelectionRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 /// swaps the buffers afterwards.
 void RedrawGraph(const TWorkSpace* ws, std::int32_t width, std::int32_t height);
 
-/// The angle in degrees by which an arrow head pointing along +x turns to point along
-/// (dx, dy): 90 x sign(dy) when dx is 0, else atan(dy / dx) in degrees, plus 180 when dx < 0.
-double ArrowAngle(float dx, float dy);
+/// The unit vector (cos, sin) by which an arrow head pointing along +x turns to point along
+/// (dx, dy); (1, 0) when both are 0.
+std::pair<float, float> HeadDirection(float dx, float dy);
 
 }  // namespace kavrino

@@ -1,5 +1,8 @@
 #include "view/edge_selection.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "model/colors.h"
 #include "model/common_variables.h"
 #include "model/network_builder.h"
@@ -105,14 +108,17 @@ TEST_F(EdgeSelectionTest, ChosenEdgesTakeTheChosenLook) {
   EXPECT_FALSE(other->Prop->Selected);
 }
 
-TEST(ArrowAngleTest, TheHeadTurnsTowardsTheSecondEnd) {
+TEST(HeadDirectionTest, TheHeadTurnsTowardsTheSecondEnd) {
   struct Case {
     float dx, dy;
     double degrees;
   };
   for (const Case c : {Case{0, 10, 90}, Case{0, -10, -90}, Case{-10, 0, 180}, Case{10, 10, 45},
-                       Case{10, 0, 0}, Case{-10, -10, 225}}) {
-    EXPECT_NEAR(ArrowAngle(c.dx, c.dy), c.degrees, 1e-9) << c.dx << "," << c.dy;
+                       Case{10, 0, 0}, Case{-10, -10, 225}, Case{0, 0, 0}}) {
+    const auto [cos, sin] = HeadDirection(c.dx, c.dy);
+    const double radians = c.degrees * std::numbers::pi / 180;
+    EXPECT_NEAR(cos, std::cos(radians), 1e-7) << c.dx << "," << c.dy;
+    EXPECT_NEAR(sin, std::sin(radians), 1e-7) << c.dx << "," << c.dy;
   }
 }
 
