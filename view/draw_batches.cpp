@@ -152,13 +152,18 @@ TBox BoxOf(const float* points, std::size_t count) {
   return box;
 }
 
-// Adds count vertices from first to the draws of runs: to the last draw when they follow it
-// and reach as far.
+// Each time the renderer's small vertex buffer fills, it walks every vertex of the draw; draws
+// of this many vertices at most keep that short. Whole lines, triangles and quads fit.
+constexpr std::int32_t kRunVertices = 1200;
+
+// Adds count vertices from first to the draws of runs: to the last draw when they follow it,
+// reach as far and fit.
 void AddRun(std::vector<TDrawRun>& runs, std::int32_t first, std::int32_t count, TReach reach) {
   if (reach == TReach::Beyond) return;
   const bool across = reach == TReach::Across;
   if (!runs.empty() && runs.back().Across == across &&
-      runs.back().First + runs.back().Count == first) {
+      runs.back().First + runs.back().Count == first &&
+      runs.back().Count + count <= kRunVertices) {
     runs.back().Count += count;
   } else {
     runs.push_back({first, count, across});
