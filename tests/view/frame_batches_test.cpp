@@ -150,5 +150,35 @@ TEST_F(FrameBatchesTest, OverlappingEdgesShowTheOneThatComesFirst) {
   }
 }
 
+// Elements that reach across an edge of the 320 x 240 view are drawn apart from the others;
+// what of them lies inside shows.
+TEST_F(FrameBatchesTest, WhatReachesAcrossTheViewsEdgeShowsItsPartInside) {
+  struct Case {
+    const char* what;
+    std::function<void()> place;
+    int left, top, right, bottom;  // a window rectangle inside the view only it reaches
+  };
+  const auto link = [this](double x1, double y1, double x2, double y2, float width) {
+    const TEdge edge = net.Link(net.Object("", 99, x1, y1), net.Object("", 99, x2, y2));
+    edge->Prop->Color = {0, 1, 0};
+    edge->Prop->Width = width;
+    edge->Prop->Direction = 1;
+  };
+  const Case cases[] = {
+      {"line", [&] { link(100, 0, 400, 0, 2); }, 300, 118, 320, 122},
+      {"head", [&] { link(140, 30, 180, 30, 0); }, 317, 88, 320, 92},
+      {"icon", [&] { net.Object("", NetworkBuilder::kProtein, 170, 0); }, 312, 115, 320, 125},
+      {"label", [&] { net.Object("WWW", NetworkBuilder::kProtein, 0, -93); }, 150, 231, 200, 240},
+  };
+  for (const Case& c : cases) {
+    ws.FreeGraph();
+    ws.NewGraph();
+    c.place();
+    net.Install();
+    Frame();
+    EXPECT_GT(InkIn(c.left, c.top, c.right, c.bottom), 0) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace kavrino
