@@ -1,7 +1,7 @@
 // Speed of the drawing under the machine's OpenGL (under Xvfb: Mesa llvmpipe): frames per
 // second for a laid-out network of 10,000 vertices and 20,000 edges in a 1280 x 1024 view
-// that pans by a pixel each frame, with and without labels, a frame after a change of the
-// selection, and 4096 x 4096 BMP, PNG and JPEG exports of it. Needs a display; without an
+// that pans by a pixel each frame, with and without labels, zoomed in, a frame after a change
+// of the selection, and 4096 x 4096 BMP, PNG and JPEG exports of it. Needs a display; without an
 // off-screen OpenGL context it stops with an error and exit status 1:
 //   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/release/bench/bench_draw
 #include <benchmark/benchmark.h>
@@ -114,20 +114,36 @@ std::unique_ptr<TGlxOffscreen> OffscreenContext(benchmark::State& state) {
   return context;
 }
 
-// Frames as a user panning sees them: the view moves by a pixel between frames, so each frame
-// places the geometry anew but builds nothing. The first frames (shader compilation, the
+// What changes between two frames.
+enum TChange {
+  kPan,     // the view moves by a pixel: each frame places the geometry anew but builds nothing
+  kSelect,  // a click selects or unselects a vertex: the arrays are built again each frame
+};
+
+// Frames as a user sees them, with labels (range 0) or without, at a zoom (range 1, the view
+// centred on the network), for a change (range 2). The first frames (shader compilation, the
 // build of the arrays) are drawn before the timing starts.
 void BM_Frame(benchmark::State& state) {
   TBenchScene& scene = Scene();
   const auto context = OffscreenContext(state);
   if (!context) return;
   ShowNames = state.range(0) != 0;
+  const auto zoom = double(state.range(1));
+  const auto change = TChange(state.range(2));
+  SetZoom(zoom);
   TDrawContext dc;
   InitGLScene(dc);
   {
     const TFramebuffer fb(kWidth, kHeight);
+    const TVertex v = scene.ws.Graph->GetVertex(0);
     const auto frame = [&](std::int64_t k) {
-      scene.ws.OffsetX = float(k % 2);
+      if (change == kPan) {
+        scene.ws.OffsetX = float(k % 2);
+      } else if (v->Prop->Selected) {
+        scene.ws.UnselectVertex(v);
+      } else {
+        scene.ws.SelectVertex(v);
+      }
       DrawGraph(scene.ws, dc, CentredScene(kWidth, kHeight));
       glFinish();
     };
@@ -137,46 +153,24 @@ void BM_Frame(benchmark::State& state) {
     for (auto _ : state)
       frame(k++);
     scene.ws.OffsetX = 0;
-  }
-  FreeGLScene(dc);
-  state.counters["fps"] =
-      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-  state.SetLabel(ShowNames ? "labels" : "no labels");
-}
-BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-
-// Frames with labels after a click that selects or unselects a vertex: the arrays are built
-// again each frame.
-void BM_FrameAfterSelection(benchmark::State& state) {
-  TBenchScene& scene = Scene();
-  const auto context = OffscreenContext(state);
-  if (!context) return;
-  ShowNames = true;
-  TDrawContext dc;
-  InitGLScene(dc);
-  {
-    const TFramebuffer fb(kWidth, kHeight);
-    const TVertex v = scene.ws.Graph->GetVertex(0);
-    const auto frame = [&] {
-      if (v->Prop->Selected) {
-        scene.ws.UnselectVertex(v);
-      } else {
-        scene.ws.SelectVertex(v);
-      }
-      DrawGraph(scene.ws, dc, CentredScene(kWidth, kHeight));
-      glFinish();
-    };
-    for (int k = 0; k < 3; ++k)
-      frame();
-    for (auto _ : state)
-      frame();
     if (v->Prop->Selected) scene.ws.UnselectVertex(v);
   }
   FreeGLScene(dc);
+  SetZoom(1);
   state.counters["fps"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.SetLabel(std::string(ShowNames ? "labels" : "no labels") + ", zoom " +
+                 std::to_string(state.range(1)) + (change == kPan ? ", pan" : ", select"));
 }
-BENCHMARK(BM_FrameAfterSelection)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_Frame)
+    ->ArgNames({"labels", "zoom", "select"})
+    ->Args({0, 1, kPan})
+    ->Args({1, 1, kPan})
+    ->Args({1, 1, kSelect})
+    ->Args({1, 4, kPan})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 
 // The 4096 x 4096 picture as BMP, PNG and JPEG: the drawing and reading of the tiles, and
 // each format's encoding.

@@ -152,6 +152,15 @@ TBox BoxOf(const float* points, std::size_t count) {
   return box;
 }
 
+// Where the element held by the last count points of points lies; one beyond the view is
+// taken off again.
+TReach Settle(const TSceneRect& view, std::vector<float>& points, std::int32_t count) {
+  const std::size_t first = points.size() / 3 - std::size_t(count);
+  const TReach reach = ReachOf(view, BoxOf(&points[first * 3], std::size_t(count)));
+  if (reach == TReach::Beyond) points.resize(first * 3);
+  return reach;
+}
+
 // Each time the renderer's small vertex buffer fills, it walks every vertex of the draw; draws
 // of this many vertices at most keep that short. Whole lines, triangles and quads fit.
 constexpr std::int32_t kRunVertices = 1200;
@@ -159,11 +168,9 @@ constexpr std::int32_t kRunVertices = 1200;
 // Adds count vertices from first to the draws of runs: to the last draw when they follow it,
 // reach as far and fit.
 void AddRun(std::vector<TDrawRun>& runs, std::int32_t first, std::int32_t count, TReach reach) {
-  if (reach == TReach::Beyond) return;
   const bool across = reach == TReach::Across;
   if (!runs.empty() && runs.back().Across == across &&
-      runs.back().First + runs.back().Count == first &&
-      runs.back().Count + count <= kRunVertices) {
+      runs.back().First + runs.back().Count == first && runs.back().Count + count <= kRunVertices) {
     runs.back().Count += count;
   } else {
     runs.push_back({first, count, across});
@@ -245,8 +252,9 @@ TFrameBatches::TEdgeGroup& TFrameBatches::GroupOf(bool triangles, float width,
   } else if (!groups_.empty() && same(groups_.back())) {
     return groups_.back();
   }
-  groups_.push_back({triangles, width, style, {}, {}, {}, false, {}});
-  return groups_.back();
+  TEdgeGroup& group = groups_.emplace_back();
+  group.Triangles = triangles, group.Width = width, group.Style = style;
+  return group;
 }
 
 void TFrameBatches::BuildEdges(const TWorkSpace& ws) {
@@ -268,7 +276,7 @@ void TFrameBatches::BuildEdges(const TWorkSpace& ws) {
       group.Items.push_back(std::int32_t(edges_.size()));
       edges_.push_back({e->V1->Index, e->V2->Index, z, shape});
       for (std::size_t k = 0; k < points; ++k)
-        group.Colors.insert(group.Colors.end(), {c.R, c.G, c.B});
+        group.AllColors.insert(group.AllColors.end(), {c.R, c.G, c.B});
     };
     // OpenGL refuses a width that is not positive; such an edge shows no line.
     if (width > 0)
@@ -279,7 +287,7 @@ void TFrameBatches::BuildEdges(const TWorkSpace& ws) {
     add(head, p.ArrowType, HeadShape(p.ArrowType).size());
   }
   for (TEdgeGroup& group : groups_) {
-    const std::vector<float>& c = group.Colors;
+    const std::vector<float>& c = group.AllColors;
     group.OneColor = true;
     for (std::size_t k = 3; k < c.size() && group.OneColor; k += 3)
       group.OneColor = c[k] == c[0] && c[k + 1] == c[1] && c[k + 2] == c[2];
@@ -295,7 +303,7 @@ void TFrameBatches::BuildVertices(const TWorkSpace& ws, const TDrawContext& dc) 
   const float side = float(128 * cells);
   const float W = float(std::max(FontAtlas.Width, 1)), H = float(std::max(FontAtlas.Height, 1));
   vertices_.clear(), glyphWidths_.clear();
-  labels_.TexCoords.clear(), icons_.TexCoords.clear();
+  labels_.AllTexCoords.clear(), icons_.AllTexCoords.clear();
   for (std::int32_t i = 0; i < n; ++i) {
     const TVertex v = g.GetVertex(i);
     if (!v->Prop) continue;
@@ -318,7 +326,7 @@ void TFrameBatches::BuildVertices(const TWorkSpace& ws, const TDrawContext& dc) 
         const float l = float(r.Left), t = float(r.Top), rt = float(r.Right), b = float(r.Bottom);
         const float s0 = (l + 0.5f) / W, s1 = (rt - 0.5f) / W;
         const float t0 = (H - (t + 0.5f)) / H, t1 = (H - (b - 0.5f)) / H;
-        labels_.TexCoords.insert(labels_.TexCoords.end(), {s0, t0, s0, t1, s1, t1, s1, t0});
+        labels_.AllTexCoords.insert(labels_.AllTexCoords.end(), {s0, t0, s0, t1, s1, t1, s1, t0});
         glyphWidths_.insert(glyphWidths_.end(), {rt - l, t - b});
         ++item.GlyphCount;
       }
@@ -333,7 +341,7 @@ void TFrameBatches::BuildVertices(const TWorkSpace& ws, const TDrawContext& dc) 
     const float s = float(128 * (cell % cells)), t = float(128 * (cell / cells));
     const float s0 = (s + box[0]) / side, t0 = (t + box[1]) / side;
     const float s1 = (s + box[2]) / side, t1 = (t + box[3]) / side;
-    icons_.TexCoords.insert(icons_.TexCoords.end(), {s1, t1, s0, t1, s0, t0, s1, t0});
+    icons_.AllTexCoords.insert(icons_.AllTexCoords.end(), {s1, t1, s0, t1, s0, t0, s1, t0});
     vertices_.push_back(item);
   }
 }
@@ -359,15 +367,14 @@ void TFrameBatches::Place(const TWorkSpace& ws, const TSceneRect& view) {
 
 void TFrameBatches::PlaceEdges(const TSceneRect& view) {
   for (TEdgeGroup& group : groups_) {
-    group.Points.clear(), group.Runs.clear();
+    group.Points.clear(), group.Colors.clear(), group.Runs.clear();
+    std::size_t colorAt = 0;  // in points
     for (const std::int32_t k : group.Items) {
       const TEdgeItem& e = edges_[std::size_t(k)];
       const float x1 = scene_[std::size_t(e.V1) * 2], y1 = scene_[std::size_t(e.V1) * 2 + 1];
       const float x2 = scene_[std::size_t(e.V2) * 2], y2 = scene_[std::size_t(e.V2) * 2 + 1];
       const auto first = std::int32_t(group.Points.size() / 3);
       const float dx = x2 - x1, dy = y2 - y1;
-      // A zero-length edge has no head.
-      const bool none = e.Shape != kLine && dx * dx + dy * dy == 0;
       if (e.Shape == kLine) {
         Push(group.Points, x1, y1, e.Z);
         Push(group.Points, x2, y2, e.Z);
@@ -378,24 +385,32 @@ void TFrameBatches::PlaceEdges(const TSceneRect& view) {
           Push(group.Points, mx + c * hx - s * hy, my + s * hx + c * hy, e.Z);
       }
       const auto count = std::int32_t(group.Points.size() / 3) - first;
-      TReach reach =
-          none ? TReach::Beyond
-               : ReachOf(view, BoxOf(&group.Points[std::size_t(first) * 3], std::size_t(count)));
+      const std::size_t colors = colorAt;
+      colorAt += std::size_t(count);
+      // A zero-length edge has no head.
+      const bool none = e.Shape != kLine && dx * dx + dy * dy == 0;
+      if (none) group.Points.resize(std::size_t(first) * 3);
+      TReach reach = none ? TReach::Beyond : Settle(view, group.Points, count);
+      if (reach == TReach::Beyond) continue;
       // Smooth stippled lines take the slow way whatever they reach.
       if (reach == TReach::Across && !group.Triangles) reach = TReach::Inside;
+      if (!group.OneColor) {
+        const float* from = &group.AllColors[colors * 3];
+        group.Colors.insert(group.Colors.end(), from, from + count * 3);
+      }
       AddRun(group.Runs, first, count, reach);
     }
   }
 }
 
 void TFrameBatches::PlaceVertices(const TSceneRect& view) {
-  labels_.Points.clear(), icons_.Points.clear();
-  labels_.Runs.clear(), icons_.Runs.clear();
-  for (const TVertexItem& item : vertices_) {
+  labels_.Points.clear(), labels_.TexCoords.clear(), labels_.Runs.clear();
+  icons_.Points.clear(), icons_.TexCoords.clear(), icons_.Runs.clear();
+  for (std::size_t j = 0; j < vertices_.size(); ++j) {
+    const TVertexItem& item = vertices_[j];
     const float x = scene_[std::size_t(item.Vertex) * 2],
                 y = scene_[std::size_t(item.Vertex) * 2 + 1];
     const float top = y + item.LabelTop, z = kEdgeZ + 19;
-    const auto first = std::int32_t(labels_.Points.size() / 3);
     float pen = x;
     for (std::int32_t k = 0; k < item.GlyphCount; ++k) {
       const float w = glyphWidths_[std::size_t(item.FirstGlyph + k) * 2];
@@ -407,15 +422,20 @@ void TFrameBatches::PlaceVertices(const TSceneRect& view) {
       pen += w;
     }
     if (item.GlyphCount > 0) {
-      const std::int32_t count = item.GlyphCount * 4;
-      AddRun(labels_.Runs, first, count,
-             ReachOf(view, BoxOf(&labels_.Points[std::size_t(first) * 3], std::size_t(count))));
+      labels_.Keep(view, item.GlyphCount * 4, std::size_t(item.FirstGlyph) * 4);
     }
-    const auto icon = std::int32_t(icons_.Points.size() / 3);
     PushSquare(icons_.Points, x, y, item.Z, item.Half);
-    AddRun(icons_.Runs, icon, 4,
-           ReachOf(view, {x - item.Half, y - item.Half, x + item.Half, y + item.Half}));
+    icons_.Keep(view, 4, j * 4);
   }
+}
+
+void TFrameBatches::TQuads::Keep(const TSceneRect& view, std::int32_t count, std::size_t corner) {
+  const auto first = std::int32_t(Points.size() / 3) - count;
+  const TReach reach = Settle(view, Points, count);
+  if (reach == TReach::Beyond) return;
+  const float* from = &AllTexCoords[corner * 2];
+  TexCoords.insert(TexCoords.end(), from, from + count * 2);
+  AddRun(Runs, first, count, reach);
 }
 
 namespace {
@@ -455,7 +475,7 @@ void TFrameBatches::DrawEdges() const {
     // One colour for the whole group spares the rasteriser interpolating it.
     if (group.OneColor) {
       glDisableClientState(GL_COLOR_ARRAY);
-      glColor3fv(group.Colors.data());
+      glColor3fv(group.AllColors.data());
     } else {
       glEnableClientState(GL_COLOR_ARRAY);
       glColorPointer(3, GL_FLOAT, 0, group.Colors.data());

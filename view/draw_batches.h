@@ -22,7 +22,9 @@ struct TDrawRun {
 /// the positions are placed anew each frame under the view transform (icons, heads and glyphs
 /// keep their size in pixels, so a zoom moves every corner). Elements wholly beyond an edge of
 /// the view are left out of the draws, and those reaching across one drawn by draws of their
-/// own: the renderer takes every draw that holds one the slow way, through its clipper.
+/// own: the renderer takes every draw that holds one the slow way, through its clipper. What
+/// is drawn is copied into arrays of its own each frame, so that it takes few draws however
+/// the view cuts the graph.
 class TFrameBatches {
  public:
   /// Up to this many edges (hidden ones aside) are drawn grouped by look, each a little nearer
@@ -42,9 +44,10 @@ class TFrameBatches {
     bool Triangles = false;
     float Width = 0;
     std::uint16_t Style = 0;
-    std::vector<std::int32_t> Items;  ///< per line or head: its edge's slot in edges_
-    std::vector<float> Points, Colors;
-    bool OneColor = false;  ///< every point has the colour of the first
+    std::vector<std::int32_t> Items;    ///< per line or head: its edge's slot in edges_
+    std::vector<float> AllColors;       ///< per point of every item
+    bool OneColor = false;              ///< every point has the colour of the first
+    std::vector<float> Points, Colors;  ///< per point of the items in this frame's draws
     std::vector<TDrawRun> Runs;
   };
   struct TEdgeItem {
@@ -61,8 +64,12 @@ class TFrameBatches {
     std::int32_t GlyphCount;
   };
   struct TQuads {
-    std::vector<float> Points, TexCoords;
+    std::vector<float> AllTexCoords;       ///< per corner of every quad
+    std::vector<float> Points, TexCoords;  ///< per corner of the quads in this frame's draws
     std::vector<TDrawRun> Runs;
+    /// Takes the quads of the last count corners of Points into this frame's draws, with
+    /// their texture coordinates from corner on, unless they lie beyond view.
+    void Keep(const TSceneRect& view, std::int32_t count, std::size_t corner);
     void Draw() const;
   };
 
