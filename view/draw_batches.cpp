@@ -183,15 +183,11 @@ void TFrameBatches::Draw(const TWorkSpace& ws, const TDrawContext& dc, const TSc
   if (Changed(ws, dc)) Build(ws, dc);
   Place(ws, view);
   DrawEdges();
+  const TBlending blending;
   glEnable(GL_TEXTURE_2D);
-  glPushAttrib(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_ALPHA_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   DrawVertices(dc);
   glDisable(GL_TEXTURE_2D);
   DrawSelectionMarks();
-  glPopAttrib();
 }
 
 // Everything Build reads except the positions, compared with what the last build read.

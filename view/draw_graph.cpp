@@ -16,15 +16,16 @@ namespace kavrino {
 bool ShowNames = true;
 bool ShowScore = true;
 
-namespace {
-
-void EnableBlending() {
+TBlending::TBlending() {
+  glPushAttrib(GL_COLOR_BUFFER_BIT);
   glEnable(GL_ALPHA_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-}  // namespace
+TBlending::~TBlending() {
+  glPopAttrib();
+}
 
 TSceneRect CentredScene(std::int32_t width, std::int32_t height) {
   return {-width / 2.0, -height / 2.0, double(width), double(height)};
@@ -45,8 +46,7 @@ void DrawGraph(const TWorkSpace& ws, const TDrawContext& dc, const TSceneRect& s
 void DrawSelectionRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   const std::int64_t dx = std::int64_t(x2) - x1, dy = std::int64_t(y2) - y1;
   if (dx == 0 || dy == 0) return;
-  glPushAttrib(GL_COLOR_BUFFER_BIT);
-  EnableBlending();
+  const TBlending blending;
   const TGLColor4& c = Settings.SelectionColor;
   glColor4f(c.R, c.G, c.B, c.A);
   const auto [ax, ay] = ScreenToWorld(x1, y1);
@@ -65,7 +65,6 @@ void DrawSelectionRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
     glVertex3d(ax, by, 0);
   }
   glEnd();
-  glPopAttrib();
 }
 
 void RedrawGraph(const TWorkSpace* ws, std::int32_t width, std::int32_t height) {

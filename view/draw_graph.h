@@ -31,6 +31,15 @@ TSceneRect CentredScene(std::int32_t width, std::int32_t height);
 /// label characters.
 void DrawGraph(const TWorkSpace& ws, const TDrawContext& dc, const TSceneRect& scene);
 
+/// Translucent drawing (source alpha over what is there) while it lives; the colour-buffer
+/// state is as before afterwards.
+struct TBlending {
+  TBlending();
+  ~TBlending();
+  TBlending(const TBlending&) = delete;
+  TBlending& operator=(const TBlending&) = delete;
+};
+
 /// The rubber band between two window points of the drawing control (y down), translucent
 /// in SelectionColor over the frame drawn last (it unprojects through that frame's
 /// matrices). Nothing when the two points share a row or a column.
