@@ -165,12 +165,11 @@ TReach Settle(const TSceneRect& view, std::vector<float>& points, std::int32_t c
 // of this many vertices at most keep that short. Whole lines, triangles and quads fit.
 constexpr std::int32_t kRunVertices = 1200;
 
-// Adds count vertices from first to the draws of runs: to the last draw when they follow it,
-// reach as far and fit.
+// Adds the count vertices from first, which follow those of runs, to its draws: to the last
+// draw when they reach as far and fit.
 void AddRun(std::vector<TDrawRun>& runs, std::int32_t first, std::int32_t count, TReach reach) {
   const bool across = reach == TReach::Across;
-  if (!runs.empty() && runs.back().Across == across &&
-      runs.back().First + runs.back().Count == first && runs.back().Count + count <= kRunVertices) {
+  if (!runs.empty() && runs.back().Across == across && runs.back().Count + count <= kRunVertices) {
     runs.back().Count += count;
   } else {
     runs.push_back({first, count, across});
