@@ -66,4 +66,12 @@ void TPageControl::TabIndexChanged() {
     pages_[i]->SetVisible(int(i) == TabIndex());
 }
 
+TTabSheet* PutPage(TComponent* owner, TPageControl* pages, std::string_view name,
+                   std::string_view caption) {
+  auto* sheet = New<TTabSheet>(owner, name);
+  sheet->SetCaption(caption);
+  sheet->SetPageControl(pages);
+  return sheet;
+}
+
 }  // namespace kavrino::ui

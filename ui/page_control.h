@@ -27,6 +27,10 @@ class TTabSheet : public TWinControl {
   TPageControl* pageControl_ = nullptr;
 };
 
+/// A new page of owner, named, appended to pages with its tab showing caption.
+TTabSheet* PutPage(TComponent* owner, TPageControl* pages, std::string_view name,
+                   std::string_view caption);
+
 /// A tab strip with one page per tab; only the selected page is visible.
 class TPageControl : public TCustomTabControl {
  public:

@@ -70,4 +70,13 @@ T* Put(TComponent* owner, TWinControl* parent, std::string_view name, TRect r) {
   return control;
 }
 
+/// The same, showing caption: a label, button, check box or group box.
+template <typename T>
+T* PutCaptioned(TComponent* owner, TWinControl* parent, std::string_view name,
+                std::string_view caption, TRect r) {
+  T* control = Put<T>(owner, parent, name, r);
+  control->SetCaption(caption);
+  return control;
+}
+
 }  // namespace kavrino::ui
