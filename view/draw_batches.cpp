@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "view/draw_context.h"
 #include "view/draw_graph.h"
 #include "view/font_atlas.h"
+#include "view/scene_shapes.h"
 
 namespace kavrino {
 
@@ -28,10 +30,6 @@ constexpr float kSelectedEdgeZ = -19.5f;
 constexpr float kEdgeStep = 35.0f / 4194304.0f;
 static_assert(TFrameBatches::OrderedEdges * kEdgeStep < 0.5f);
 constexpr std::uint8_t kLine = 4;
-// Texel boxes (left, bottom, right, top) of the icon lists: normal, big and interaction icon.
-constexpr float kNormal[4] = {96.5f, 0.5f, 127.5f, 31.5f};
-constexpr float kBig[4] = {0.5f, 80.5f, 47.5f, 127.5f};
-constexpr float kInteraction[4] = {0.5f, 5.5f, 10.5f, 15.5f};
 
 // Position of each object type in EntityIds by type id: a type is found when its decimal text
 // is an entry, and a later entry wins as in the dictionaries' look-up.
@@ -60,15 +58,27 @@ class TTypeSlots {
   std::unordered_map<std::int32_t, std::int32_t> slots_;
 };
 
-// The arrow lists' shapes along +x: triangles for the filled heads, line pairs for the open.
+// A head's outline as the primitives of its group: the triangles of its fan or quad, split as
+// the renderer splits them, or the line pairs of its strip.
 const std::vector<std::pair<float, float>>& HeadShape(std::uint8_t type) {
-  constexpr float d = 16.0f / 3.0f;
-  static const std::vector<std::pair<float, float>> shapes[] = {
-      {{16, 0}, {-3, 5}, {0, 0}, {16, 0}, {0, 0}, {-3, -5}},
-      {{-3, 5}, {16, 0}, {16, 0}, {-3, -5}},
-      {{-2, 8}, {-2, -8}, {2, 8}, {-2, -8}, {2, -8}, {2, 8}},
-      {{0, d}, {-d, 0}, {d, 0}, {-d, 0}, {0, -d}, {d, 0}},
-  };
+  static const auto shapes = [] {
+    std::array<std::vector<std::pair<float, float>>, 4> all;
+    for (std::uint8_t k = 0; k < all.size(); ++k) {
+      const THeadOutline& head = HeadOutline(k);
+      const auto& c = head.Corners;
+      auto& shape = all[k];
+      if (head.Join == THeadJoin::Quad) {
+        shape = {c[0], c[1], c[3], c[1], c[2], c[3]};
+      } else {
+        const bool fan = head.Join == THeadJoin::Fan;
+        for (std::size_t i = fan ? 1 : 0; i + 1 < c.size(); ++i) {
+          if (fan) shape.push_back(c[0]);
+          shape.insert(shape.end(), {c[i], c[i + 1]});
+        }
+      }
+    }
+    return all;
+  }();
   return shapes[type];
 }
 
@@ -189,12 +199,12 @@ void TFrameBatches::Draw(const TWorkSpace& ws, const TDrawContext& dc, const TSc
   DrawSelectionMarks();
 }
 
-// Everything Build reads except the positions, compared with what the last build read.
+// Everything Build reads, compared with what the last build read. Positions and the
+// selection squares are placed each frame anyway.
 bool TFrameBatches::Changed(const TWorkSpace& ws, const TDrawContext& dc) {
   TKey k(key_);
-  k << ShowNames << ShowScore << dc.IconAtlas << dc.IconAtlasCells << dc.FontTextureId
-    << FontAtlas.Width << FontAtlas.Rects << dc.IconTextures.size()
-    << Dictionaries().InteractionEntityId;
+  k << ShowNames << ShowScore << dc.IconAtlasCells << FontAtlas.Width << FontAtlas.Height
+    << FontAtlas.Rects << dc.IconTextures.size() << Dictionaries().InteractionEntityId;
   for (const auto& item : Dictionaries().EntityIds.Items())
     k << std::string_view(item.String);
   const TGraph& g = *ws.Graph;
@@ -202,7 +212,7 @@ bool TFrameBatches::Changed(const TWorkSpace& ws, const TDrawContext& dc) {
   for (std::int32_t i = 0; i < g.VertexCount(); ++i) {
     const TVertexProperty* p = g.GetVertex(i)->Prop;
     k << (p != nullptr);
-    if (p) k << p->ComponentType << p->Marked << p->Selected << p->Name.view();
+    if (p) k << p->ComponentType << p->Marked << p->Name.view();
   }
   k << g.EdgeCount();
   for (std::int32_t i = 0; i < g.EdgeCount(); ++i) {
@@ -213,27 +223,13 @@ bool TFrameBatches::Changed(const TWorkSpace& ws, const TDrawContext& dc) {
     k << p->Color << p->Direction << p->Width << p->Style << p->ArrowType << p->Selected
       << p->SelectColor << p->SelectWidth << p->SelectStyle << p->Weight;
   }
-  k << ws.SelectedCount();
-  for (std::int32_t i = 0; i < ws.SelectedCount(); ++i)
-    k << ws.SelectedVertices()[std::size_t(i)]->Index;
   return k.Changed();
 }
 
 void TFrameBatches::Build(const TWorkSpace& ws, const TDrawContext& dc) {
   ++builds_;
-  const TGraph& g = *ws.Graph;
   BuildEdges(ws);
   BuildVertices(ws, dc);
-  markVertices_.clear(), markHalves_.clear();
-  for (std::int32_t i = 0; i < ws.SelectedCount(); ++i) {
-    const TVertex v = ws.SelectedVertices()[std::size_t(i)];
-    // Only visible vertices have a place in the frame; hiding one takes it out of the list.
-    if (v->Prop->Selected != 1 || v->Index >= g.VertexCount() || g.GetVertex(v->Index) != v) {
-      continue;
-    }
-    markVertices_.push_back(v->Index);
-    markHalves_.push_back(v->Prop->Marked ? 27.0f : 19.0f);
-  }
 }
 
 TFrameBatches::TEdgeGroup& TFrameBatches::GroupOf(bool triangles, float width,
@@ -278,7 +274,8 @@ void TFrameBatches::BuildEdges(const TWorkSpace& ws) {
       add(GroupOf(false, float(width), p.Selected ? p.SelectStyle : p.Style), kLine, 2);
     if (p.Direction == 0 || p.ArrowType > 3) continue;
     // The open head draws with the line state of its list: 2 pixels wide, solid.
-    TEdgeGroup& head = p.ArrowType == 1 ? GroupOf(false, 2.0f, 0xFFFF) : GroupOf(true, 0, 0);
+    TEdgeGroup& head =
+        p.ArrowType == 1 ? GroupOf(false, kOpenHeadWidth, 0xFFFF) : GroupOf(true, 0, 0);
     add(head, p.ArrowType, HeadShape(p.ArrowType).size());
   }
   for (TEdgeGroup& group : groups_) {
@@ -296,7 +293,6 @@ void TFrameBatches::BuildVertices(const TWorkSpace& ws, const TDrawContext& dc) 
   const auto types = std::int32_t(dc.IconTextures.size());
   const std::int32_t cells = std::max(dc.IconAtlasCells, 1);
   const float side = float(128 * cells);
-  const float W = float(std::max(FontAtlas.Width, 1)), H = float(std::max(FontAtlas.Height, 1));
   vertices_.clear(), glyphWidths_.clear();
   labels_.AllTexCoords.clear(), icons_.AllTexCoords.clear();
   for (std::int32_t i = 0; i < n; ++i) {
@@ -317,12 +313,10 @@ void TFrameBatches::BuildVertices(const TWorkSpace& ws, const TDrawContext& dc) 
       for (const char ch : type >= 0 ? p.Name.view() : std::string_view()) {
         const auto code = static_cast<unsigned char>(ch);
         if (code < 32 || code > 126) continue;
-        const TAtlasRect& r = FontAtlas.Rects[code - 32u];
-        const float l = float(r.Left), t = float(r.Top), rt = float(r.Right), b = float(r.Bottom);
-        const float s0 = (l + 0.5f) / W, s1 = (rt - 0.5f) / W;
-        const float t0 = (H - (t + 0.5f)) / H, t1 = (H - (b - 0.5f)) / H;
-        labels_.AllTexCoords.insert(labels_.AllTexCoords.end(), {s0, t0, s0, t1, s1, t1, s1, t0});
-        glyphWidths_.insert(glyphWidths_.end(), {rt - l, t - b});
+        const TGlyphQuad q = GlyphQuad(FontAtlas.Rects[code - 32u]);
+        labels_.AllTexCoords.insert(labels_.AllTexCoords.end(),
+                                    {q.S0, q.T0, q.S0, q.T1, q.S1, q.T1, q.S1, q.T0});
+        glyphWidths_.insert(glyphWidths_.end(), {q.Width, q.Height});
         ++item.GlyphCount;
       }
       item.Z += depth - 18;
@@ -331,8 +325,9 @@ void TFrameBatches::BuildVertices(const TWorkSpace& ws, const TDrawContext& dc) 
     }
     item.Z += 1;
     const std::int32_t cell = type == -2 ? types : type;
-    const float(&box)[4] = type == -2 ? kInteraction : p.Marked ? kBig : kNormal;
-    item.Half = type == -2 ? 5.0f : p.Marked ? 24.0f : 16.0f;
+    const TIconBox& icon = type == -2 ? kInteractionIcon : p.Marked ? kBigIcon : kNormalIcon;
+    const float(&box)[4] = icon.Box;
+    item.Half = icon.Half;
     const float s = float(128 * (cell % cells)), t = float(128 * (cell / cells));
     const float s0 = (s + box[0]) / side, t0 = (t + box[1]) / side;
     const float s1 = (s + box[2]) / side, t1 = (t + box[3]) / side;
@@ -353,10 +348,17 @@ void TFrameBatches::Place(const TWorkSpace& ws, const TSceneRect& view) {
   }
   PlaceEdges(view);
   PlaceVertices(view);
+  // The squares come straight from the selection, which a click changes without a build.
   marks_.clear();
-  for (std::size_t k = 0; k < markVertices_.size(); ++k) {
-    const float* at = &scene_[std::size_t(markVertices_[k]) * 2];
-    PushSquare(marks_, at[0], at[1], kEdgeZ + 20, markHalves_[k]);
+  for (std::int32_t i = 0; i < ws.SelectedCount(); ++i) {
+    const TVertex v = ws.SelectedVertices()[std::size_t(i)];
+    // Only visible vertices have a place in the frame; hiding one takes it out of the list.
+    if (v->Prop->Selected != 1 || v->Index >= g.VertexCount() || g.GetVertex(v->Index) != v) {
+      continue;
+    }
+    const float* at = &scene_[std::size_t(v->Index) * 2];
+    PushSquare(marks_, at[0], at[1], kEdgeZ + kMarkLift,
+               v->Prop->Marked ? kMarkedMarkHalf : kMarkHalf);
   }
 }
 
@@ -438,8 +440,6 @@ namespace {
 void UseTexture(GLuint texture, GLint mode) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 void DrawRuns(GLenum mode, const std::vector<TDrawRun>& runs) {

@@ -18,9 +18,10 @@ struct TDrawRun {
 /// A graph's frame as a few vertex-array draws instead of one call per edge, head, icon, glyph
 /// and selection square. The arrays carry the geometry and texture coordinates of the draw
 /// context's display lists, placed at their elements. What depends on the elements, their
-/// styles, the selection, the switches and the scene is built only when one of them changed;
-/// the positions are placed anew each frame under the view transform (icons, heads and glyphs
-/// keep their size in pixels, so a zoom moves every corner). Elements wholly beyond an edge of
+/// styles, the switches and the scene is built only when one of them changed; the positions
+/// and the squares over the selected vertices are placed anew each frame under the view
+/// transform (icons, heads and glyphs keep their size in pixels, so a zoom moves every
+/// corner). Elements wholly beyond an edge of
 /// the view are left out of the draws, and those reaching across one drawn by draws of their
 /// own: the renderer takes every draw that holds one the slow way, through its clipper. What
 /// is drawn is copied into arrays of its own each frame, so that it takes few draws however
@@ -94,8 +95,7 @@ class TFrameBatches {
   std::vector<TVertexItem> vertices_;
   std::vector<float> glyphWidths_;
   TQuads labels_, icons_;
-  std::vector<std::int32_t> markVertices_;
-  std::vector<float> markHalves_, marks_;
+  std::vector<float> marks_;
 };
 
 }  // namespace kavrino

@@ -6,6 +6,7 @@
 
 #include "model/common_variables.h"
 #include "view/font_atlas.h"
+#include "view/scene_shapes.h"
 
 namespace kavrino {
 
@@ -20,74 +21,51 @@ void Vertex(float x, float y, float z = 0) {
   glVertex3f(x, y, z);
 }
 
-// A translucent square lifted 20 units towards the viewer, over everything of its vertex.
+// A translucent square lifted towards the viewer, over everything of its vertex.
 void CompileSelectMark(GLuint list, float half) {
   glNewList(list, GL_COMPILE);
   const TGLColor4& c = Settings.SelectionColor;
   glColor4f(c.R, c.G, c.B, c.A);
   glBegin(GL_QUADS);
   glNormal3f(0, 0, 1);
-  Vertex(half, half, 20);
-  Vertex(-half, half, 20);
-  Vertex(-half, -half, 20);
-  Vertex(half, -half, 20);
+  Vertex(half, half, kMarkLift);
+  Vertex(-half, half, kMarkLift);
+  Vertex(-half, -half, kMarkLift);
+  Vertex(half, -half, kMarkLift);
   glEnd();
   glEndList();
 }
 
-// Heads point along +x with the edge's midpoint at the origin; the edge's colour applies.
+// The edge's colour applies.
 void CompileArrows(GLuint first) {
-  glNewList(first, GL_COMPILE);
-  glBegin(GL_TRIANGLE_FAN);
-  glNormal3f(0, 0, 1);
-  Vertex(16, 0);
-  Vertex(-3, 5);
-  Vertex(0, 0);
-  Vertex(-3, -5);
-  glEnd();
-  glEndList();
-
-  glNewList(first + 1, GL_COMPILE);
-  glEnable(GL_LINE_STIPPLE);
-  glLineWidth(2.0f);
-  glLineStipple(1, 0xFFFF);
-  glBegin(GL_LINE_STRIP);
-  glNormal3f(0, 0, 1);
-  Vertex(-3, 5);
-  Vertex(16, 0);
-  Vertex(-3, -5);
-  glEnd();
-  glDisable(GL_LINE_STIPPLE);
-  glEndList();
-
-  glNewList(first + 2, GL_COMPILE);
-  glBegin(GL_QUADS);
-  glNormal3f(0, 0, 1);
-  Vertex(-2, 8);
-  Vertex(-2, -8);
-  Vertex(2, -8);
-  Vertex(2, 8);
-  glEnd();
-  glEndList();
-
-  constexpr float d = 16.0f / 3.0f;
-  glNewList(first + 3, GL_COMPILE);
-  glBegin(GL_QUADS);
-  glNormal3f(0, 0, 1);
-  Vertex(0, d);
-  Vertex(-d, 0);
-  Vertex(0, -d);
-  Vertex(d, 0);
-  glEnd();
-  glEndList();
+  for (std::uint8_t type = 0; type < kArrowCount; ++type) {
+    const THeadOutline& head = HeadOutline(type);
+    const bool open = head.Join == THeadJoin::Strip;
+    glNewList(first + type, GL_COMPILE);
+    if (open) {
+      glEnable(GL_LINE_STIPPLE);
+      glLineWidth(kOpenHeadWidth);
+      glLineStipple(1, 0xFFFF);
+    }
+    glBegin(head.Join == THeadJoin::Fan ? GL_TRIANGLE_FAN : open ? GL_LINE_STRIP : GL_QUADS);
+    glNormal3f(0, 0, 1);
+    for (const auto& [x, y] : head.Corners)
+      Vertex(x, y);
+    glEnd();
+    if (open) glDisable(GL_LINE_STIPPLE);
+    glEndList();
+  }
 }
 
-// Uploads side x side blue-green-red-alpha pixels; a wrong-sized array leaves it empty.
+// Uploads side x side blue-green-red-alpha pixels, filtered linearly without mipmaps; a
+// wrong-sized array leaves it empty.
 void UploadTexture(GLuint texture, GLint internalFormat, GLsizei side, const TByteArray& pixels) {
   const bool fits = pixels.size() == std::size_t(side) * std::size_t(side) * 4;
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, side, side, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                fits ? pixels.data() : nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 // The atlas shows its background around each glyph: its alpha is dropped.
@@ -95,23 +73,21 @@ void BuildGlyphLists(GLuint& texture, GLuint& first) {
   first = glGenLists(kGlyphCount);
   glGenTextures(1, &texture);
   UploadTexture(texture, GL_RGB, FontAtlas.Width, FontAtlas.Pixels);
-  const float W = float(std::max(FontAtlas.Width, 1)), H = float(std::max(FontAtlas.Height, 1));
   for (GLsizei i = 0; i < kGlyphCount; ++i) {
-    const TAtlasRect& r = FontAtlas.Rects[std::size_t(i)];
-    const float l = float(r.Left), t = float(r.Top), rt = float(r.Right), b = float(r.Bottom);
+    const TGlyphQuad q = GlyphQuad(FontAtlas.Rects[std::size_t(i)]);
     glNewList(first + GLuint(i), GL_COMPILE);
     glBegin(GL_QUADS);
     glNormal3f(0, 0, 1);
-    glTexCoord2f((l + 0.5f) / W, (H - (t + 0.5f)) / H);
+    glTexCoord2f(q.S0, q.T0);
     Vertex(0, 0);
-    glTexCoord2f((l + 0.5f) / W, (H - (b - 0.5f)) / H);
-    Vertex(0, t - b);
-    glTexCoord2f((rt - 0.5f) / W, (H - (b - 0.5f)) / H);
-    Vertex(rt - l, t - b);
-    glTexCoord2f((rt - 0.5f) / W, (H - (t + 0.5f)) / H);
-    Vertex(rt - l, 0);
+    glTexCoord2f(q.S0, q.T1);
+    Vertex(0, q.Height);
+    glTexCoord2f(q.S1, q.T1);
+    Vertex(q.Width, q.Height);
+    glTexCoord2f(q.S1, q.T0);
+    Vertex(q.Width, 0);
     glEnd();
-    glTranslatef(rt - l, 0, 0);
+    glTranslatef(q.Width, 0, 0);
     glEndList();
   }
 }
@@ -122,8 +98,10 @@ void FreeGlyphLists(GLuint& texture, GLuint& first) {
   texture = first = 0;
 }
 
-// A textured quad of the given half size, lifted one unit, from the texel box s0..s1, t0..t1.
-void CompileIcon(GLuint list, GLuint texture, float half, float s0, float t0, float s1, float t1) {
+// A textured quad of icon's size from its texel box, lifted one unit.
+void CompileIcon(GLuint list, GLuint texture, const TIconBox& icon) {
+  const float half = icon.Half, s0 = icon.Box[0] / icon.Side, t0 = icon.Box[1] / icon.Side,
+              s1 = icon.Box[2] / icon.Side, t1 = icon.Box[3] / icon.Side;
   glNewList(list, GL_COMPILE);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -144,20 +122,15 @@ void CompileIcon(GLuint list, GLuint texture, float half, float s0, float t0, fl
   glEndList();
 }
 
-// The normal icon sits in the bottom-right 32 x 32 of each 128 x 128 image, the big one in
-// the top-left 48 x 48; the interaction icon in the top-left 11 x 11 of a 16 x 16 image.
 void BuildIconTextures(TDrawContext& dc) {
   for (std::size_t i = 0; i < dc.IconTextures.size(); ++i) {
     UploadTexture(dc.IconTextures[i], GL_RGBA, 128, TypeIconPixels[i]);
     const GLuint t = dc.IconTextures[i];
-    CompileIcon(dc.IconLists + GLuint(i), t, 16, 0.75390625f, 0.00390625f, 0.99609375f,
-                0.24609375f);
-    CompileIcon(dc.BigIconLists + GLuint(i), t, 24, 0.00390625f, 0.62890625f, 0.37109375f,
-                0.99609375f);
+    CompileIcon(dc.IconLists + GLuint(i), t, kNormalIcon);
+    CompileIcon(dc.BigIconLists + GLuint(i), t, kBigIcon);
   }
   UploadTexture(dc.InteractionTexture, GL_RGBA, 16, InteractionIconPixels);
-  CompileIcon(dc.InteractionIconList, dc.InteractionTexture, 5, 0.03125f, 0.34375f, 0.65625f,
-              0.96875f);
+  CompileIcon(dc.InteractionIconList, dc.InteractionTexture, kInteractionIcon);
 }
 
 // Each image keeps its rows bottom-up in its cell; what no image covers is transparent.
@@ -194,9 +167,9 @@ void InitGLScene(TDrawContext& dc) {
   glEnable(GL_LINE_SMOOTH);
   glEnable(GL_CULL_FACE);
   dc.SelectMark = glGenLists(1);
-  CompileSelectMark(dc.SelectMark, 19);
+  CompileSelectMark(dc.SelectMark, kMarkHalf);
   dc.SelectMarkMarked = glGenLists(1);
-  CompileSelectMark(dc.SelectMarkMarked, 27);
+  CompileSelectMark(dc.SelectMarkMarked, kMarkedMarkHalf);
   dc.ArrowLists = glGenLists(kArrowCount);
   CompileArrows(dc.ArrowLists);
   BuildGlyphLists(dc.FontTextureId, dc.GlyphLists);
