@@ -18,7 +18,7 @@
 #include "files/type_icons.h"
 #include "model/common_variables.h"
 #include "tests/model/network_builder.h"
-#include "tests/view/gl_driver.h"
+#include "tests/view/draw_test_support.h"
 #include "view/draw_context.h"
 #include "view/draw_graph.h"
 #include "view/edge_selection.h"
@@ -56,24 +56,10 @@ class DrawExamplesTest : public WorkSpaceTest, public ::testing::WithParamInterf
  protected:
   void SetUp() override {
     WorkSpaceTest::SetUp();
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    KeepOpenGLDriverLoaded();
-    std::string error;
-    context = TGlxOffscreen::Create(error);
-    ASSERT_TRUE(context) << "no off-screen OpenGL: " << error;
-    framebuffer = std::make_unique<TFramebuffer>(kWidth, kHeight);
-    ASSERT_EQ(framebuffer->Status(), 0x8CD5u);
+    StartDrawing(context, framebuffer, kWidth, kHeight);
   }
   void TearDown() override {
-    if (context) {
-      FreeGLScene(dc);
-      framebuffer.reset();
-      context.reset();
-    }
-    CurrentWorkSpace = nullptr;
-    ShowNames = ShowScore = true;
-    Settings = {};
-    SetViewSize(670, 510);
+    EndDrawing(dc, context, framebuffer);
     WorkSpaceTest::TearDown();
   }
 
@@ -82,7 +68,7 @@ class DrawExamplesTest : public WorkSpaceTest, public ::testing::WithParamInterf
     ASSERT_EQ(OpenZelXml(&ws, file.c_str()), 1) << file;
     ASSERT_TRUE(ws.FileDictionaries);
     Dictionaries() = std::move(*ws.FileDictionaries);
-    Settings.ImagePath = std::string(KAVRINO_SOURCE_DIR) + "/data/Pic";
+    UseRepositoryIcons();
     LoadTypeIcons();
     BuildFontTexture(GLFont);
     InitGLScene(dc);

@@ -27,27 +27,19 @@ void UseRepositoryIcons() {
   Settings.ImagePath = std::string(KAVRINO_SOURCE_DIR) + "/data/Pic";
 }
 
-void DrawTest::SetUp() {
-  WorkSpaceTest::SetUp();
-  std::string error;
+void StartDrawing(std::unique_ptr<TGlxOffscreen>& context,
+                  std::unique_ptr<TFramebuffer>& framebuffer, int width, int height) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
   KeepOpenGLDriverLoaded();
+  std::string error;
   context = TGlxOffscreen::Create(error);
   ASSERT_TRUE(context) << "no off-screen OpenGL: " << error;
-  FillDrawingDictionaries();
-  UseRepositoryIcons();
-  LoadTypeIcons();
-  BuildFontTexture(GLFont);
-  framebuffer = std::make_unique<TFramebuffer>(kWidth, kHeight);
+  framebuffer = std::make_unique<TFramebuffer>(width, height);
   ASSERT_EQ(framebuffer->Status(), 0x8CD5u);
-  InitGLScene(dc);
-  CurrentWorkSpace = &ws;
-  SetViewSize(kWidth, kHeight);
-  InstallPickingHooks(WorkSpaceHooks);
-  ShowNames = ShowScore = true;
 }
 
-void DrawTest::TearDown() {
+void EndDrawing(TDrawContext& dc, std::unique_ptr<TGlxOffscreen>& context,
+                std::unique_ptr<TFramebuffer>& framebuffer) {
   if (context) {
     FreeGLScene(dc);
     framebuffer.reset();
@@ -57,6 +49,25 @@ void DrawTest::TearDown() {
   ShowNames = ShowScore = true;
   Settings = {};
   SetViewSize(670, 510);
+}
+
+void DrawTest::SetUp() {
+  WorkSpaceTest::SetUp();
+  StartDrawing(context, framebuffer, kWidth, kHeight);
+  if (IsSkipped() || HasFatalFailure()) return;
+  FillDrawingDictionaries();
+  UseRepositoryIcons();
+  LoadTypeIcons();
+  BuildFontTexture(GLFont);
+  InitGLScene(dc);
+  CurrentWorkSpace = &ws;
+  SetViewSize(kWidth, kHeight);
+  InstallPickingHooks(WorkSpaceHooks);
+  ShowNames = ShowScore = true;
+}
+
+void DrawTest::TearDown() {
+  EndDrawing(dc, context, framebuffer);
   WorkSpaceTest::TearDown();
 }
 

@@ -22,6 +22,16 @@ void FillDrawingDictionaries();
 /// The icons of the repository's data/Pic folder.
 void UseRepositoryIcons();
 
+/// Makes an off-screen context current with a width x height framebuffer bound. The calling
+/// test is skipped without a display and fails without a context (check IsSkipped and
+/// HasFatalFailure after the call).
+void StartDrawing(std::unique_ptr<TGlxOffscreen>& context,
+                  std::unique_ptr<TFramebuffer>& framebuffer, int width, int height);
+/// Frees dc's scene, the framebuffer and the context, and puts back the globals the drawing
+/// tests change.
+void EndDrawing(TDrawContext& dc, std::unique_ptr<TGlxOffscreen>& context,
+                std::unique_ptr<TFramebuffer>& framebuffer);
+
 /// Draws into an off-screen framebuffer of kWidth x kHeight with the scene built, the font
 /// atlas and the icons of data/Pic, and the view at scale 1, zoom 1 and no offset, so that
 /// world and scene coordinates agree. Skips without a display.

@@ -120,6 +120,20 @@ TEST_F(FrameBatchesTest, PanningAndZoomingBuildNothing) {
   EXPECT_EQ(Builds(), built + 1);
 }
 
+TEST_F(FrameBatchesTest, SelectingAVertexShowsItsSquareWithoutABuild) {
+  Network();
+  a->Prop->ComponentType = NetworkBuilder::kProtein;
+  Frame();
+  const std::int64_t built = Builds();
+  ws.SelectVertex(a);
+  Frame();
+  EXPECT_NE(ScenePixel(-100.5, 17.5), kBlack);
+  ws.UnselectVertex(a);
+  Frame();
+  EXPECT_EQ(ScenePixel(-100.5, 17.5), kBlack);
+  EXPECT_EQ(Builds(), built);
+}
+
 // A far-away red line of width 6, then the green line A with a bar head at its midpoint, then
 // the red line B of width 6 across both: where A's line or head overlaps B, A came first and
 // wins, though B's look was met before A's. Far-away edges after them take the graph past the
