@@ -73,10 +73,13 @@ TEST(LanguageCodes, AGivenLanguageStaysElseTheEnvironmentGivesBoth) {
 
 TEST(LanguageCodes, TheFallbackFileComesFirstForEachUnit) {
   EXPECT_EQ(TranslationFiles("/l", {"ru_RU.UTF-8", "ru"}),
-            (std::vector<std::string>{"/l/kavrino.ru.po", "/l/kavrino.ru_RU.UTF-8.po",
-                                      "/l/lclstrconsts.ru.po", "/l/lclstrconsts.ru_RU.UTF-8.po"}));
+            (std::vector<TTranslationFile>{{"/l/kavrino.ru.po", false},
+                                           {"/l/kavrino.ru_RU.UTF-8.po", false},
+                                           {"/l/lclstrconsts.ru.po", true},
+                                           {"/l/lclstrconsts.ru_RU.UTF-8.po", true}}));
   EXPECT_EQ(TranslationFiles("/l", {"ru", ""}),
-            (std::vector<std::string>{"/l/kavrino.ru.po", "/l/lclstrconsts.ru.po"}));
+            (std::vector<TTranslationFile>{{"/l/kavrino.ru.po", false},
+                                           {"/l/lclstrconsts.ru.po", true}}));
   EXPECT_TRUE(TranslationFiles("/l", {"", ""}).empty());
 }
 
