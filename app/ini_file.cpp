@@ -9,19 +9,11 @@
 #include "files/file_stream.h"
 #include "files/replacing_file.h"
 #include "model/string_list.h"
+#include "model/string_utils.h"
 
 namespace kavrino {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!s.empty() && blank(s.front()))
-    s.remove_prefix(1);
-  while (!s.empty() && blank(s.back()))
-    s.remove_suffix(1);
-  return s;
-}
 
 std::string OneLine(std::string_view value) {
   std::string line(value);

@@ -11,6 +11,7 @@
 #include "model/common_variables.h"
 #include "model/log.h"
 #include "model/resource_strings.h"
+#include "model/string_list.h"
 #include "ui/application.h"
 #include "ui/form.h"
 
@@ -30,7 +31,11 @@ void Translate(const std::vector<TPoEntry>& entries, bool widgetLayer) {
   for (const TPoEntry& entry : entries) {
     if (entry.Text.empty()) continue;
     std::vector<std::string> keys = entry.References;
-    if (!entry.Context.empty()) keys.push_back(entry.Context);
+    const auto isContext = [&](const std::string& key) {
+      return SameTextIgnoringCase(key, entry.Context);
+    };
+    if (!entry.Context.empty() && std::none_of(keys.begin(), keys.end(), isContext))
+      keys.push_back(entry.Context);
     for (const std::string& key : keys) {
       const std::optional<TResourceString> id = FindResourceString(key);
       if (id && (ResourceGroupOf(*id) == TResourceGroup::LCLStrConsts) == widgetLayer)
@@ -52,11 +57,14 @@ TLanguageCodes LanguageCodes(const std::string& lang, const std::string& fallbac
   return codes;
 }
 
-std::vector<std::string> TranslationFiles(const std::string& folder, const TLanguageCodes& codes) {
-  std::vector<std::string> files;
-  for (const char* unit : {"kavrino", "lclstrconsts"})
+std::vector<TTranslationFile> TranslationFiles(const std::string& folder,
+                                               const TLanguageCodes& codes) {
+  std::vector<TTranslationFile> files;
+  for (const bool widgetLayer : {false, true})
     for (const std::string& code : {codes.Fallback, codes.Lang})
-      if (!code.empty()) files.push_back(folder + "/" + unit + "." + code + ".po");
+      if (!code.empty())
+        files.push_back({folder + "/" + (widgetLayer ? "lclstrconsts." : "kavrino.") + code + ".po",
+                         widgetLayer});
   return files;
 }
 
@@ -65,13 +73,11 @@ void LoadLanguage(const std::string& lang, const std::string& fallback) {
       LanguageCodes(lang, fallback, [](const char* name) { return std::getenv(name); });
   std::string current;
   try {
-    for (const std::string& file : TranslationFiles(Settings.LangDir, codes)) {
+    for (const TTranslationFile& file : TranslationFiles(Settings.LangDir, codes)) {
       std::error_code error;
-      if (!std::filesystem::exists(file, error)) continue;
-      current = file;
-      const bool widgetLayer =
-          std::filesystem::path(file).filename().string().starts_with("lclstrconsts.");
-      Translate(ReadPoFile(file), widgetLayer);
+      if (!std::filesystem::exists(file.Path, error)) continue;
+      current = file.Path;
+      Translate(ReadPoFile(file.Path), file.WidgetLayer);
     }
   } catch (const std::exception& e) {
     LogLine("ERROR: language file incorrect");

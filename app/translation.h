@@ -21,10 +21,18 @@ using TEnvironment = std::function<const char*(const char* name)>;
 TLanguageCodes LanguageCodes(const std::string& lang, const std::string& fallback,
                              const TEnvironment& environment);
 
+/// A translation file and whose texts it translates.
+struct TTranslationFile {
+  std::string Path;
+  bool WidgetLayer;  ///< the widget layer's own texts, not the program's
+  bool operator==(const TTranslationFile&) const = default;
+};
+
 /// The translation files of a folder, in the order they are read: the program's texts
 /// ("kavrino.<code>.po") of the fallback, then of the language, then the widget layer's
 /// ("lclstrconsts.<code>.po") likewise; empty codes are left out.
-std::vector<std::string> TranslationFiles(const std::string& folder, const TLanguageCodes& codes);
+std::vector<TTranslationFile> TranslationFiles(const std::string& folder,
+                                               const TLanguageCodes& codes);
 
 /// Replaces the resource strings and the widget layer's own texts with the translations of
 /// the fallback language and then of the language (lang empty: taken from the environment),

@@ -1,5 +1,9 @@
 // Which component of which window shows which resource string.
 
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
 #include "app/main_form.h"
 #include "app/window_texts.h"
 #include "dialogs/about_form.h"
@@ -26,6 +30,43 @@ constexpr auto C = TTextKind::Caption, L = TTextKind::Lines, H = TTextKind::Hint
 template <class Form>
 bool Is(const ui::TComponent& window) {
   return dynamic_cast<const Form*>(&window) != nullptr;
+}
+
+std::vector<TWindowText> Joined(std::initializer_list<std::vector<TWindowText>> parts) {
+  std::vector<TWindowText> texts;
+  for (const std::vector<TWindowText>& part : parts)
+    texts.insert(texts.end(), part.begin(), part.end());
+  return texts;
+}
+
+// A page of check boxes: its tab, its check group and the buttons that check and uncheck all.
+std::vector<TWindowText> CheckPageTexts(std::string_view tab, TResourceString tabText,
+                                        std::string_view group, TResourceString groupText,
+                                        std::string_view checkAll, std::string_view uncheckAll) {
+  return {{tab, C, tabText},
+          {group, C, groupText},
+          {checkAll, C, rscheckall},
+          {uncheckAll, C, rsuncheckall}};
+}
+
+// The pages of databases, object types and interaction types that the query wizard, the
+// expand dialog and the filter dialog share; only the object type page's tab differs.
+std::vector<TWindowText> SharedCheckPageTexts(TResourceString objectTypeTab) {
+  return Joined(
+      {CheckPageTexts("TabDBFilter", rsdatabasefilter, "CheckDatabase", rsdatabases,
+                      "ButtonCheckAllDB", "ButtonUncheckAllDB"),
+       CheckPageTexts("TabObjTypeFilter", objectTypeTab, "CheckObjectType", rstypes,
+                      "ButtonCheckAllType", "ButtonUncheckAllType"),
+       CheckPageTexts("TabInteractionType", rsinteractiontypefilter, "CheckInteractionType",
+                      rsinteractiontypes, "ButtonCheckAllIntType", "ButtonUncheckAllIntType")});
+}
+
+// The object list of the query wizard and of the expand dialog.
+std::vector<TWindowText> SynGridTexts() {
+  return {{"SynGrid", K, rsname, 0},
+          {"SynGrid", K, rstype, 1},
+          {"SynGrid", K, rsorganism, 2},
+          {"SynGrid", K, rslevel, 3}};
 }
 
 // The main window has no colour dialog of its own: the dialogs that pick colours have theirs.
@@ -130,59 +171,45 @@ std::vector<TWindowText> MainFormTexts() {
 }
 
 std::vector<TWindowText> QueryWizardTexts() {
-  return {{"", C, rsquerywizard},
-          {"TabSynonym", C, rssynonyms},
-          {"SynGrid", K, rsname, 0},
-          {"SynGrid", K, rstype, 1},
-          {"SynGrid", K, rsorganism, 2},
-          {"SynGrid", K, rslevel, 3},
-          {"ButtonSynEdit", C, rsedit},
-          {"ButtonSynDelete", C, rsdelete},
-          {"ButtonSynDeleteAll", C, rsdeleteall},
-          {"Label1", C, rssynonym},
-          {"Label2", C, rstype},
-          {"Label3", C, rslevel},
-          {"ButtonSynAdd", C, rsadd},
-          {"TabDBLinks", C, rsdatabaselinks},
-          {"DBGrid", K, rsdatabaseid, 0},
-          {"DBGrid", K, rsdatabasename, 1},
-          {"DBGrid", K, rslevel, 2},
-          {"ButtonDBEdit", C, rsedit},
-          {"ButtonDBDelete", C, rsdelete},
-          {"ButtonDBDeleteAll", C, rsdeleteall},
-          {"Label4", C, rsdatabasename},
-          {"Label5", C, rsdatabaseid},
-          {"Label6", C, rslevel},
-          {"ButtonDBAdd", C, rsadd},
-          {"TabOrganism", C, rsorganism},
-          {"Button1", C, rsedit},
-          {"Button2", C, rsdeleteall},
-          {"Button4", C, rsdelete},
-          {"OrganismGrid", K, rsorganism, 0},
-          {"Label7", C, rsorganism},
-          {"ButtonOrganism", C, rsadd},
-          {"TabDBFilter", C, rsdatabasefilter},
-          {"ButtonCheckAllDB", C, rscheckall},
-          {"ButtonUncheckAllDB", C, rsuncheckall},
-          {"CheckDatabase", C, rsdatabases},
-          {"TabObjTypeFilter", C, rsobjectfilter},
-          {"CheckObjectType", C, rstypes},
-          {"ButtonCheckAllType", C, rscheckall},
-          {"ButtonUncheckAllType", C, rsuncheckall},
-          {"ButtonOK", C, rsok},
-          {"ButtonCancel", C, rscancel},
-          {"ButtonReset", C, rsresetform},
-          {"OpenDialog", T, rstitleopendialog},
-          {"OnlyDirectDB", C, rsdirectrelationsonly},
-          {"OnlyDirect", C, rsdirectrelationsonly},
-          {"TabOrganism", C, rsorganism},
-          {"DirectOnlyType2", C, rsdontconnectwithexistedobjects},
-          {"DirectOnlyType2DB", C, rsdontconnectwithexistedobjects},
-          {"TabInteractionType", C, rsinteractiontypefilter},
-          {"ButtonCheckAllIntType", C, rscheckall},
-          {"ButtonUncheckAllIntType", C, rsuncheckall},
-          {"CheckInteractionType", C, rsinteractiontypes},
-          {"OpenFileBitBtn", H, rsopenfile}};
+  return Joined({{{"", C, rsquerywizard}, {"TabSynonym", C, rssynonyms}},
+                 SynGridTexts(),
+                 {{"ButtonSynEdit", C, rsedit},
+                  {"ButtonSynDelete", C, rsdelete},
+                  {"ButtonSynDeleteAll", C, rsdeleteall},
+                  {"Label1", C, rssynonym},
+                  {"Label2", C, rstype},
+                  {"Label3", C, rslevel},
+                  {"ButtonSynAdd", C, rsadd},
+                  {"TabDBLinks", C, rsdatabaselinks},
+                  // The form itself says "Darabase name" and "Database IDs" here; a translation
+                  // writes the texts the other windows use for a database name and id.
+                  {"DBGrid", K, rsdatabaseid, 0},
+                  {"DBGrid", K, rsdatabasename, 1},
+                  {"DBGrid", K, rslevel, 2},
+                  {"ButtonDBEdit", C, rsedit},
+                  {"ButtonDBDelete", C, rsdelete},
+                  {"ButtonDBDeleteAll", C, rsdeleteall},
+                  {"Label4", C, rsdatabasename},
+                  {"Label5", C, rsdatabaseid},
+                  {"Label6", C, rslevel},
+                  {"ButtonDBAdd", C, rsadd},
+                  {"TabOrganism", C, rsorganism},
+                  {"Button1", C, rsedit},
+                  {"Button2", C, rsdeleteall},
+                  {"Button4", C, rsdelete},
+                  {"OrganismGrid", K, rsorganism, 0},
+                  {"Label7", C, rsorganism},
+                  {"ButtonOrganism", C, rsadd}},
+                 SharedCheckPageTexts(rsobjectfilter),
+                 {{"ButtonOK", C, rsok},
+                  {"ButtonCancel", C, rscancel},
+                  {"ButtonReset", C, rsresetform},
+                  {"OpenDialog", T, rstitleopendialog},
+                  {"OnlyDirectDB", C, rsdirectrelationsonly},
+                  {"OnlyDirect", C, rsdirectrelationsonly},
+                  {"DirectOnlyType2", C, rsdontconnectwithexistedobjects},
+                  {"DirectOnlyType2DB", C, rsdontconnectwithexistedobjects},
+                  {"OpenFileBitBtn", H, rsopenfile}}});
 }
 
 std::vector<TWindowText> PathWizardTexts() {
@@ -211,58 +238,29 @@ std::vector<TWindowText> EdgeStyleTexts() {
 
 // Its organism page has no edit button and no label.
 std::vector<TWindowText> ExpandTexts() {
-  return {{"", C, rsexpand},
-          {"ButtonOK", C, rsok},
-          {"ButtonCancel", C, rscancel},
-          {"TabSynonym", C, rsobjects},
-          {"ButtonSynDelete", C, rsdelete},
-          {"ButtonSynDeleteAll", C, rsdeleteall},
-          {"Label3", C, rslevel},
-          {"DirectOnly", C, rsdirectrelationsonly},
-          {"TabOrganism", C, rsorganism},
-          {"Button2", C, rsdeleteall},
-          {"Button4", C, rsdelete},
-          {"ButtonOrganism", C, rsadd},
-          {"TabDBFilter", C, rsdatabasefilter},
-          {"ButtonCheckAllDB", C, rscheckall},
-          {"ButtonUncheckAllDB", C, rsuncheckall},
-          {"CheckDatabase", C, rsdatabases},
-          {"TabObjTypeFilter", C, rsobjecttypefilter},
-          {"CheckObjectType", C, rstypes},
-          {"ButtonCheckAllType", C, rscheckall},
-          {"ButtonUncheckAllType", C, rsuncheckall},
-          {"DirectOnlyType2", C, rsdontconnectwithexistedobjects},
-          {"TabInteractionType", C, rsinteractiontypefilter},
-          {"ButtonCheckAllIntType", C, rscheckall},
-          {"ButtonUncheckAllIntType", C, rsuncheckall},
-          {"CheckInteractionType", C, rsinteractiontypes},
-          {"SynGrid", K, rsname, 0},
-          {"SynGrid", K, rstype, 1},
-          {"SynGrid", K, rsorganism, 2},
-          {"SynGrid", K, rslevel, 3},
-          {"OrganismGrid", K, rsorganism, 0}};
+  return Joined({{{"", C, rsexpand},
+                  {"ButtonOK", C, rsok},
+                  {"ButtonCancel", C, rscancel},
+                  {"TabSynonym", C, rsobjects},
+                  {"ButtonSynDelete", C, rsdelete},
+                  {"ButtonSynDeleteAll", C, rsdeleteall},
+                  {"Label3", C, rslevel},
+                  {"DirectOnly", C, rsdirectrelationsonly},
+                  {"TabOrganism", C, rsorganism},
+                  {"Button2", C, rsdeleteall},
+                  {"Button4", C, rsdelete},
+                  {"ButtonOrganism", C, rsadd},
+                  {"DirectOnlyType2", C, rsdontconnectwithexistedobjects}},
+                 SharedCheckPageTexts(rsobjecttypefilter),
+                 SynGridTexts(),
+                 {{"OrganismGrid", K, rsorganism, 0}}});
 }
 
 std::vector<TWindowText> FilterTexts() {
-  return {{"", C, rsfilter},
-          {"ButtonOK", C, rsok},
-          {"ButtonCancel", C, rscancel},
-          {"TabObjTypeFilter", C, rsobjecttypefilter},
-          {"CheckObjectType", C, rstypes},
-          {"ButtonCheckAllType", C, rscheckall},
-          {"ButtonUncheckAllType", C, rsuncheckall},
-          {"TabOrganism", C, rsorganism},
-          {"ButtonCheckAllDB1", C, rscheckall},
-          {"ButtonUncheckAllDB1", C, rsuncheckall},
-          {"CheckOrganism", C, rsorganisms},
-          {"TabDBFilter", C, rsdatabasefilter},
-          {"ButtonCheckAllDB", C, rscheckall},
-          {"ButtonUncheckAllDB", C, rsuncheckall},
-          {"CheckDatabase", C, rsdatabases},
-          {"ButtonCheckAllIntType", C, rscheckall},
-          {"ButtonUncheckAllIntType", C, rsuncheckall},
-          {"TabInteractionType", C, rsinteractiontypefilter},
-          {"CheckInteractionType", C, rsinteractiontypes}};
+  return Joined({{{"", C, rsfilter}, {"ButtonOK", C, rsok}, {"ButtonCancel", C, rscancel}},
+                 CheckPageTexts("TabOrganism", rsorganism, "CheckOrganism", rsorganisms,
+                                "ButtonCheckAllDB1", "ButtonUncheckAllDB1"),
+                 SharedCheckPageTexts(rsobjecttypefilter)});
 }
 
 std::vector<TWindowText> OptionsTexts() {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "files/file_stream.h"
+#include "model/string_utils.h"
 
 namespace kavrino {
 
@@ -10,26 +11,6 @@ namespace {
 
 bool IsOctal(char c) {
   return c >= '0' && c <= '7';
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string_view TrimLeft(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-    s.remove_prefix(1);
-  return s;
-}
-
-std::string_view Trim(std::string_view s) {
-  s = TrimLeft(s);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-    s.remove_suffix(1);
-  return s;
 }
 
 // Decodes one escape after the backslash at s[i]; i ends on its last character.
@@ -46,10 +27,10 @@ char Unescape(std::string_view s, std::size_t& i, int line) {
       value = value * 8 + (s[++i] - '0');
     return char(value);
   }
-  if (c == 'x' && i + 2 < s.size() && HexValue(s[i + 2]) >= 0) {
+  if (c == 'x' && i + 2 < s.size() && HexDigit(s[i + 2]) >= 0) {
     ++i;
-    while (i + 1 < s.size() && HexValue(s[i + 1]) >= 0)
-      value = (value * 16 + HexValue(s[++i])) & 0xFF;
+    while (i + 1 < s.size() && HexDigit(s[i + 1]) >= 0)
+      value = (value * 16 + HexDigit(s[++i])) & 0xFF;
     return char(value);
   }
   throw EPoFormat(line, "unknown escape sequence");
@@ -57,13 +38,12 @@ char Unescape(std::string_view s, std::size_t& i, int line) {
 
 // A quoted string, alone on the rest of its line.
 std::string QuotedString(std::string_view rest, int line) {
-  rest = TrimLeft(rest);
+  rest = Trim(rest);
   if (rest.empty() || rest.front() != '"') throw EPoFormat(line, "a quoted string expected");
   std::string text;
   for (std::size_t i = 1; i < rest.size(); ++i) {
     if (rest[i] == '"') {
-      if (!TrimLeft(rest.substr(i + 1)).empty())
-        throw EPoFormat(line, "text after the closing quote");
+      if (!Trim(rest.substr(i + 1)).empty()) throw EPoFormat(line, "text after the closing quote");
       return text;
     }
     text += rest[i] == '\\' ? Unescape(rest, i, line) : rest[i];
@@ -93,7 +73,7 @@ class TParser {
   void Line(std::string_view line, int number) {
     line_ = number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    line = TrimLeft(line);
+    line = Trim(line);
     if (line.empty()) {
       if (hasId_) Finish();
     } else if (line.starts_with("#~")) {

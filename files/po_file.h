@@ -14,6 +14,7 @@ struct TPoEntry {
   std::string Text;     ///< msgstr (of a plural entry: msgstr[0])
   /// The words of the "#:" comments, in order.
   std::vector<std::string> References;
+  bool operator==(const TPoEntry&) const = default;
 };
 
 /// A .po text that does not follow the format; Line counts from 1.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/string_utils.h"
+
 namespace kavrino {
 
 namespace {
@@ -16,13 +18,6 @@ std::uint32_t ComponentToByte(float component) {
 
 float ByteToComponent(std::uint32_t byte) {
   return float(double(byte & 0xFF) / 255.0);
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 std::string BytesToHex(std::uint32_t r, std::uint32_t g, std::uint32_t b) {

@@ -1,6 +1,7 @@
 #include "model/resource_strings.h"
 
 #include <array>
+#include <unordered_map>
 
 #include "model/string_list.h"
 
@@ -96,14 +97,16 @@ std::string ResourceKey(TResourceString id) {
 }
 
 std::optional<TResourceString> FindResourceString(std::string_view key) {
-  const std::size_t dot = key.find('.');
-  if (dot == std::string_view::npos) return std::nullopt;
-  const std::string_view group = key.substr(0, dot), name = key.substr(dot + 1);
-  for (std::size_t i = 0; i < kResourceStringCount; ++i)
-    if (SameTextIgnoringCase(GroupName(kEntries[i].Group), group) &&
-        SameTextIgnoringCase(kEntries[i].Name, name))
-      return TResourceString(i);
-  return std::nullopt;
+  // Every entry of every translation file is looked up here.
+  static const std::unordered_map<std::string, TResourceString> ids = [] {
+    std::unordered_map<std::string, TResourceString> keys;
+    for (std::size_t i = 0; i < kResourceStringCount; ++i)
+      keys.emplace(UpperCase(ResourceKey(TResourceString(i))), TResourceString(i));
+    return keys;
+  }();
+  const auto found = ids.find(UpperCase(key));
+  if (found == ids.end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace kavrino

@@ -15,4 +15,11 @@ std::string NextToken(std::string_view text, std::string_view delimiter, int& po
 /// empty text gives no item and a trailing delimiter a trailing empty item.
 void SplitToStrings(std::string_view text, std::string_view delimiter, TStringList& list);
 
+/// Text without the ASCII white space (blank, tab, line feed, vertical tab, form feed,
+/// carriage return) at either end.
+std::string_view Trim(std::string_view text);
+
+/// The value of a hexadecimal digit (either case); -1 for any other character.
+int HexDigit(char c);
+
 }  // namespace kavrino

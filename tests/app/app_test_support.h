@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,20 @@ bool TakeScreenshot(const std::string& window, TScreenshot& shot);
 /// Waits off the UI thread, a millisecond at a time, until condition holds; after 10 s it
 /// gives up, fails the test with "<what> within 10 s" and answers false.
 bool PollUntil(const std::function<bool()>& condition, const std::string& what);
+
+/// An environment variable set (nullptr: unset) for the object's lifetime, and as it was
+/// afterwards.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value);
+  ~ScopedVariable();
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
 
 /// The lines of a text file (the program log), without their line ends.
 std::vector<std::string> ReadLines(const std::string& fileName);

@@ -2,11 +2,9 @@
 // after a change of language, without a restart.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,20 +28,6 @@ using namespace ui;
 using namespace ui::testing;
 
 const std::string kExample = KAVRINO_EXAMPLES_DIR "/signalling-network.zel";
-
-// A variable set for the test's time, as it was afterwards.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // On a display, a picture of the screen as a PPM file in the test's working folder, named
 // after the test program, for a person to look at.

@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "files/po_file.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
+#include "tests/app/app_test_support.h"
 #include "tests/files/files_test_support.h"
 
 namespace kavrino {
@@ -73,10 +72,13 @@ TEST(LanguageCodes, AGivenLanguageStaysElseTheEnvironmentGivesBoth) {
 
 TEST(LanguageCodes, TheFallbackFileComesFirstForEachUnit) {
   EXPECT_EQ(TranslationFiles("/l", {"ru_RU.UTF-8", "ru"}),
-            (std::vector<std::string>{"/l/kavrino.ru.po", "/l/kavrino.ru_RU.UTF-8.po",
-                                      "/l/lclstrconsts.ru.po", "/l/lclstrconsts.ru_RU.UTF-8.po"}));
+            (std::vector<TTranslationFile>{{"/l/kavrino.ru.po", false},
+                                           {"/l/kavrino.ru_RU.UTF-8.po", false},
+                                           {"/l/lclstrconsts.ru.po", true},
+                                           {"/l/lclstrconsts.ru_RU.UTF-8.po", true}}));
   EXPECT_EQ(TranslationFiles("/l", {"ru", ""}),
-            (std::vector<std::string>{"/l/kavrino.ru.po", "/l/lclstrconsts.ru.po"}));
+            (std::vector<TTranslationFile>{{"/l/kavrino.ru.po", false},
+                                           {"/l/lclstrconsts.ru.po", true}}));
   EXPECT_TRUE(TranslationFiles("/l", {"", ""}).empty());
 }
 
@@ -123,13 +125,11 @@ TEST_F(LoadLanguageTest, TheLanguageWinsOverTheFallbackAndEachFileKeepsToItsUnit
 TEST_F(LoadLanguageTest, AnEmptyLanguageIsTakenFromTheEnvironment) {
   Write("kavrino.xx.po", Entry("ulocale.rsabout", "About", "F-about"));
   Write("kavrino.xx_YY.UTF-8.po", Entry("ulocale.rsfile", "File", "M-file"));
-  const char* saved = std::getenv("LANG");
-  const std::string before = saved ? saved : "";
-  for (const char* name : {"LC_ALL", "LC_MESSAGES"})
-    unsetenv(name);
-  setenv("LANG", "xx_YY.UTF-8", 1);
-  LoadLanguage("", "");
-  saved ? setenv("LANG", before.c_str(), 1) : unsetenv("LANG");
+  {
+    const ScopedVariable all{"LC_ALL", nullptr}, messages{"LC_MESSAGES", nullptr},
+        lang{"LANG", "xx_YY.UTF-8"};
+    LoadLanguage("", "");
+  }
   EXPECT_EQ(ResourceText(rsabout), "F-about");
   EXPECT_EQ(ResourceText(rsfile), "M-file");
 }

@@ -22,6 +22,7 @@
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "model/string_list.h"
+#include "tests/app/shown_texts.h"
 #include "tests/files/files_test_support.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -179,21 +180,6 @@ TEST_F(WindowLanguageTest, StartUpShowsRussianAndEnglishComesBackWithoutARestart
   form = nullptr;
 }
 
-// Every caption, hint and title under a component, with where it is shown.
-void CollectTexts(const TComponent& c, std::vector<std::pair<std::string, std::string>>& texts) {
-  const std::string where = (c.Owner() ? c.Owner()->Name() + "." : "") + c.Name();
-  if (const auto* control = dynamic_cast<const TControl*>(&c)) {
-    texts.emplace_back(where, control->Caption());
-    texts.emplace_back(where + " hint", control->Hint());
-  } else if (const auto* item = dynamic_cast<const TMenuItem*>(&c)) {
-    texts.emplace_back(where, item->Caption());
-  } else if (const auto* dialog = dynamic_cast<const TCommonDialog*>(&c)) {
-    texts.emplace_back(where + " title", dialog->Title());
-  }
-  for (int i = 0; i < c.ComponentCount(); ++i)
-    CollectTexts(*c.Components(i), texts);
-}
-
 // Fails for each text a window shows in another language than the current texts'.
 void ExpectNoTextOfAnotherLanguage(const std::map<std::string, std::string>& other) {
   std::set<std::string> current, stale;
@@ -204,10 +190,8 @@ void ExpectNoTextOfAnotherLanguage(const std::map<std::string, std::string>& oth
         it != other.end() && it->second != ResourceText(id))
       stale.insert(it->second);
   }
-  std::vector<std::pair<std::string, std::string>> texts;
-  CollectTexts(Application(), texts);
-  for (const auto& [where, text] : texts)
-    EXPECT_TRUE(!stale.count(text) || current.count(text)) << where << " shows " << text;
+  for (const TShownText& t : ShownTexts(Application()))
+    EXPECT_TRUE(!stale.count(t.Text) || current.count(t.Text)) << t.Where << " shows " << t.Text;
 }
 
 TEST_F(WindowLanguageTest, NoWindowKeepsATextOfTheLanguageBefore) {

@@ -10,6 +10,7 @@
 #include "dialogs/save_options_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
+#include "tests/app/shown_texts.h"
 #include "tests/files/files_test_support.h"
 #include "ui/application.h"
 #include "ui/headless_backend.h"
@@ -50,29 +51,16 @@ class WindowTextsTest : public ::testing::Test {
   TMainForm* form = nullptr;
 };
 
-// A text a window shows and the component that shows it.
-struct TShownText {
-  std::string Where, Text;
-};
-
 bool IsLayoutName(const TMenuItem& item) {
   return item.Parent() && item.Parent()->Name() == "MenuSelectLayout";
 }
 
-void CollectTexts(const TComponent& c, std::vector<TShownText>& texts) {
-  const std::string where = c.Owner() ? c.Owner()->Name() + "." + c.Name() : c.Name();
-  if (const auto* control = dynamic_cast<const TControl*>(&c)) {
-    // The zoom box shows a number.
-    if (c.Name() != "ScaleBox") texts.push_back({where + " caption", control->Caption()});
-    texts.push_back({where + " hint", control->Hint()});
-  } else if (const auto* item = dynamic_cast<const TMenuItem*>(&c)) {
-    // Separators are no text; layouts bring their own names.
-    if (!item->IsSeparator() && !IsLayoutName(*item)) texts.push_back({where, item->Caption()});
-  } else if (const auto* dialog = dynamic_cast<const TCommonDialog*>(&c)) {
-    texts.push_back({where + " title", dialog->Title()});
-  }
-  for (int i = 0; i < c.ComponentCount(); ++i)
-    CollectTexts(*c.Components(i), texts);
+// The zoom box's caption shows a number, separators are no text and layouts bring their own
+// names.
+bool IsText(const TShownText& t) {
+  if (t.Component->Name() == "ScaleBox") return !t.Where.ends_with(" caption");
+  const auto* item = dynamic_cast<const TMenuItem*>(t.Component);
+  return !item || (!item->IsSeparator() && !IsLayoutName(*item));
 }
 
 // Gives every resource string a text of its own that no literal can match by chance.
@@ -91,7 +79,8 @@ TEST_F(WindowTextsTest, EveryCaptionHintAndTitleOfEveryWindowIsAResourceString) 
   auto* splash = new TStartForm(&Application());
   form = CreateWindows(splash, {folder.Path().string() + "/", {}});
   std::vector<TShownText> texts;
-  CollectTexts(Application(), texts);
+  for (TShownText& t : ShownTexts(Application()))
+    if (IsText(t)) texts.push_back(std::move(t));
   ASSERT_GT(texts.size(), 60u);
   // The about box's version number is the build's, the pathway slots' numbers are numbers,
   // and the intelligent filter shows a count: texts of no language.

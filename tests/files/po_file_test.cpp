@@ -16,10 +16,6 @@ struct TGoodCase {
   std::vector<TPoEntry> Entries;
 };
 
-bool Same(const TPoEntry& a, const TPoEntry& b) {
-  return a.Context == b.Context && a.Id == b.Id && a.Text == b.Text && a.References == b.References;
-}
-
 std::string Describe(const std::vector<TPoEntry>& entries) {
   std::string text;
   for (const TPoEntry& e : entries) {
@@ -69,10 +65,7 @@ TEST(PoFile, ReadsEntriesWithTheirContextReferencesAndDecodedStrings) {
   };
   for (const TGoodCase& c : cases) {
     const std::vector<TPoEntry> entries = ParsePo(c.Text);
-    bool same = entries.size() == c.Entries.size();
-    for (std::size_t i = 0; same && i < entries.size(); ++i)
-      same = Same(entries[i], c.Entries[i]);
-    EXPECT_TRUE(same) << c.What << ": " << Describe(entries);
+    EXPECT_EQ(entries, c.Entries) << c.What << ": " << Describe(entries);
   }
 }
 

@@ -162,5 +162,22 @@ TEST(NextToken, MovesPastTheTokenAndItsDelimiter) {
   EXPECT_EQ(position, 7);
 }
 
+TEST(Trim, DropsAsciiWhiteSpaceAtBothEndsOnly) {
+  EXPECT_EQ(Trim(" \t\v\f\r\na b\t \n"), "a b");
+  EXPECT_EQ(Trim("x"), "x");
+  EXPECT_EQ(Trim(" \t "), "");
+  EXPECT_EQ(Trim(""), "");
+  EXPECT_EQ(Trim("\xA0x\xA0"), "\xA0x\xA0");
+}
+
+TEST(HexDigit, ValuesOfBothCasesAndMinusOneForOtherCharacters) {
+  EXPECT_EQ(HexDigit('0'), 0);
+  EXPECT_EQ(HexDigit('9'), 9);
+  EXPECT_EQ(HexDigit('a'), 10);
+  EXPECT_EQ(HexDigit('F'), 15);
+  for (char c : {'g', 'G', '/', ':', '@', '`', ' ', '\0'})
+    EXPECT_EQ(HexDigit(c), -1) << int(c);
+}
+
 }  // namespace
 }  // namespace kavrino
