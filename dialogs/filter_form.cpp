@@ -69,9 +69,7 @@ TFilterForm::~TFilterForm() {
 
 void TFilterForm::CreatePage(TFilterPage page) {
   const TPageLayout& layout = kPages[std::size_t(page)];
-  auto* sheet = New<TTabSheet>(this, layout.Tab);
-  sheet->SetCaption(ResourceText(layout.TabCaption));
-  sheet->SetPageControl(PageControl);
+  TTabSheet* sheet = PutPage(this, PageControl, layout.Tab, ResourceText(layout.TabCaption));
   const TFilterPageNames names{layout.Panel, layout.Group, layout.ScrollBar, layout.CheckAll,
                                layout.UncheckAll};
   auto* filter = new TFilterCheckPage(
@@ -90,11 +88,8 @@ void TFilterForm::CreatePage(TFilterPage page) {
 
 void TFilterForm::CreateButtons() {
   const auto button = [this](const char* name, TResourceString caption, int left) {
-    auto* b = New<TButton>(this, name);
-    b->SetCaption(ResourceText(caption));
-    b->SetBounds(left, kPagesHeight + 12, 88, 30);
-    b->SetParent(this);
-    return b;
+    return PutCaptioned<TButton>(this, this, name, ResourceText(caption),
+                                 {left, kPagesHeight + 12, 88, 30});
   };
   ButtonBack = button("ButtonBack", rsback, 8);
   ButtonOK = button("ButtonOK", rsok, 190);
