@@ -36,7 +36,11 @@ TFormIntelligentFilter::TFormIntelligentFilter(TComponent* owner) : TForm(owner)
   ComboBoxOperator->OnChange = [this](TComponent&) {
     model_.SetOperator(ComboBoxOperator->ItemIndex());
   };
-  RefillOperators();
+  // The window texts refill the words in another language; the chosen index stays.
+  for (TResourceString word : {rsand, rsor_big})
+    ComboBoxOperator->Items().Add(ResourceText(word));
+  ComboBoxOperator->ItemsChanged();
+  ComboBoxOperator->SetItemIndex(model_.Operator());
   LabelWeight = PutCaptioned<TLabel>(this, this, "LabelWeight", ResourceText(rsweightformula),
                                      {116, 133, 316, 18});
   TFont bold;
@@ -76,14 +80,6 @@ void TFormIntelligentFilter::CreateButtons() {
   ButtonCancel =
       PutCaptioned<TButton>(this, this, "ButtonCancel", ResourceText(rscancel), {232, 204, 88, 30});
   ButtonCancel->SetModalResult(TModalResult::Cancel);
-}
-
-void TFormIntelligentFilter::RefillOperators() {
-  ComboBoxOperator->Items().Clear();
-  for (const std::string& word : TIntelligentFilterModel::OperatorItems())
-    ComboBoxOperator->Items().Add(word);
-  ComboBoxOperator->ItemsChanged();
-  ComboBoxOperator->SetItemIndex(model_.Operator());
 }
 
 void TFormIntelligentFilter::FormShow(TComponent&) {
