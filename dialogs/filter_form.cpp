@@ -50,13 +50,6 @@ TFilterForm::TFilterForm(TComponent* owner) : TForm(owner) {
   for (int page = 0; page < kFilterPageCount; ++page)
     CreatePage(TFilterPage(page));
   CheckObjectType = Pages[0]->Group;
-  CheckOrganism = Pages[1]->Group;
-  CheckDatabase = Pages[2]->Group;
-  CheckInteractionType = Pages[3]->Group;
-  TabObjTypeFilter = PageControl->Pages(0);
-  TabOrganism = PageControl->Pages(1);
-  TabDBFilter = PageControl->Pages(2);
-  TabInteractionType = PageControl->Pages(3);
   PageControl->SetActivePageIndex(0);
   PageControl->OnChange = [this](TComponent&) { model_.SetPage(PageControl->ActivePageIndex()); };
   CreateButtons();
@@ -97,8 +90,6 @@ void TFilterForm::CreateButtons() {
   ButtonForward = button("ButtonForward", rsforward, kWidth - 96);
   ButtonOK->SetModalResult(TModalResult::OK);
   ButtonCancel->SetModalResult(TModalResult::Cancel);
-  ButtonOK->OnClick = [this](TComponent& sender) { ButtonOKClick(sender); };
-  ButtonCancel->OnClick = ButtonOK->OnClick;
   ButtonForward->OnClick = [this](TComponent&) {
     model_.Forward();
     ShowPage();
@@ -120,12 +111,6 @@ void TFilterForm::FormShow(TComponent&) {
 
 void TFilterForm::ShowPage() {
   PageControl->SetActivePageIndex(model_.Page());
-}
-
-// The next showing opens on the first page again.
-void TFilterForm::ButtonOKClick(TComponent&) {
-  model_.SetPage(0);
-  ShowPage();
 }
 
 }  // namespace kavrino
