@@ -113,7 +113,6 @@ void TOptionsForm::BuildMySQLGroup() {
   ComboBoxDB =
       Put<TComboBox>(this, GroupBoxMySQL, "ComboBoxDB", {160, kFirstRow + 4 * kRow, 274, 26});
   ComboBoxDB->SetEditable(true);
-  ComboBoxDB->SetTag(1);
   ComboBoxDB->OnEnter = [this](TComponent& sender) { ComboBoxDBEnter(sender); };
   ComboBoxDB->OnDropDown = [this](TComponent& sender) { ComboBoxDBEnter(sender); };
 }
@@ -243,7 +242,6 @@ void TOptionsForm::ShowValues() {
   EditUsername->SetText(v.Db.Username);
   EditPassword->SetText(v.Db.Password);
   ComboBoxDB->SetText(v.Db.Database);
-  ComboBoxDB->SetTag(model_.ListMustReload() ? 1 : 0);
   CheckBoxUseWebservice->SetChecked(v.UseWebservice);
   EditWSAddress->SetText(v.WSAddress);
   EditWSUsername->SetText(v.WSUsername);
@@ -319,12 +317,11 @@ void TOptionsForm::LoginChanged() {
   db.Port = EditPort->Text();
   db.Username = EditUsername->Text();
   db.Password = EditPassword->Text();
-  ComboBoxDB->SetTag(model_.ListMustReload() ? 1 : 0);
 }
 
 void TOptionsForm::ComboBoxDBEnter(TComponent&) {
   LoginChanged();
-  if (ComboBoxDB->Tag() != 1) return;
+  if (!model_.ListMustReload()) return;
   const std::string typed = ComboBoxDB->Text();
   TabDBConnection->SetCursor(TCursor::HourGlass);
   const std::vector<std::string>& names = model_.DatabaseNames();
@@ -334,7 +331,6 @@ void TOptionsForm::ComboBoxDBEnter(TComponent&) {
   ComboBoxDB->ItemsChanged();
   ComboBoxDB->SetText(model_.ListError() ? ResourceText(rserrorcannotconnecttoserver) : typed);
   TabDBConnection->SetCursor(TCursor::Default);
-  ComboBoxDB->SetTag(0);
 }
 
 void TOptionsForm::EditPortExit(TComponent& sender) {

@@ -73,7 +73,7 @@ TEST_F(OptionsDbTest, TheListComesOverItsOwnConnectionAndTheLiveOneStaysAsItWas)
         User().ShowItems(*d.ComboBoxDB);
         EXPECT_EQ(Items(*d.ComboBoxDB), expected);
         EXPECT_EQ(d.ComboBoxDB->Text(), "kb");
-        EXPECT_EQ(d.ComboBoxDB->Tag(), 0);
+        EXPECT_FALSE(d.Model().ListMustReload());
         // Chosen from the list, but not saved.
         const auto other = std::find_if(expected.begin(), expected.end(),
                                         [](const std::string& n) { return n != "kb"; });

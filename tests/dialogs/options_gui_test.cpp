@@ -332,7 +332,7 @@ TEST_F(OptionsGuiTest, AnUnreachableServerShowsTheErrorInTheDatabaseBoxWhichSave
           return d.ComboBoxDB->Text() == "ERROR: Can not connect to server";
         })) << d.ComboBoxDB->Text();
         EXPECT_EQ(d.ComboBoxDB->Items().Count(), 0);
-        EXPECT_EQ(d.ComboBoxDB->Tag(), 0);
+        EXPECT_FALSE(d.Model().ListMustReload());
       },
       true);
   EXPECT_EQ(MySQL().Params.Host, "127.0.0.1");
