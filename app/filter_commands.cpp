@@ -13,36 +13,32 @@ using namespace ui;
 
 namespace {
 
-// The workspace the dialog was opened for, when the command may still work on it.
-TWorkSpace* StillIdle(TMainForm& form, const TWorkSpace* before) {
+// Shows the dialog for the idle current network; after OK, and while that network is still
+// idle and current, hides what the dialog's choices say as one step captioned caption.
+template <class TDialog, class THide>
+void FilterWithDialog(TMainForm& form, TDialog* dialog, TResourceString caption, THide hide) {
+  const TWorkSpace* before = IdleWorkSpace(form);
+  if (!before || !dialog || dialog->ShowModal() != TModalResult::OK) return;
   TWorkSpace* ws = IdleWorkSpace(form);
-  return ws == before ? ws : nullptr;
+  if (!ws || ws != before) return;
+  RunHidingStep(form, *ws, ResourceText(caption),
+                [hide, choices = dialog->Choices()](TWorkSpace& w) { hide(choices, w); });
 }
 
 }  // namespace
 
 void TMainForm::MenuFilterClick(TComponent&) {
-  const TWorkSpace* before = IdleWorkSpace(*this);
-  if (!before || !FilterForm || FilterForm->ShowModal() != TModalResult::OK) return;
-  TWorkSpace* ws = StillIdle(*this, before);
-  if (!ws) return;
-  RunHidingStep(*this, *ws, ResourceText(rsfiltering),
-                [choices = FilterForm->Choices()](TWorkSpace& w) {
-                  choices.CopyInto(w);
-                  w.TypeFilter();
-                });
+  FilterWithDialog(*this, FilterForm, rsfiltering, [](const TFilterChoices& c, TWorkSpace& w) {
+    c.CopyInto(w);
+    w.TypeFilter();
+  });
 }
 
 void TMainForm::MenuIntelligentFilterClick(TComponent&) {
-  const TWorkSpace* before = IdleWorkSpace(*this);
-  if (!before || !FormIntelligentFilter || FormIntelligentFilter->ShowModal() != TModalResult::OK)
-    return;
-  TWorkSpace* ws = StillIdle(*this, before);
-  if (!ws) return;
-  RunHidingStep(*this, *ws, ResourceText(rssaving),
-                [c = FormIntelligentFilter->Choices()](TWorkSpace& w) {
-                  w.IntelligentFilter(c.Centrality, c.Specificity, c.AndMode);
-                });
+  FilterWithDialog(*this, FormIntelligentFilter, rssaving,
+                   [](const TIntelligentFilterChoices& c, TWorkSpace& w) {
+                     w.IntelligentFilter(c.Centrality, c.Specificity, c.AndMode);
+                   });
 }
 
 }  // namespace kavrino

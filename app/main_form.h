@@ -338,6 +338,11 @@ class TMainForm : public ui::TForm {
   void InstallOpened(std::unique_ptr<TWorkSpace> ws);
   /// After a file brought its own object types: their pictures, and a scene built anew.
   void ReloadTypeIcons();
+  /// Connects with the settings and shows the outcome in the status bar; once connected the
+  /// query wizard starts afresh. True when connected.
+  bool ConnectAndShowState();
+  /// The type pictures and the scene anew, the view back at its start around the network.
+  void RebuildScene();
   /// Runs the chosen layout over the current network (all) or its selection, as a step.
   void RunLayoutStep(bool all);
   /// Runs a knowledge-base query as the steps "Prepare graph ..." and "Loading graph ...":

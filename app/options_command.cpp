@@ -1,17 +1,9 @@
-#include <exception>
-
 #include "app/main_form.h"
-#include "app/settings.h"
 #include "dialogs/options_form.h"
-#include "dialogs/query_wizard_form.h"
-#include "kb/knowledge_source.h"
-#include "kb/mysql_data_module.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
-#include "model/workspace.h"
 #include "ui/message_box.h"
 #include "view/font_atlas.h"
-#include "view/view_transform.h"
 
 namespace kavrino {
 
@@ -20,10 +12,7 @@ using namespace ui;
 void TMainForm::MenuOptionsClick(TComponent&) {
   if (!OptionsForm || runner_->Busy() || !OptionsForm->Execute(options_.ProgramFolder)) return;
   if (!Settings.StandAlong) {
-    const bool connected = Connect();
-    ShowConnectionState(connected);
-    if (connected) {
-      if (QueryWizardForm) QueryWizardForm->Reset();
+    if (ConnectAndShowState()) {
       ShowSideTab(stAll);
     } else {
       MessageDlg("",
@@ -34,10 +23,8 @@ void TMainForm::MenuOptionsClick(TComponent&) {
   }
   SaveSettingsOrWarn();
   // Colours, the font and the icon folder may have changed: the scene is built anew with them.
-  ReloadTypeIcons();
   BuildFontTexture(GLFont);
-  ResetView();
-  if (CurrentWorkSpace && CurrentWorkSpace->Graph) UpdateViewBounds(CurrentWorkSpace->Graph.get());
+  RebuildScene();
   RedrawGraph(0);
 }
 

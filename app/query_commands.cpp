@@ -69,19 +69,27 @@ void AddSpecies(TWorkSpace& ws, const std::vector<TOrganismRow>& organisms) {
 
 }  // namespace
 
-void TMainForm::MenuConnectClick(TComponent&) {
-  if (runner_->Busy()) return;
-  if (!Connect()) {
-    ShowConnectionState(false);
-    MessageDlg("", ResourceText(rscannotconnecttodatabase), TMsgDlgType::Warning, mbOK);
-    return;
-  }
-  ShowConnectionState(true);
-  if (QueryWizardForm) QueryWizardForm->Reset();
-  // The base brings its own object types: their pictures, and the scene built with them.
+bool TMainForm::ConnectAndShowState() {
+  const bool connected = Connect();
+  ShowConnectionState(connected);
+  if (connected && QueryWizardForm) QueryWizardForm->Reset();
+  return connected;
+}
+
+void TMainForm::RebuildScene() {
   ReloadTypeIcons();
   ResetView();
   if (CurrentWorkSpace && CurrentWorkSpace->Graph) UpdateViewBounds(CurrentWorkSpace->Graph.get());
+}
+
+void TMainForm::MenuConnectClick(TComponent&) {
+  if (runner_->Busy()) return;
+  if (!ConnectAndShowState()) {
+    MessageDlg("", ResourceText(rscannotconnecttodatabase), TMsgDlgType::Warning, mbOK);
+    return;
+  }
+  // The base brings its own object types: their pictures, and the scene built with them.
+  RebuildScene();
   AfterConnect();
 }
 

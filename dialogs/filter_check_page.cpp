@@ -13,14 +13,6 @@ namespace {
 
 constexpr int kBarWidth = 18;
 
-TButton* PutButton(TComponent* owner, TWinControl* parent, const std::string& name,
-                   TResourceString caption, TRect r) {
-  TButton* button = Put<TButton>(owner, parent, name, r);
-  button->SetCaption(ResourceText(caption));
-  if (TForm* form = GetParentForm(button)) form->KeepCaptionWhole(*button);
-  return button;
-}
-
 }  // namespace
 
 TFilterCheckPage::TFilterCheckPage(TComponent* owner, TWinControl* page,
@@ -35,8 +27,13 @@ TFilterCheckPage::TFilterCheckPage(TComponent* owner, TWinControl* page,
   ScrollBar->SetSmallChange(TCheckGroup::ItemHeight);
   Group = Put<TCheckGroup>(owner, Panel, names.Group, {0, 0, client.Width - kBarWidth - 2, 40});
   Group->SetColumns(2);
-  CheckAll = PutButton(owner, page, names.CheckAll, rscheckall, layout.CheckAll);
-  UncheckAll = PutButton(owner, page, names.UncheckAll, rsuncheckall, layout.UncheckAll);
+  CheckAll =
+      PutCaptioned<TButton>(owner, page, names.CheckAll, ResourceText(rscheckall), layout.CheckAll);
+  UncheckAll = PutCaptioned<TButton>(owner, page, names.UncheckAll, ResourceText(rsuncheckall),
+                                     layout.UncheckAll);
+  if (TForm* form = GetParentForm(page))
+    for (TButton* button : {CheckAll, UncheckAll})
+      form->KeepCaptionWhole(*button);
 
   Group->OnItemClick = [this](TComponent&, int item) {
     if (OnItemClick) OnItemClick(item, Group->Checked(item));

@@ -50,13 +50,6 @@ TFilterForm::TFilterForm(TComponent* owner) : TForm(owner) {
   for (int page = 0; page < kFilterPageCount; ++page)
     CreatePage(TFilterPage(page));
   CheckObjectType = Pages[0]->Group;
-  CheckOrganism = Pages[1]->Group;
-  CheckDatabase = Pages[2]->Group;
-  CheckInteractionType = Pages[3]->Group;
-  TabObjTypeFilter = PageControl->Pages(0);
-  TabOrganism = PageControl->Pages(1);
-  TabDBFilter = PageControl->Pages(2);
-  TabInteractionType = PageControl->Pages(3);
   PageControl->SetActivePageIndex(0);
   PageControl->OnChange = [this](TComponent&) { model_.SetPage(PageControl->ActivePageIndex()); };
   CreateButtons();
@@ -69,9 +62,7 @@ TFilterForm::~TFilterForm() {
 
 void TFilterForm::CreatePage(TFilterPage page) {
   const TPageLayout& layout = kPages[std::size_t(page)];
-  auto* sheet = New<TTabSheet>(this, layout.Tab);
-  sheet->SetCaption(ResourceText(layout.TabCaption));
-  sheet->SetPageControl(PageControl);
+  TTabSheet* sheet = PutPage(this, PageControl, layout.Tab, ResourceText(layout.TabCaption));
   const TFilterPageNames names{layout.Panel, layout.Group, layout.ScrollBar, layout.CheckAll,
                                layout.UncheckAll};
   auto* filter = new TFilterCheckPage(
@@ -90,11 +81,8 @@ void TFilterForm::CreatePage(TFilterPage page) {
 
 void TFilterForm::CreateButtons() {
   const auto button = [this](const char* name, TResourceString caption, int left) {
-    auto* b = New<TButton>(this, name);
-    b->SetCaption(ResourceText(caption));
-    b->SetBounds(left, kPagesHeight + 12, 88, 30);
-    b->SetParent(this);
-    return b;
+    return PutCaptioned<TButton>(this, this, name, ResourceText(caption),
+                                 {left, kPagesHeight + 12, 88, 30});
   };
   ButtonBack = button("ButtonBack", rsback, 8);
   ButtonOK = button("ButtonOK", rsok, 190);
@@ -102,8 +90,6 @@ void TFilterForm::CreateButtons() {
   ButtonForward = button("ButtonForward", rsforward, kWidth - 96);
   ButtonOK->SetModalResult(TModalResult::OK);
   ButtonCancel->SetModalResult(TModalResult::Cancel);
-  ButtonOK->OnClick = [this](TComponent& sender) { ButtonOKClick(sender); };
-  ButtonCancel->OnClick = ButtonOK->OnClick;
   ButtonForward->OnClick = [this](TComponent&) {
     model_.Forward();
     ShowPage();
@@ -125,12 +111,6 @@ void TFilterForm::FormShow(TComponent&) {
 
 void TFilterForm::ShowPage() {
   PageControl->SetActivePageIndex(model_.Page());
-}
-
-// The next showing opens on the first page again.
-void TFilterForm::ButtonOKClick(TComponent&) {
-  model_.SetPage(0);
-  ShowPage();
 }
 
 }  // namespace kavrino

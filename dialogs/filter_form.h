@@ -21,8 +21,8 @@ class TFilterForm : public ui::TForm {
   ~TFilterForm() override;
 
   ui::TPageControl* PageControl;
-  ui::TTabSheet *TabObjTypeFilter, *TabOrganism, *TabDBFilter, *TabInteractionType;
-  ui::TCheckGroup *CheckObjectType, *CheckOrganism, *CheckDatabase, *CheckInteractionType;
+  /// The object types' check group (Pages[0]->Group).
+  ui::TCheckGroup* CheckObjectType;
   ui::TButton *ButtonBack, *ButtonOK, *ButtonCancel, *ButtonForward;
   /// The pages' check groups with their scroll bars and buttons, in page order.
   std::array<TFilterCheckPage*, kFilterPageCount> Pages{};
@@ -35,7 +35,6 @@ class TFilterForm : public ui::TForm {
   void CreateButtons();
   void FormShow(ui::TComponent& sender);
   void ShowPage();
-  void ButtonOKClick(ui::TComponent& sender);
 
   TFilterModel model_;
 };

@@ -16,13 +16,6 @@ namespace {
 
 constexpr int kWidth = 440;
 
-TLabel* PutLabel(TComponent* owner, TWinControl* parent, const std::string& name,
-                 const std::string& caption, TRect r) {
-  auto* label = Put<TLabel>(owner, parent, name, r);
-  label->SetCaption(caption);
-  return label;
-}
-
 }  // namespace
 
 TFormIntelligentFilter::TFormIntelligentFilter(TComponent* owner) : TForm(owner) {
@@ -43,15 +36,20 @@ TFormIntelligentFilter::TFormIntelligentFilter(TComponent* owner) : TForm(owner)
   ComboBoxOperator->OnChange = [this](TComponent&) {
     model_.SetOperator(ComboBoxOperator->ItemIndex());
   };
-  RefillOperators();
-  LabelWeight =
-      PutLabel(this, this, "LabelWeight", ResourceText(rsweightformula), {116, 133, 316, 18});
+  // The window texts refill the words in another language; the chosen index stays.
+  for (TResourceString word : {rsand, rsor_big})
+    ComboBoxOperator->Items().Add(ResourceText(word));
+  ComboBoxOperator->ItemsChanged();
+  ComboBoxOperator->SetItemIndex(model_.Operator());
+  LabelWeight = PutCaptioned<TLabel>(this, this, "LabelWeight", ResourceText(rsweightformula),
+                                     {116, 133, 316, 18});
   TFont bold;
   bold.Style = ui::fsBold | ui::fsItalic;
   LabelWeight->SetFont(bold);
-  LabelAbsVal =
-      PutLabel(this, this, "LabelAbsVal", ResourceText(rsabsolutevalue), {8, 168, 140, 18});
-  LabelConnectivity = PutLabel(this, this, "LabelConnectivity", "0", {156, 168, 100, 18});
+  LabelAbsVal = PutCaptioned<TLabel>(this, this, "LabelAbsVal", ResourceText(rsabsolutevalue),
+                                     {8, 168, 140, 18});
+  LabelConnectivity =
+      PutCaptioned<TLabel>(this, this, "LabelConnectivity", "0", {156, 168, 100, 18});
   CreateButtons();
   OnShow = [this](TComponent& sender) { FormShow(sender); };
 }
@@ -64,7 +62,8 @@ void TFormIntelligentFilter::CreateThreshold(int top, TLabel*& label, TTrackBar*
                                              TFloatSpinEdit*& spin, const char* name,
                                              TResourceString caption) {
   const std::string suffix = name;
-  label = PutLabel(this, this, "Label" + suffix, ResourceText(caption), {8, top, 300, 18});
+  label =
+      PutCaptioned<TLabel>(this, this, "Label" + suffix, ResourceText(caption), {8, top, 300, 18});
   bar = Put<TTrackBar>(this, this, "TrackBar" + suffix, {8, top + 20, 300, 30});
   bar->SetRange(0, TThreshold::kTrackMax);
   bar->SetPosition(TThreshold().Position());
@@ -76,20 +75,11 @@ void TFormIntelligentFilter::CreateThreshold(int top, TLabel*& label, TTrackBar*
 }
 
 void TFormIntelligentFilter::CreateButtons() {
-  ButtonOK = Put<TButton>(this, this, "ButtonOK", {120, 204, 88, 30});
-  ButtonOK->SetCaption(ResourceText(rsok));
+  ButtonOK = PutCaptioned<TButton>(this, this, "ButtonOK", ResourceText(rsok), {120, 204, 88, 30});
   ButtonOK->SetModalResult(TModalResult::OK);
-  ButtonCancel = Put<TButton>(this, this, "ButtonCancel", {232, 204, 88, 30});
-  ButtonCancel->SetCaption(ResourceText(rscancel));
+  ButtonCancel =
+      PutCaptioned<TButton>(this, this, "ButtonCancel", ResourceText(rscancel), {232, 204, 88, 30});
   ButtonCancel->SetModalResult(TModalResult::Cancel);
-}
-
-void TFormIntelligentFilter::RefillOperators() {
-  ComboBoxOperator->Items().Clear();
-  for (const std::string& word : TIntelligentFilterModel::OperatorItems())
-    ComboBoxOperator->Items().Add(word);
-  ComboBoxOperator->ItemsChanged();
-  ComboBoxOperator->SetItemIndex(model_.Operator());
 }
 
 void TFormIntelligentFilter::FormShow(TComponent&) {

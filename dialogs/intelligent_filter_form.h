@@ -26,9 +26,6 @@ class TFormIntelligentFilter : public ui::TForm {
   ui::TComboBox* ComboBoxOperator;
   ui::TButton *ButtonOK, *ButtonCancel;
 
-  /// Refills the operator list with the words of the current language; the chosen operator
-  /// stays chosen. Called after the interface texts change.
-  void RefillOperators();
   TIntelligentFilterChoices Choices() const { return model_.Choices(); }
 
  private:

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "model/graph.h"
-#include "model/resource_strings.h"
 
 namespace kavrino {
 
@@ -34,10 +33,6 @@ std::int64_t TIntelligentFilterModel::AbsoluteValue() const {
 
 void TIntelligentFilterModel::SetOperator(int index) {
   if (index == opAnd || index == opOr) operator_ = index;
-}
-
-std::vector<std::string> TIntelligentFilterModel::OperatorItems() {
-  return {ResourceText(rsand), ResourceText(rsor_big)};
 }
 
 TIntelligentFilterChoices TIntelligentFilterModel::Choices() const {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace kavrino {
 
@@ -51,8 +49,6 @@ class TIntelligentFilterModel {
   int Operator() const { return operator_; }
   /// An index outside the two operators leaves the operator as it is.
   void SetOperator(int index);
-  /// The operator words in the current language, "AND" first.
-  static std::vector<std::string> OperatorItems();
 
   TIntelligentFilterChoices Choices() const;
 

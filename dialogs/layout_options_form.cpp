@@ -35,23 +35,6 @@ constexpr TParamLabels kLabels[] = {
 
 constexpr int kRowHeight = 40;
 
-TLabel* AddLabel(TComponent* owner, TWinControl* parent, const char* name, std::string_view text,
-                 TRect bounds) {
-  auto* label = New<TLabel>(owner, name);
-  label->SetCaption(text);
-  label->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-  label->SetParent(parent);
-  return label;
-}
-
-TTabSheet* AddPage(TComponent* owner, TPageControl* pages, const char* name,
-                   TResourceString caption) {
-  auto* sheet = New<TTabSheet>(owner, name);
-  sheet->SetCaption(ResourceText(caption));
-  sheet->SetPageControl(pages);
-  return sheet;
-}
-
 }  // namespace
 
 TLayoutOptionsForm::TLayoutOptionsForm(TComponent* owner) : TForm(owner) {
@@ -77,8 +60,8 @@ void TLayoutOptionsForm::BuildPages() {
   PageControl1 = New<TPageControl>(this, "PageControl1");
   PageControl1->SetBounds(8, 8, 444, 300);
   PageControl1->SetParent(this);
-  TabSheetFirst = AddPage(this, PageControl1, "TabSheetFirst", rsslowlayout);
-  TabSheetSpring = AddPage(this, PageControl1, "TabSheetSpring", rsquicklayout);
+  TabSheetFirst = PutPage(this, PageControl1, "TabSheetFirst", ResourceText(rsslowlayout));
+  TabSheetSpring = PutPage(this, PageControl1, "TabSheetSpring", ResourceText(rsquicklayout));
   Layout_Fq_K = AddParam(0, TabSheetFirst, 0);
   Layout_Fi_L = AddParam(1, TabSheetFirst, 1);
   Layout_Fp_P = AddParam(2, TabSheetFirst, 2);
@@ -91,10 +74,12 @@ void TLayoutOptionsForm::BuildPages() {
   Layout_F_k = AddParam(4, TabSheetSpring, 2);
   Layout_F_m = AddParam(5, TabSheetSpring, 3);
   Layout_F_p = AddParam(6, TabSheetSpring, 4);
-  StaticText1 = AddLabel(this, TabSheetSpring, "StaticText1", ResourceText(rsrecomendvalue),
-                         {250, 5 * kRowHeight + 8, 180, 18});
-  StaticText2 = AddLabel(this, TabSheetSpring, "StaticText2", ResourceText(rsfkrecommendation),
-                         {250, 5 * kRowHeight + 26, 180, 18});
+  StaticText1 =
+      PutCaptioned<TLabel>(this, TabSheetSpring, "StaticText1", ResourceText(rsrecomendvalue),
+                           {250, 5 * kRowHeight + 8, 180, 18});
+  StaticText2 =
+      PutCaptioned<TLabel>(this, TabSheetSpring, "StaticText2", ResourceText(rsfkrecommendation),
+                           {250, 5 * kRowHeight + 26, 180, 18});
 }
 
 void TLayoutOptionsForm::BuildCommonGroup() {
@@ -102,35 +87,30 @@ void TLayoutOptionsForm::BuildCommonGroup() {
   PanelCommon->SetBevelOuter(TBevel::None);
   PanelCommon->SetBounds(8, 314, 444, 112);
   PanelCommon->SetParent(this);
-  GroupBox1 = New<TGroupBox>(this, "GroupBox1");
-  GroupBox1->SetCaption(ResourceText(rsparamextforcefield));
-  GroupBox1->SetBounds(0, 0, 444, 112);
-  GroupBox1->SetParent(PanelCommon);
+  GroupBox1 = PutCaptioned<TGroupBox>(this, PanelCommon, "GroupBox1",
+                                      ResourceText(rsparamextforcefield), {0, 0, 444, 112});
   Layout_Fr_R0 = AddParam(7, GroupBox1, 0);
   Layout_Fr_L = AddParam(8, GroupBox1, 1);
 }
 
 void TLayoutOptionsForm::BuildButtons() {
-  Button1 = New<TButton>(this, "Button1");
-  Button1->SetCaption(ResourceText(rsok));
+  Button1 = PutCaptioned<TButton>(this, this, "Button1", ResourceText(rsok), {132, 436, 88, 32});
   Button1->SetModalResult(TModalResult::OK);
-  Button1->SetBounds(132, 436, 88, 32);
-  Button1->SetParent(this);
   Button1->OnClick = [this](TComponent& sender) { Button1Click(sender); };
-  ButtonCancel = New<TButton>(this, "ButtonCancel");
-  ButtonCancel->SetCaption(ResourceText(rscancel));
+  ButtonCancel =
+      PutCaptioned<TButton>(this, this, "ButtonCancel", ResourceText(rscancel), {240, 436, 88, 32});
   ButtonCancel->SetModalResult(TModalResult::Cancel);
-  ButtonCancel->SetBounds(240, 436, 88, 32);
-  ButtonCancel->SetParent(this);
 }
 
 TFloatSpinEdit* TLayoutOptionsForm::AddParam(std::size_t i, TWinControl* parent, int row) {
   const TLayoutParamLimits& limits = LayoutParamLimits()[i];
   const TParamLabels& labels = kLabels[i];
   const int top = 8 + row * kRowHeight;
-  AddLabel(this, parent, labels.Name, FormatResource(labels.Text, {"\n"}), {8, top, 230, 36});
+  PutCaptioned<TLabel>(this, parent, labels.Name, FormatResource(labels.Text, {"\n"}),
+                       {8, top, 230, 36});
   if (labels.PrefixName)
-    AddLabel(this, parent, labels.PrefixName, ResourceText(labels.Prefix), {246, top + 6, 56, 20});
+    PutCaptioned<TLabel>(this, parent, labels.PrefixName, ResourceText(labels.Prefix),
+                         {246, top + 6, 56, 20});
   auto* spin = New<TFloatSpinEdit>(this, "Layout_" + std::string(limits.Name));
   spin->SetRange(limits.Min, limits.Max);
   spin->SetIncrement(limits.Step);

@@ -20,30 +20,6 @@ namespace {
 // Rows inside a group box start below its caption.
 constexpr int kRow = 26, kFirstRow = 6;
 
-TLabel* AddLabel(TComponent* owner, TWinControl* parent, const std::string& name,
-                 std::string_view text, TRect r) {
-  auto* label = Put<TLabel>(owner, parent, name, r);
-  label->SetCaption(text);
-  return label;
-}
-
-// A control showing a text of its own: check box, button or group box.
-template <class T>
-T* AddCaptioned(TComponent* owner, const char* name, TResourceString caption, TWinControl* parent,
-                TRect r) {
-  T* control = Put<T>(owner, parent, name, r);
-  control->SetCaption(ResourceText(caption));
-  return control;
-}
-
-TTabSheet* AddPage(TComponent* owner, TPageControl* pages, const char* name,
-                   TResourceString caption) {
-  auto* sheet = New<TTabSheet>(owner, name);
-  sheet->SetCaption(ResourceText(caption));
-  sheet->SetPageControl(pages);
-  return sheet;
-}
-
 // The widget layer's font and the label font describe the same things.
 TFont ToFont(const TLabelFont& f) {
   return {f.Name, f.Size, f.Style, f.Color};
@@ -82,36 +58,39 @@ TEdit* TOptionsForm::AddEdit(const char* name, TResourceString label, TWinContro
                              bool password) {
   const int top = kFirstRow + row * kRow;
   // The translation finds each label by its edit's name.
-  AddLabel(this, parent, "Label" + std::string(name).substr(4), ResourceText(label),
-           {10, top + 4, 146, 20});
+  PutCaptioned<TLabel>(this, parent, "Label" + std::string(name).substr(4), ResourceText(label),
+                       {10, top + 4, 146, 20});
   auto* edit = Put<TEdit>(this, parent, name, {160, top, parent->Width() - 172, 24});
   edit->SetPassword(password);
   return edit;
 }
 
 void TOptionsForm::BuildConnectionPage() {
-  TabDBConnection = AddPage(this, OptionsPage, "TabDBConnection", rsdatabaseconnection);
-  CheckBoxUseWebservice = AddCaptioned<TCheckBox>(this, "CheckBoxUseWebservice", rsusewebservice,
-                                                  TabDBConnection, {8, 8, 440, 24});
+  TabDBConnection =
+      PutPage(this, OptionsPage, "TabDBConnection", ResourceText(rsdatabaseconnection));
+  CheckBoxUseWebservice = PutCaptioned<TCheckBox>(this, TabDBConnection, "CheckBoxUseWebservice",
+                                                  ResourceText(rsusewebservice), {8, 8, 440, 24});
   CheckBoxUseWebservice->OnChange = [this](TComponent&) { ApplyEnabling(); };
   BuildWebserviceGroup();
   BuildMySQLGroup();
-  CheckBoxStandAlong = AddCaptioned<TCheckBox>(this, "CheckBoxStandAlong", rsstandalong,
-                                               TabDBConnection, {8, 514, 440, 24});
+  CheckBoxStandAlong = PutCaptioned<TCheckBox>(this, TabDBConnection, "CheckBoxStandAlong",
+                                               ResourceText(rsstandalong), {8, 514, 440, 24});
 }
 
 void TOptionsForm::BuildWebserviceGroup() {
-  GroupBoxWebservice = AddCaptioned<TGroupBox>(this, "GroupBoxWebservice", rswebservicesettings,
-                                               TabDBConnection, {8, 34, 446, 292});
+  GroupBoxWebservice =
+      PutCaptioned<TGroupBox>(this, TabDBConnection, "GroupBoxWebservice",
+                              ResourceText(rswebservicesettings), {8, 34, 446, 292});
   EditWSAddress = AddEdit("EditWSAddress", rswebserviceaddress, GroupBoxWebservice, 0);
   EditWSUsername = AddEdit("EditWSUsername", rsusername, GroupBoxWebservice, 1);
   EditWSPassword = AddEdit("EditWSPassword", rspassword, GroupBoxWebservice, 2, true);
-  CheckBoxProxy = AddCaptioned<TCheckBox>(this, "CheckBoxProxy", rsuseproxy, GroupBoxWebservice,
-                                          {10, kFirstRow + 3 * kRow, 420, 24});
+  CheckBoxProxy =
+      PutCaptioned<TCheckBox>(this, GroupBoxWebservice, "CheckBoxProxy", ResourceText(rsuseproxy),
+                              {10, kFirstRow + 3 * kRow, 420, 24});
   CheckBoxProxy->OnChange = [this](TComponent&) { ApplyEnabling(); };
-  GroupBoxProxy =
-      AddCaptioned<TGroupBox>(this, "GroupBoxProxy", rsproxysettings, GroupBoxWebservice,
-                              {8, kFirstRow + 4 * kRow + 2, 428, 144});
+  GroupBoxProxy = PutCaptioned<TGroupBox>(this, GroupBoxWebservice, "GroupBoxProxy",
+                                          ResourceText(rsproxysettings),
+                                          {8, kFirstRow + 4 * kRow + 2, 428, 144});
   EditProxyHost = AddEdit("EditProxyHost", rshost, GroupBoxProxy, 0);
   EditProxyPort = AddEdit("EditProxyPort", rsport, GroupBoxProxy, 1);
   EditProxyUser = AddEdit("EditProxyUser", rsusername, GroupBoxProxy, 2);
@@ -120,8 +99,8 @@ void TOptionsForm::BuildWebserviceGroup() {
 }
 
 void TOptionsForm::BuildMySQLGroup() {
-  GroupBoxMySQL = AddCaptioned<TGroupBox>(this, "GroupBoxMySQL", rsmysqlsettings, TabDBConnection,
-                                          {8, 334, 446, 172});
+  GroupBoxMySQL = PutCaptioned<TGroupBox>(this, TabDBConnection, "GroupBoxMySQL",
+                                          ResourceText(rsmysqlsettings), {8, 334, 446, 172});
   EditHost = AddEdit("EditHost", rshost, GroupBoxMySQL, 0);
   EditPort = AddEdit("EditPort", rsport, GroupBoxMySQL, 1);
   EditUsername = AddEdit("EditUsername", rsusername, GroupBoxMySQL, 2);
@@ -129,18 +108,17 @@ void TOptionsForm::BuildMySQLGroup() {
   for (TEdit* edit : {EditHost, EditPort, EditUsername, EditPassword})
     edit->OnChange = [this](TComponent&) { LoginChanged(); };
   EditPort->OnExit = [this](TComponent& sender) { EditPortExit(sender); };
-  AddLabel(this, GroupBoxMySQL, "LabelDatabase", ResourceText(rsdatabasename),
-           {10, kFirstRow + 4 * kRow + 4, 146, 20});
+  PutCaptioned<TLabel>(this, GroupBoxMySQL, "LabelDatabase", ResourceText(rsdatabasename),
+                       {10, kFirstRow + 4 * kRow + 4, 146, 20});
   ComboBoxDB =
       Put<TComboBox>(this, GroupBoxMySQL, "ComboBoxDB", {160, kFirstRow + 4 * kRow, 274, 26});
   ComboBoxDB->SetEditable(true);
-  ComboBoxDB->SetTag(1);
   ComboBoxDB->OnEnter = [this](TComponent& sender) { ComboBoxDBEnter(sender); };
   ComboBoxDB->OnDropDown = [this](TComponent& sender) { ComboBoxDBEnter(sender); };
 }
 
 void TOptionsForm::BuildColorPage() {
-  TabSheetColor = AddPage(this, OptionsPage, "TabSheetColor", rscolors);
+  TabSheetColor = PutPage(this, OptionsPage, "TabSheetColor", ResourceText(rscolors));
   struct TSwatch {
     TLabel** Swatch;
     const char* Name;
@@ -157,25 +135,26 @@ void TOptionsForm::BuildColorPage() {
   };
   int top = 12;
   for (const TSwatch& s : swatches) {
-    AddLabel(this, TabSheetColor, std::string("Label") + s.Name, ResourceText(s.Caption),
-             {10, top + 4, 180, 20});
+    PutCaptioned<TLabel>(this, TabSheetColor, std::string("Label") + s.Name,
+                         ResourceText(s.Caption), {10, top + 4, 180, 20});
     *s.Swatch = Put<TLabel>(this, TabSheetColor, s.Name, {230, top, 150, 26});
-    *s.Button = AddCaptioned<TButton>(this, s.ButtonName, rschoosecolorbutton, TabSheetColor,
-                                      {392, top, 40, 26});
+    *s.Button = PutCaptioned<TButton>(this, TabSheetColor, s.ButtonName,
+                                      ResourceText(rschoosecolorbutton), {392, top, 40, 26});
     TLabel* swatch = *s.Swatch;
     (*s.Button)->OnClick = [this, swatch](TComponent&) { PickColor(*swatch); };
     top += 36;
   }
-  AddLabel(this, TabSheetColor, "LabelFont", ResourceText(rsfont), {10, top + 4, 180, 20});
-  FontExample = Put<TLabel>(this, TabSheetColor, "FontExample", {10, top + 30, 370, 60});
-  FontExample->SetCaption(ResourceText(rsexample));
+  PutCaptioned<TLabel>(this, TabSheetColor, "LabelFont", ResourceText(rsfont),
+                       {10, top + 4, 180, 20});
+  FontExample = PutCaptioned<TLabel>(this, TabSheetColor, "FontExample", ResourceText(rsexample),
+                                     {10, top + 30, 370, 60});
   FontExample->SetAlignment(TAlignment::Center);
-  ButtonFont = AddCaptioned<TButton>(this, "ButtonFont", rschoosecolorbutton, TabSheetColor,
-                                     {392, top + 30, 40, 26});
+  ButtonFont = PutCaptioned<TButton>(this, TabSheetColor, "ButtonFont",
+                                     ResourceText(rschoosecolorbutton), {392, top + 30, 40, 26});
   ButtonFont->OnClick = [this](TComponent& sender) { ButtonFontClick(sender); };
-  AddLabel(this, TabSheetColor, "LabelFontColor", ResourceText(rsfontcolor),
-           {230, top + 98, 150, 20});
-  Button3 = AddCaptioned<TButton>(this, "Button3", rschoosecolorbutton, TabSheetColor,
+  PutCaptioned<TLabel>(this, TabSheetColor, "LabelFontColor", ResourceText(rsfontcolor),
+                       {230, top + 98, 150, 20});
+  Button3 = PutCaptioned<TButton>(this, TabSheetColor, "Button3", ResourceText(rschoosecolorbutton),
                                   {392, top + 94, 40, 26});
   Button3->OnClick = [this](TComponent& sender) { Button3Click(sender); };
   ColorDialog = New<TColorDialog>(this, "ColorDialog");
@@ -187,13 +166,14 @@ void TOptionsForm::BuildColorPage() {
 }
 
 void TOptionsForm::BuildCommonPage() {
-  TabCommon = AddPage(this, OptionsPage, "TabCommon", rscommon);
-  AddLabel(this, TabCommon, "Label1", ResourceText(rsselectlanguage), {10, 16, 150, 20});
+  TabCommon = PutPage(this, OptionsPage, "TabCommon", ResourceText(rscommon));
+  PutCaptioned<TLabel>(this, TabCommon, "Label1", ResourceText(rsselectlanguage),
+                       {10, 16, 150, 20});
   ComboBoxLanguage = Put<TComboBox>(this, TabCommon, "ComboBoxLanguage", {170, 12, 200, 26});
   for (TResourceString item : {rsauto, rsenglishen, rsrussianru})
     ComboBoxLanguage->Items().Add(ResourceText(item));
   ComboBoxLanguage->ItemsChanged();
-  AddLabel(this, TabCommon, "Label2", ResourceText(rscpucount), {10, 52, 150, 20});
+  PutCaptioned<TLabel>(this, TabCommon, "Label2", ResourceText(rscpucount), {10, 52, 150, 20});
   SpinEditCPU = Put<TSpinEdit>(this, TabCommon, "SpinEditCPU", {170, 48, 100, 26});
   SpinEditCPU->SetRange(1, 100);
   SpinEditCPU->SetIncrement(1);
@@ -212,38 +192,40 @@ void TOptionsForm::BuildCommonPage() {
   };
   int top = 88;
   for (const TPathRow& r : rows) {
-    AddLabel(this, TabCommon, "Label" + std::string(r.Name).substr(4), ResourceText(r.Caption),
-             {10, top, 360, 20});
+    PutCaptioned<TLabel>(this, TabCommon, "Label" + std::string(r.Name).substr(4),
+                         ResourceText(r.Caption), {10, top, 360, 20});
     *r.Edit = Put<TEdit>(this, TabCommon, r.Name, {10, top + 22, r.Button ? 372 : 422, 24});
     if (r.Button) {
-      *r.Button = AddCaptioned<TButton>(this, r.ButtonName, rsopenfilebutton, TabCommon,
-                                        {392, top + 22, 40, 26});
+      *r.Button = PutCaptioned<TButton>(this, TabCommon, r.ButtonName,
+                                        ResourceText(rsopenfilebutton), {392, top + 22, 40, 26});
       TEdit* edit = *r.Edit;
       (*r.Button)->OnClick = [this, edit](TComponent&) { PickFolder(*edit); };
     }
     top += 56;
   }
-  GPUCheckBox = AddCaptioned<TCheckBox>(this, "GPUCheckBox", rsgpuacceleration, TabCommon,
-                                        {10, top, 420, 24});
+  GPUCheckBox = PutCaptioned<TCheckBox>(this, TabCommon, "GPUCheckBox",
+                                        ResourceText(rsgpuacceleration), {10, top, 420, 24});
   SelectDirectoryDialog = New<TSelectDirectoryDialog>(this, "SelectDirectoryDialog");
   SelectDirectoryDialog->SetTitle(ResourceText(rstitlefolderdialog));
 }
 
 void TOptionsForm::BuildLoadPage() {
-  LoadPage = AddPage(this, OptionsPage, "LoadPage", rsloadproperties);
-  CheckBoxLoadSentences = AddCaptioned<TCheckBox>(this, "CheckBoxLoadSentences", rsloadsentences,
-                                                  LoadPage, {10, 12, 420, 24});
-  CheckBoxLoadLinks =
-      AddCaptioned<TCheckBox>(this, "CheckBoxLoadLinks", rsloadlinks, LoadPage, {10, 44, 420, 24});
+  LoadPage = PutPage(this, OptionsPage, "LoadPage", ResourceText(rsloadproperties));
+  CheckBoxLoadSentences = PutCaptioned<TCheckBox>(this, LoadPage, "CheckBoxLoadSentences",
+                                                  ResourceText(rsloadsentences), {10, 12, 420, 24});
+  CheckBoxLoadLinks = PutCaptioned<TCheckBox>(this, LoadPage, "CheckBoxLoadLinks",
+                                              ResourceText(rsloadlinks), {10, 44, 420, 24});
   CheckBoxLoadLinks->SetChecked(true);
   CheckBoxLoadLinks->SetEnabled(false);
 }
 
 void TOptionsForm::BuildButtons() {
-  ButtonSave = AddCaptioned<TButton>(this, "ButtonSave", rssave, this, {142, 614, 88, 32});
+  ButtonSave =
+      PutCaptioned<TButton>(this, this, "ButtonSave", ResourceText(rssave), {142, 614, 88, 32});
   ButtonSave->SetModalResult(TModalResult::OK);
   ButtonSave->OnClick = [this](TComponent& sender) { ButtonSaveClick(sender); };
-  ButtonCancel = AddCaptioned<TButton>(this, "ButtonCancel", rscancel, this, {250, 614, 88, 32});
+  ButtonCancel =
+      PutCaptioned<TButton>(this, this, "ButtonCancel", ResourceText(rscancel), {250, 614, 88, 32});
   ButtonCancel->SetModalResult(TModalResult::Cancel);
 }
 
@@ -260,7 +242,6 @@ void TOptionsForm::ShowValues() {
   EditUsername->SetText(v.Db.Username);
   EditPassword->SetText(v.Db.Password);
   ComboBoxDB->SetText(v.Db.Database);
-  ComboBoxDB->SetTag(model_.ListMustReload() ? 1 : 0);
   CheckBoxUseWebservice->SetChecked(v.UseWebservice);
   EditWSAddress->SetText(v.WSAddress);
   EditWSUsername->SetText(v.WSUsername);
@@ -336,12 +317,11 @@ void TOptionsForm::LoginChanged() {
   db.Port = EditPort->Text();
   db.Username = EditUsername->Text();
   db.Password = EditPassword->Text();
-  ComboBoxDB->SetTag(model_.ListMustReload() ? 1 : 0);
 }
 
 void TOptionsForm::ComboBoxDBEnter(TComponent&) {
   LoginChanged();
-  if (ComboBoxDB->Tag() != 1) return;
+  if (!model_.ListMustReload()) return;
   const std::string typed = ComboBoxDB->Text();
   TabDBConnection->SetCursor(TCursor::HourGlass);
   const std::vector<std::string>& names = model_.DatabaseNames();
@@ -351,13 +331,12 @@ void TOptionsForm::ComboBoxDBEnter(TComponent&) {
   ComboBoxDB->ItemsChanged();
   ComboBoxDB->SetText(model_.ListError() ? ResourceText(rserrorcannotconnecttoserver) : typed);
   TabDBConnection->SetCursor(TCursor::Default);
-  ComboBoxDB->SetTag(0);
 }
 
 void TOptionsForm::EditPortExit(TComponent& sender) {
   auto& edit = static_cast<TEdit&>(sender);
   std::string text = edit.Text();
-  if (model_.CheckPort(text)) return;
+  if (model_.CheckPort(text, &edit == EditPort ? TPortEdit::Database : TPortEdit::Proxy)) return;
   edit.SetText(text);
   edit.SetSelStart(int(text.size()));
   if (&edit == EditPort) LoginChanged();

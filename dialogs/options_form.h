@@ -31,6 +31,7 @@ class TOptionsForm : public ui::TForm {
 
   /// Shows the dialog modally for the program in folder (ending with '/'); true when saved.
   bool Execute(const std::string& folder);
+  const TOptionsModel& Model() const { return model_; }
 
   ui::TPageControl* OptionsPage;
   ui::TTabSheet *TabDBConnection, *TabSheetColor, *TabCommon, *LoadPage;
@@ -39,8 +40,7 @@ class TOptionsForm : public ui::TForm {
   ui::TEdit *EditWSAddress, *EditWSUsername, *EditWSPassword;
   ui::TEdit *EditProxyHost, *EditProxyPort, *EditProxyUser, *EditProxyPassword;
   ui::TEdit *EditHost, *EditPort, *EditUsername, *EditPassword;
-  /// The database name; its Tag is 1 while its list must be read again.
-  ui::TComboBox* ComboBoxDB;
+  ui::TComboBox* ComboBoxDB;  ///< the database name
   /// Colour swatches, and the font sample on the background colour.
   ui::TLabel *EdgeSelectionColor, *SelectionColor, *BackgroundColor, *FontExample;
   ui::TButton *ButtonEdgeSelection, *ButtonSelection, *ButtonBackground, *ButtonFont, *Button3;

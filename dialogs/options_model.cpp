@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <chrono>
 #include <exception>
 
 #include "app/settings.h"
+#include "kb/port.h"
 #include "model/colors.h"
 
 namespace kavrino {
@@ -101,14 +101,6 @@ void StoreOptions(const TOptionsValues& v, const std::string& folder, TSettingsV
   db.Database = v.Db.Database;
 }
 
-bool IsValidPort(const std::string& text) {
-  if (text.empty()) return true;
-  unsigned port = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, port);
-  return ec == std::errc() && ptr == end && port <= 65535;
-}
-
 std::vector<std::string> ReadDatabaseNames(const TDbParams& params) {
   TDbParams login = params;
   login.Database = "information_schema";
@@ -128,9 +120,11 @@ void TOptionsModel::Load(TOptionsValues values) {
   lastValidPort_ = Values.Db.Port;
 }
 
-bool TOptionsModel::CheckPort(std::string& text) {
-  if (IsValidPort(text)) {
-    if (!text.empty()) lastValidPort_ = text;
+bool TOptionsModel::CheckPort(std::string& text, TPortEdit edit) {
+  if (text.empty()) return true;
+  const std::optional<unsigned> port = ParsePort(text);
+  if (port && (*port > 0 || edit == TPortEdit::Database)) {
+    lastValidPort_ = text;
     return true;
   }
   text = lastValidPort_;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "kb/mysql_api.h"
+#include "kb/port.h"
 #include "model/log.h"
 #include "model/string_list.h"
 
@@ -152,11 +153,8 @@ void TDbConnection::Connect(const TDbParams& params, std::chrono::seconds timeou
 void TDbConnection::OpenSession(const TDbParams& params, std::chrono::seconds timeout) {
   CloseSession();
   const TMySqlApi& api = Api();
-  unsigned port = 0;
-  const auto [end, ec] =
-      std::from_chars(params.Port.data(), params.Port.data() + params.Port.size(), port);
-  if (ec != std::errc() || end != params.Port.data() + params.Port.size() || port > 65535)
-    throw TDbError(0, "The port \"" + params.Port + "\" is not a port number");
+  const std::optional<unsigned> port = ParsePort(params.Port);
+  if (!port) throw TDbError(0, "The port \"" + params.Port + "\" is not a port number");
   mysql_ = api.init(nullptr);
   if (!mysql_) throw TDbError(0, "Out of memory for a MySQL connection");
   const unsigned seconds = unsigned(timeout.count());
@@ -172,7 +170,7 @@ void TDbConnection::OpenSession(const TDbParams& params, std::chrono::seconds ti
   // No CLIENT_MULTI_STATEMENTS: the server refuses a text with more than one statement.
   try {
     if (!api.real_connect(mysql_, text(params.Host), text(params.Username), params.Password.c_str(),
-                          text(params.Database), port, nullptr, 0)) {
+                          text(params.Database), *port, nullptr, 0)) {
       throw LastError();
     }
     {

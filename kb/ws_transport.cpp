@@ -2,11 +2,11 @@
 
 #include <curl/curl.h>
 
-#include <charconv>
 #include <exception>
 #include <memory>
 #include <mutex>
 
+#include "kb/port.h"
 #include "kb/ws_errors.h"
 
 namespace kavrino {
@@ -78,11 +78,9 @@ std::string CheckedShownAddress(const std::string& address) {
 
 long CheckedProxyPort(const std::string& text) {
   if (text.empty()) return 0;
-  long port = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
-  if (ec != std::errc() || end != text.data() + text.size() || port < 1 || port > 65535)
-    throw TWsError("The proxy port must be a number from 1 to 65535");
-  return port;
+  const std::optional<unsigned> port = ParsePort(text);
+  if (!port || *port == 0) throw TWsError("The proxy port must be a number from 1 to 65535");
+  return long(*port);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/files/files_test_support.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
+#include "ui/headless_backend.h"
 
 namespace kavrino {
 
@@ -39,6 +40,10 @@ class MainWindowGuiFixture : public ::testing::Test {
     ui::Application().SetMainForm(form);
     ui::testing::User().Show(*form);
     return *form;
+  }
+  /// The backend without a display; null on a widget set.
+  static ui::THeadlessBackend* HeadlessBackend() {
+    return dynamic_cast<ui::THeadlessBackend*>(&ui::Application().Backend());
   }
   /// Where a vertex's centre is drawn in the view.
   ui::TPoint WindowPoint(TVertex v) const {

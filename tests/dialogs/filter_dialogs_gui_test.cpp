@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/translation.h"
 #include "dialogs/filter_form.h"
 #include "dialogs/intelligent_filter_form.h"
 #include "model/common_variables.h"
@@ -245,7 +247,12 @@ TEST_F(FilterDialogsGuiTest, IntelligentFilterCouplesItsControlsAndFiltersWithTh
 }
 
 TEST_F(FilterDialogsGuiTest, TheOperatorStaysChosenWhenItsWordsAreTranslated) {
+  // Owned by the application, as at start-up, so that the window texts reach it.
+  const std::unique_ptr<TFormIntelligentFilter> owned(
+      FormIntelligentFilter = new TFormIntelligentFilter(&Application()));
   TFormIntelligentFilter& dialog = *FormIntelligentFilter;
+  EXPECT_EQ(Lines(dialog.ComboBoxOperator->Items()),
+            (std::vector<std::string>{ResourceText(rsand), ResourceText(rsor_big)}));
   struct Case {
     int Chosen;
     std::string Shown;
@@ -260,12 +267,12 @@ TEST_F(FilterDialogsGuiTest, TheOperatorStaysChosenWhenItsWordsAreTranslated) {
     ASSERT_TRUE(WaitUntil([&] { return !dialog.Visible(); }));
     SetResourceText(rsand, "И");
     SetResourceText(rsor_big, "ИЛИ");
-    dialog.RefillOperators();
+    ApplyWindowTexts();
     EXPECT_EQ(dialog.ComboBoxOperator->Items().Strings(1), "ИЛИ");
     EXPECT_EQ(dialog.ComboBoxOperator->Text(), c.Shown);
     EXPECT_EQ(dialog.Choices().AndMode, c.Chosen == 0);
     ResetResourceTexts();
-    dialog.RefillOperators();
+    ApplyWindowTexts();
   }
 }
 

@@ -8,7 +8,6 @@
 #include "dialogs/filter_model.h"
 #include "dialogs/intelligent_filter_model.h"
 #include "model/property_records.h"
-#include "model/resource_strings.h"
 #include "tests/dialogs/wizard_dictionary.h"
 #include "tests/model/network_builder.h"
 
@@ -188,8 +187,6 @@ TEST(IntelligentFilterModel, StartsAtATenthWithAndAndKeepsAChosenOperator) {
   m.SetOperator(2);
   m.Specificity.SetValue(0.5);
   EXPECT_EQ(m.Choices(), (TIntelligentFilterChoices{0.1, 0.5, false}));
-  EXPECT_EQ(TIntelligentFilterModel::OperatorItems(),
-            (std::vector<std::string>{ResourceText(rsand), ResourceText(rsor_big)}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "dialogs/options_form.h"
 #include "tests/app/app_test_support.h"
+#include "tests/dialogs/options_test_support.h"
 #include "tests/dialogs/query_commands_fixture.h"
 #include "tests/files/files_test_support.h"
 #include "ui/headless_backend.h"
@@ -19,27 +20,15 @@ namespace {
 using namespace ui;
 using ui::testing::User;
 
-THeadlessBackend& Headless() {
-  return dynamic_cast<THeadlessBackend&>(Application().Backend());
-}
-
 class OptionsDbTest : public QueryCommandsFixture {
  protected:
   void SetUp() override {
     QueryCommandsFixture::SetUp();
     OptionsForm = new TOptionsForm(form);
-    Headless().Messages.clear();
+    HeadlessBackend()->Messages.clear();
   }
-  void TearDown() override { Headless().Messages.clear(); }
+  void TearDown() override { HeadlessBackend()->Messages.clear(); }
 
-  /// Opens Settings, runs act on the dialog and leaves it with Save or Cancel.
-  void OpenSettings(std::function<void(TOptionsForm&)> act, bool save) {
-    User().AnswerModal("Options", [act, save](TForm&) {
-      act(*OptionsForm);
-      User().ClickButton(save ? *OptionsForm->ButtonSave : *OptionsForm->ButtonCancel);
-    });
-    form->MenuSettings->Click();
-  }
   /// The server's databases as a client of its own sees them, without information_schema.
   static std::vector<std::string> ServerDatabases() {
     TDbConnection c;
@@ -69,11 +58,12 @@ TEST_F(OptionsDbTest, TheListComesOverItsOwnConnectionAndTheLiveOneStaysAsItWas)
   const std::vector<std::string> expected = ServerDatabases();
   ASSERT_NE(std::find(expected.begin(), expected.end(), "kb"), expected.end());
   OpenSettings(
+      *form,
       [&](TOptionsForm& d) {
         User().ShowItems(*d.ComboBoxDB);
         EXPECT_EQ(Items(*d.ComboBoxDB), expected);
         EXPECT_EQ(d.ComboBoxDB->Text(), "kb");
-        EXPECT_EQ(d.ComboBoxDB->Tag(), 0);
+        EXPECT_FALSE(d.Model().ListMustReload());
         // Chosen from the list, but not saved.
         const auto other = std::find_if(expected.begin(), expected.end(),
                                         [](const std::string& n) { return n != "kb"; });
@@ -87,7 +77,7 @@ TEST_F(OptionsDbTest, TheListComesOverItsOwnConnectionAndTheLiveOneStaysAsItWas)
         EXPECT_EQ(d.ComboBoxDB->Items().Count(), 0);
       },
       false);
-  EXPECT_TRUE(Headless().Messages.empty());
+  EXPECT_TRUE(HeadlessBackend()->Messages.empty());
   EXPECT_EQ(MySQL().Connection().SessionId(), session);
   EXPECT_EQ(LiveDatabase(), "kb");
   EXPECT_EQ(MySQL().Params.Database, "kb");
@@ -96,23 +86,25 @@ TEST_F(OptionsDbTest, TheListComesOverItsOwnConnectionAndTheLiveOneStaysAsItWas)
 
 TEST_F(OptionsDbTest, SavingReconnectsOrWarnsAndWritesTheFileEitherWay) {
   const std::string file = SettingsFileName(folder.Path().string() + "/");
-  OpenSettings([&](TOptionsForm& d) { User().StepSpinEdit(*d.SpinEditCPU, 1); }, true);
-  EXPECT_TRUE(Headless().Messages.empty());
+  OpenSettings(
+      *form, [&](TOptionsForm& d) { User().StepSpinEdit(*d.SpinEditCPU, 1); }, true);
+  EXPECT_TRUE(HeadlessBackend()->Messages.empty());
   EXPECT_EQ(StatusText(0), "Conected");
   EXPECT_EQ(LiveDatabase(), "kb");
   EXPECT_EQ(Dictionaries().EntityNames.Count(), 4);
   EXPECT_NE(ReadFileBytes(file).find("CPU count=2\n"), std::string::npos);
 
   OpenSettings(
+      *form,
       [&](TOptionsForm& d) {
         User().Type(*d.EditPassword, "wrong");
         User().StepSpinEdit(*d.SpinEditCPU, 1);
       },
       true);
   EXPECT_EQ(StatusText(0), "Disconnected");
-  ASSERT_EQ(Headless().Messages.size(), 1u);
-  EXPECT_EQ(Headless().Messages[0].Text, "Can not connect to database");
-  EXPECT_EQ(Headless().Messages[0].Type, TMsgDlgType::Warning);
+  ASSERT_EQ(HeadlessBackend()->Messages.size(), 1u);
+  EXPECT_EQ(HeadlessBackend()->Messages[0].Text, "Can not connect to database");
+  EXPECT_EQ(HeadlessBackend()->Messages[0].Type, TMsgDlgType::Warning);
   EXPECT_NE(ReadFileBytes(file).find("CPU count=3\n"), std::string::npos);
   // The password reaches the file, never the log.
   for (const std::string& line : ReadLines(folder.File("Kavrino.log")))

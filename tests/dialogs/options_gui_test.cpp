@@ -12,6 +12,7 @@
 #include "model/colors.h"
 #include "model/common_variables.h"
 #include "tests/app/main_window_gui_fixture.h"
+#include "tests/dialogs/options_test_support.h"
 #include "tests/files/files_test_support.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
@@ -28,10 +29,6 @@ using ui::testing::WaitUntil;
 constexpr TColor kChosen = 0x996633;
 constexpr const char* kBox = "Kavrino box";
 
-THeadlessBackend* Headless() {
-  return dynamic_cast<THeadlessBackend*>(&Application().Backend());
-}
-
 class OptionsGuiTest : public MainWindowGuiFixture {
  protected:
   OptionsGuiTest() {
@@ -39,10 +36,11 @@ class OptionsGuiTest : public MainWindowGuiFixture {
     OptionsForm = new TOptionsForm(form);
     // Boxes take the application's title; the main window's is another.
     Application().SetTitle(kBox);
-    if (Headless()) Headless()->OnDialog = [this](TCommonDialog& d) { return Answer(d); };
+    if (HeadlessBackend())
+      HeadlessBackend()->OnDialog = [this](TCommonDialog& d) { return Answer(d); };
   }
   ~OptionsGuiTest() override {
-    if (THeadlessBackend* headless = Headless()) headless->OnDialog = nullptr;
+    if (THeadlessBackend* headless = HeadlessBackend()) headless->OnDialog = nullptr;
   }
   std::string Folder() const { return folder.Path().string() + "/"; }
   std::string SettingsText() const { return ReadFileBytes(folder.File("Kavrino.cfg")); }
@@ -81,20 +79,12 @@ class OptionsGuiTest : public MainWindowGuiFixture {
     button.OnClick = click;
     Settle();
   }
-  /// Opens Settings, runs act on the dialog and leaves it with the button.
-  void OpenSettings(std::function<void(TOptionsForm&)> act, bool save) {
-    User().AnswerModal("Options", [this, act, save](TForm&) {
-      act(*OptionsForm);
-      User().ClickButton(save ? *OptionsForm->ButtonSave : *OptionsForm->ButtonCancel);
-    });
-    form->MenuSettings->Click();
-    EXPECT_TRUE(WaitUntil([&] { return !OptionsForm->Visible(); }));
-  }
 };
 
 TEST_F(OptionsGuiTest, WhatTheUserChangesIsSavedAndReadBackAfterARestart) {
   ASSERT_TRUE(form->MenuSettings->IsEnabled());
   OpenSettings(
+      *form,
       [&](TOptionsForm& d) {
         EXPECT_EQ(d.OptionsPage->ActivePageIndex(), 0);
         EXPECT_EQ(d.EditPort->Text(), "3306");
@@ -217,8 +207,9 @@ TEST_F(OptionsGuiTest, WhatTheUserChangesIsSavedAndReadBackAfterARestart) {
 TEST_F(OptionsGuiTest, ABadPortIsRefusedAndCancelKeepsEverything) {
   const std::string saved = SettingsText();
   const TDbParams before = MySQL().Params;
-  if (Headless()) Headless()->Messages.clear();
+  if (HeadlessBackend()) HeadlessBackend()->Messages.clear();
   OpenSettings(
+      *form,
       [&](TOptionsForm& d) {
         d.EditPort->SetText("");
         ConfirmNext(kBox);
@@ -226,12 +217,13 @@ TEST_F(OptionsGuiTest, ABadPortIsRefusedAndCancelKeepsEverything) {
         User().Type(*d.EditUsername, "u");  // leaves the port
         EXPECT_TRUE(WaitUntil([&] { return d.EditPort->Text() == "3306"; })) << d.EditPort->Text();
         Settle();
-        // The proxy port shares the last valid port.
+        // The proxy port shares the last valid port and, unlike the database's, refuses 0.
         User().ClickCheckBox(*d.CheckBoxUseWebservice);
         User().ClickCheckBox(*d.CheckBoxProxy);
         EXPECT_TRUE(WaitUntil([&] { return d.GroupBoxProxy->IsEnabled(); }));
         ConfirmNext(kBox);
-        User().Type(*d.EditProxyPort, "abc");
+        d.EditProxyPort->SetText("");
+        User().Type(*d.EditProxyPort, "0");
         User().Type(*d.EditProxyHost, "p");
         EXPECT_TRUE(WaitUntil([&] { return d.EditProxyPort->Text() == "3306"; }))
             << d.EditProxyPort->Text();
@@ -250,9 +242,9 @@ TEST_F(OptionsGuiTest, ABadPortIsRefusedAndCancelKeepsEverything) {
         }
       },
       false);
-  if (Headless()) {
-    ASSERT_EQ(Headless()->Messages.size(), 2u);
-    for (const auto& m : Headless()->Messages) {
+  if (HeadlessBackend()) {
+    ASSERT_EQ(HeadlessBackend()->Messages.size(), 2u);
+    for (const auto& m : HeadlessBackend()->Messages) {
       EXPECT_EQ(m.Text, "Enter correct port (0 - 65535)");
       EXPECT_EQ(m.Type, TMsgDlgType::Error);
     }
@@ -266,6 +258,7 @@ TEST_F(OptionsGuiTest, ABadPortIsRefusedAndCancelKeepsEverything) {
 
   // The next opening shows the values in force again.
   OpenSettings(
+      *form,
       [&](TOptionsForm& d) {
         EXPECT_FALSE(d.CheckBoxUseWebservice->Checked());
         EXPECT_EQ(d.EditUsername->Text(), before.Username);
@@ -321,6 +314,7 @@ TEST_F(OptionsGuiTest, LabelsAndPagesHaveTheirNamesAndTexts) {
 TEST_F(OptionsGuiTest, AnUnreachableServerShowsTheErrorInTheDatabaseBoxWhichSaveDoesNotStore) {
   MySQL().Params.Database = "kb";
   OpenSettings(
+      *form,
       [&](TOptionsForm& d) {
         d.EditHost->SetText("");
         User().Type(*d.EditHost, "127.0.0.1");
@@ -331,7 +325,7 @@ TEST_F(OptionsGuiTest, AnUnreachableServerShowsTheErrorInTheDatabaseBoxWhichSave
           return d.ComboBoxDB->Text() == "ERROR: Can not connect to server";
         })) << d.ComboBoxDB->Text();
         EXPECT_EQ(d.ComboBoxDB->Items().Count(), 0);
-        EXPECT_EQ(d.ComboBoxDB->Tag(), 0);
+        EXPECT_FALSE(d.Model().ListMustReload());
       },
       true);
   EXPECT_EQ(MySQL().Params.Host, "127.0.0.1");
@@ -340,8 +334,9 @@ TEST_F(OptionsGuiTest, AnUnreachableServerShowsTheErrorInTheDatabaseBoxWhichSave
 }
 
 TEST_F(OptionsGuiTest, SavingWithAnUnreachableWebServiceWarnsAndStillWritesTheFile) {
-  if (Headless()) Headless()->Messages.clear();
+  if (HeadlessBackend()) HeadlessBackend()->Messages.clear();
   OpenSettings(
+      *form,
       [&](TOptionsForm& d) {
         User().ClickCheckBox(*d.CheckBoxStandAlong);
         User().ClickCheckBox(*d.CheckBoxUseWebservice);
@@ -354,10 +349,10 @@ TEST_F(OptionsGuiTest, SavingWithAnUnreachableWebServiceWarnsAndStillWritesTheFi
   EXPECT_TRUE(Settings.UseWebservice);
   EXPECT_FALSE(Settings.StandAlong);
   EXPECT_EQ(form->StatusBar->PanelText(0), "Disconnected");
-  if (Headless()) {
-    ASSERT_EQ(Headless()->Messages.size(), 1u);
-    EXPECT_EQ(Headless()->Messages[0].Text, "Cannot unable to connect to webservice");
-    EXPECT_EQ(Headless()->Messages[0].Type, TMsgDlgType::Warning);
+  if (HeadlessBackend()) {
+    ASSERT_EQ(HeadlessBackend()->Messages.size(), 1u);
+    EXPECT_EQ(HeadlessBackend()->Messages[0].Text, "Cannot unable to connect to webservice");
+    EXPECT_EQ(HeadlessBackend()->Messages[0].Type, TMsgDlgType::Warning);
   }
   EXPECT_NE(SettingsText().find("UseWebservice=1\n"), std::string::npos);
   EXPECT_NE(SettingsText().find("Address=http://127.0.0.1:1/services/ZELService\n"),
@@ -367,8 +362,9 @@ TEST_F(OptionsGuiTest, SavingWithAnUnreachableWebServiceWarnsAndStillWritesTheFi
 TEST_F(OptionsGuiTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   std::filesystem::remove(folder.File("Kavrino.cfg"));
   std::filesystem::create_directory(folder.File("Kavrino.cfg"));
-  if (Headless()) Headless()->Messages.clear();
+  if (HeadlessBackend()) HeadlessBackend()->Messages.clear();
   OpenSettings(
+      *form,
       [&](TOptionsForm& d) {
         ShowPage(d, 2);
         User().StepSpinEdit(*d.SpinEditCPU, 1);
@@ -376,10 +372,10 @@ TEST_F(OptionsGuiTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
         ConfirmNext(kBox);
       },
       true);
-  if (Headless()) {
-    ASSERT_EQ(Headless()->Messages.size(), 1u);
-    EXPECT_TRUE(Headless()->Messages[0].Text.starts_with("Can not save configuration\n"))
-        << Headless()->Messages[0].Text;
+  if (HeadlessBackend()) {
+    ASSERT_EQ(HeadlessBackend()->Messages.size(), 1u);
+    EXPECT_TRUE(HeadlessBackend()->Messages[0].Text.starts_with("Can not save configuration\n"))
+        << HeadlessBackend()->Messages[0].Text;
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("Kavrino.cfg")));
   // The values stay in force for this run.

@@ -33,15 +33,11 @@ using ui::testing::WaitUntil;
 
 const std::string kExample = KAVRINO_EXAMPLES_DIR "/p53-pathway.zel";
 
-THeadlessBackend* Headless() {
-  return dynamic_cast<THeadlessBackend*>(&Application().Backend());
-}
-
 class SmallDialogsGuiTest : public MainWindowGuiFixture {
  protected:
   ~SmallDialogsGuiTest() override {
     ForceParams = {};
-    if (THeadlessBackend* headless = Headless()) headless->OnDialog = nullptr;
+    if (THeadlessBackend* headless = HeadlessBackend()) headless->OnDialog = nullptr;
   }
   /// The main window with the three dialogs, which it owns.
   TMainForm& StartWithDialogs(std::vector<std::string> params = {}) {
@@ -108,7 +104,7 @@ TEST_F(SmallDialogsGuiTest, HighlightStylesTheFoundPathsEdgesAsChosenInTheDialog
     colourChosen = true;
   };
   if (!real)
-    Headless()->OnDialog = [](TCommonDialog& d) {
+    HeadlessBackend()->OnDialog = [](TCommonDialog& d) {
       static_cast<TColorDialog&>(d).SetColor(0x00FF00);
       return true;
     };
@@ -238,13 +234,13 @@ TEST_F(SmallDialogsGuiTest, AFailedSaveOfTheLayoutParametersSaysSo) {
   // A folder where the file should be: the new file cannot take its place.
   std::filesystem::remove(folder.File("Kavrino.cfg"));
   std::filesystem::create_directory(folder.File("Kavrino.cfg"));
-  Headless()->Messages.clear();
+  HeadlessBackend()->Messages.clear();
   User().AnswerModal("Layout properties",
                      [&](TForm&) { User().ClickButton(*LayoutOptionsForm->Button1); });
   form->MenuLayoutProperties->Click();
-  ASSERT_EQ(Headless()->Messages.size(), 1u);
-  EXPECT_TRUE(Headless()->Messages[0].Text.starts_with("Can not save configuration\n"))
-      << Headless()->Messages[0].Text;
+  ASSERT_EQ(HeadlessBackend()->Messages.size(), 1u);
+  EXPECT_TRUE(HeadlessBackend()->Messages[0].Text.starts_with("Can not save configuration\n"))
+      << HeadlessBackend()->Messages[0].Text;
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("Kavrino.cfg")));
 }
 
@@ -290,7 +286,7 @@ TEST_F(SmallDialogsGuiTest, AboutOpensClosesAndItsLinkStartsTheMailProgram) {
   }));
 
   Settings.MailCommand = "";
-  if (!User().Real()) Headless()->Messages.clear();
+  if (!User().Real()) HeadlessBackend()->Messages.clear();
   User().AnswerMessageBox("Kavrino box", vk::Return);
   about.BringToFront();
   User().Show(about);
@@ -300,8 +296,8 @@ TEST_F(SmallDialogsGuiTest, AboutOpensClosesAndItsLinkStartsTheMailProgram) {
     return std::find(lines.begin(), lines.end(), "ERROR: No mail program set") != lines.end();
   }));
   if (!User().Real()) {
-    ASSERT_EQ(Headless()->Messages.size(), 1u);
-    EXPECT_EQ(Headless()->Messages[0].Type, TMsgDlgType::Warning);
+    ASSERT_EQ(HeadlessBackend()->Messages.size(), 1u);
+    EXPECT_EQ(HeadlessBackend()->Messages[0].Type, TMsgDlgType::Warning);
   }
   Settle();
 }

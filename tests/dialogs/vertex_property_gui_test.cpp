@@ -32,14 +32,10 @@ const std::string kExample = KAVRINO_EXAMPLES_DIR "/p53-pathway.zel";
 const std::string kSentence = "The TP53 gene encodes Cellular tumor antigen p53.";
 const std::string kPubMedAddress = "https://pubmed.ncbi.nlm.nih.gov/37138125/";
 
-THeadlessBackend* Headless() {
-  return dynamic_cast<THeadlessBackend*>(&Application().Backend());
-}
-
 class VertexPropertyGuiTest : public MainWindowGuiFixture {
  protected:
   ~VertexPropertyGuiTest() override {
-    if (THeadlessBackend* headless = Headless()) headless->Messages.clear();
+    if (THeadlessBackend* headless = HeadlessBackend()) headless->Messages.clear();
   }
   void StartOnExample() {
     Start({kExample});
@@ -282,8 +278,8 @@ TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensTh
   };
   ASSERT_TRUE(WaitUntil(warned));
   if (!User().Real()) {
-    ASSERT_EQ(Headless()->Messages.size(), 1u);
-    EXPECT_EQ(Headless()->Messages[0].Type, TMsgDlgType::Warning);
+    ASSERT_EQ(HeadlessBackend()->Messages.size(), 1u);
+    EXPECT_EQ(HeadlessBackend()->Messages[0].Type, TMsgDlgType::Warning);
   }
   Settle();
 
