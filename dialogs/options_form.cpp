@@ -336,7 +336,7 @@ void TOptionsForm::ComboBoxDBEnter(TComponent&) {
 void TOptionsForm::EditPortExit(TComponent& sender) {
   auto& edit = static_cast<TEdit&>(sender);
   std::string text = edit.Text();
-  if (model_.CheckPort(text, &edit == EditPort ? TPortEdit::Database : TPortEdit::Proxy)) return;
+  if (model_.CheckPort(text)) return;
   edit.SetText(text);
   edit.SetSelStart(int(text.size()));
   if (&edit == EditPort) LoginChanged();

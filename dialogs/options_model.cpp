@@ -120,10 +120,9 @@ void TOptionsModel::Load(TOptionsValues values) {
   lastValidPort_ = Values.Db.Port;
 }
 
-bool TOptionsModel::CheckPort(std::string& text, TPortEdit edit) {
+bool TOptionsModel::CheckPort(std::string& text) {
   if (text.empty()) return true;
-  const std::optional<unsigned> port = ParsePort(text);
-  if (port && (*port > 0 || edit == TPortEdit::Database)) {
+  if (ParsePort(text)) {
     lastValidPort_ = text;
     return true;
   }

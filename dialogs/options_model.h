@@ -49,10 +49,6 @@ void StoreOptions(const TOptionsValues& values, const std::string& folder,
 /// The language entry shown for a language code: 0 for empty or unknown codes.
 int LanguageIndexOf(const std::string& lang);
 
-/// The two port edits: the database's, where port 0 is the client library's default, and the
-/// proxy's, which needs a real port.
-enum class TPortEdit { Database, Proxy };
-
 /// Reads the names of the databases of the server params name, in the server's order,
 /// without "information_schema", over a connection of its own that is closed before it
 /// returns. Throws TDbError when the server cannot be reached or refuses the login.
@@ -69,10 +65,10 @@ class TOptionsModel {
 
   /// Takes the values to show; the database port becomes the last valid port.
   void Load(TOptionsValues values);
-  /// Checks a port text that the user leaves: empty, or a port (from 1 for the proxy), is
-  /// accepted and true returned (a port becomes the last valid port); otherwise text is
-  /// replaced by the last valid port and false returned.
-  bool CheckPort(std::string& text, TPortEdit edit);
+  /// Checks a port text that the user leaves, in either port edit: empty or a port (0 to
+  /// 65535) is accepted and true returned (a port becomes the last valid port); otherwise
+  /// text is replaced by the last valid port and false returned.
+  bool CheckPort(std::string& text);
   const std::string& LastValidPort() const { return lastValidPort_; }
 
   /// Whether the list must be read before it is shown: never read yet, or the host, port,

@@ -217,13 +217,12 @@ TEST_F(OptionsGuiTest, ABadPortIsRefusedAndCancelKeepsEverything) {
         User().Type(*d.EditUsername, "u");  // leaves the port
         EXPECT_TRUE(WaitUntil([&] { return d.EditPort->Text() == "3306"; })) << d.EditPort->Text();
         Settle();
-        // The proxy port shares the last valid port and, unlike the database's, refuses 0.
+        // The proxy port shares the last valid port.
         User().ClickCheckBox(*d.CheckBoxUseWebservice);
         User().ClickCheckBox(*d.CheckBoxProxy);
         EXPECT_TRUE(WaitUntil([&] { return d.GroupBoxProxy->IsEnabled(); }));
         ConfirmNext(kBox);
-        d.EditProxyPort->SetText("");
-        User().Type(*d.EditProxyPort, "0");
+        User().Type(*d.EditProxyPort, "abc");
         User().Type(*d.EditProxyHost, "p");
         EXPECT_TRUE(WaitUntil([&] { return d.EditProxyPort->Text() == "3306"; }))
             << d.EditProxyPort->Text();

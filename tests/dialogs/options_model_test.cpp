@@ -138,29 +138,26 @@ TEST_F(OptionsModelTest, LanguageEntriesAndCodes) {
   EXPECT_EQ(OptionsFromSettings(Settings, GLFont, db, Folder()).LanguageIndex, 0);
 }
 
-TEST(OptionsPortTest, BothPortEditsShareTheLastValidPortAndOnlyTheProxyRefusesZero) {
+TEST(OptionsPortTest, BothPortEditsShareTheLastValidPort) {
   TOptionsModel model([](const TDbParams&) { return std::vector<std::string>{}; });
   TOptionsValues v;
   v.Db.Port = "3306";
   model.Load(v);
-  constexpr TPortEdit db = TPortEdit::Database, proxy = TPortEdit::Proxy;
   struct Case {
-    TPortEdit Edit;
     const char* Typed;
     bool Accepted;
     const char* After;
     const char* LastValid;
   };
   const Case cases[] = {
-      {db, "70000", false, "3306", "3306"},  {db, "65535", true, "65535", "65535"},
-      {proxy, "", true, "", "65535"},        {proxy, "-1", false, "65535", "65535"},
-      {db, "abc", false, "65535", "65535"},  {proxy, "0", false, "65535", "65535"},
-      {proxy, "8080", true, "8080", "8080"}, {db, "0", true, "0", "0"},
-      {proxy, "12ab", false, "0", "0"},      {db, "99999999999999999999", false, "0", "0"},
+      {"70000", false, "3306", "3306"}, {"65535", true, "65535", "65535"},
+      {"", true, "", "65535"},          {"-1", false, "65535", "65535"},
+      {"abc", false, "65535", "65535"}, {"0", true, "0", "0"},
+      {"12ab", false, "0", "0"},        {"99999999999999999999", false, "0", "0"},
   };
   for (const Case& c : cases) {
     std::string text = c.Typed;
-    EXPECT_EQ(model.CheckPort(text, c.Edit), c.Accepted) << c.Typed;
+    EXPECT_EQ(model.CheckPort(text), c.Accepted) << c.Typed;
     EXPECT_EQ(text, c.After) << c.Typed;
     EXPECT_EQ(model.LastValidPort(), c.LastValid) << c.Typed;
   }
