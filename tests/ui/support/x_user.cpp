@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/ui/support/menu_path.h"
 #include "ui/application.h"
 
 namespace kavrino::ui::testing {
@@ -147,6 +148,13 @@ std::string AtNode(TTreeView& tree, TTreeNode& node) {
   return At(tree, {r.Left + std::min(r.Width / 2, 20), r.Top + r.Height / 2});
 }
 
+// A move onto the middle of a menu item that is on screen.
+std::string OnMenuItem(const TMenuItem& item, int dx = 0) {
+  TRect r = item.ScreenRect();
+  if (r.Width == 0) throw std::runtime_error("menu item \"" + item.Caption() + "\" not on screen");
+  return MoveToScreen({r.Left + r.Width / 2 + dx, r.Top + r.Height / 2});
+}
+
 class XUser : public TUser {
  public:
   bool Real() const override { return true; }
@@ -185,6 +193,39 @@ class XUser : public TUser {
     for (int i = 0; i <= index; ++i)
       keys += " Down";
     Xdotool("key --delay 40" + keys + " Return");
+  }
+
+  void ChooseMainMenuItem(TForm& form, TMenuItem& item) override {
+    std::vector<TMenuItem*> path = MenuPath(form, item);
+    if (path.empty()) return;
+    // The title opens its menu on a click, a sub-menu while the pointer rests on its item.
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+      const TMenuItem& next = *path[i + 1];
+      if (i == 0) {
+        Xdotool(OnMenuItem(*path[i]) + " click 1");
+      } else {
+        // A menu ignores the first motion after the pointer entered it.
+        Xdotool(OnMenuItem(*path[i], -4));
+        Settle();
+        Xdotool(OnMenuItem(*path[i]));
+      }
+      if (!WaitUntil([&] { return next.ScreenRect().Width > 0; })) {
+        ADD_FAILURE() << "the menu of \"" << path[i]->Caption() << "\" did not open";
+        Xdotool("key Escape Escape Escape");
+        return;
+      }
+      Settle();
+    }
+    // A menu that has just opened takes no release as a choice; a long press on a title
+    // without a menu is one.
+    Xdotool(OnMenuItem(item) + " sleep 0.2 mousedown 1 sleep 0.6 mouseup 1");
+    // The chosen item's menu closes before its OnClick runs; a title stays.
+    auto closed = [&] { return !InMainMenu(form, &item) || item.ScreenRect().Width == 0; };
+    if (path.size() > 1 && !WaitUntil(closed)) {
+      ADD_FAILURE() << "the menu stayed open after a click on \"" << item.Caption() << "\"";
+      Xdotool("key Escape Escape Escape");
+    }
+    Settle();
   }
 
   void PressKey(TForm&, TKey key, TShiftState shift) override {
