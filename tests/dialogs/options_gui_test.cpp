@@ -87,7 +87,7 @@ class OptionsGuiTest : public MainWindowGuiFixture {
       act(*OptionsForm);
       User().ClickButton(save ? *OptionsForm->ButtonSave : *OptionsForm->ButtonCancel);
     });
-    form->MenuSettings->Click();
+    User().ChooseMainMenuItem(*form, *form->MenuSettings);
     EXPECT_TRUE(WaitUntil([&] { return !OptionsForm->Visible(); }));
   }
 };

@@ -42,6 +42,8 @@ class MainMenuTest : public UiTest {
 };
 
 TEST_F(MainMenuTest, ItemsOfTheSecondMenuOfASubMenuAndATitleAreChosen) {
+  // A title renamed on screen, as a change of language does, still opens its menu.
+  Item("View").SetCaption("Show");
   for (const char* name : {"Zoom", "Circle", "About"}) {
     clicked.clear();
     user().ChooseMainMenuItem(*form, Item(name));

@@ -92,6 +92,13 @@ class MenuItemPeer : public TPeer, public TMenuItemPeer {
         Attach();
         break;
       case TChange::Text:
+        // A new caption keeps the widget: a rebuilt title would no longer open its menu.
+        if (bool(GTK_IS_SEPARATOR_MENU_ITEM(widget_)) == item_.IsSeparator()) {
+          if (!item_.IsSeparator())
+            gtk_menu_item_set_label(GTK_MENU_ITEM(widget_), item_.Caption().c_str());
+          break;
+        }
+        [[fallthrough]];
       case TChange::Style:
         Drop();
         Build();

@@ -198,18 +198,15 @@ class XUser : public TUser {
   void ChooseMainMenuItem(TForm& form, TMenuItem& item) override {
     std::vector<TMenuItem*> path = MenuPath(form, item);
     if (path.empty()) return;
-    // The title opens its menu on a click, a sub-menu while the pointer rests on its item.
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
       const TMenuItem& next = *path[i + 1];
-      if (i == 0) {
-        Xdotool(OnMenuItem(*path[i]) + " click 1");
-      } else {
-        // A menu ignores the first motion after the pointer entered it.
-        Xdotool(OnMenuItem(*path[i], -4));
-        Settle();
-        Xdotool(OnMenuItem(*path[i]));
+      // The first click on a window's menu bar is at times lost (GTK 2); a user tries again.
+      bool open = false;
+      for (int attempt = 0; attempt < 2 && !open; ++attempt) {
+        OpenMenuOf(*path[i], i == 0);
+        open = WaitUntil([&] { return next.ScreenRect().Width > 0; });
       }
-      if (!WaitUntil([&] { return next.ScreenRect().Width > 0; })) {
+      if (!open) {
         ADD_FAILURE() << "the menu of \"" << path[i]->Caption() << "\" did not open";
         Xdotool("key Escape Escape Escape");
         return;
@@ -226,6 +223,18 @@ class XUser : public TUser {
       Xdotool("key Escape Escape Escape");
     }
     Settle();
+  }
+
+  // A click on a title, or a rest on an item of an open menu.
+  static void OpenMenuOf(const TMenuItem& item, bool title) {
+    if (title) {
+      Xdotool(OnMenuItem(item) + " click 1");
+      return;
+    }
+    // A menu ignores the first motion after the pointer entered it.
+    Xdotool(OnMenuItem(item, -4));
+    Settle();
+    Xdotool(OnMenuItem(item));
   }
 
   void PressKey(TForm&, TKey key, TShiftState shift) override {
