@@ -102,6 +102,11 @@ TMenu* TMenuItem::Menu() const {
   return i->menu_;
 }
 
+TRect TMenuItem::ScreenRect() const {
+  if (auto* peer = dynamic_cast<const TMenuItemPeer*>(peer_.get())) return peer->ScreenRect();
+  return {};
+}
+
 void TMenuItem::Click() {
   if (!IsEnabled()) return;
   if (autoCheck_) SetChecked(radioItem_ ? true : !checked_);

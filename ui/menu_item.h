@@ -13,6 +13,13 @@ namespace kavrino::ui {
 
 class TMenu;
 
+/// The peer of a menu item also knows where the item is shown.
+class TMenuItemPeer {
+ public:
+  virtual ~TMenuItemPeer() = default;
+  virtual TRect ScreenRect() const = 0;
+};
+
 /// An entry of a menu, possibly with a sub-menu of its own. Check items show Checked; radio
 /// items of one parent and GroupIndex are exclusive: checking one unchecks the others, from
 /// code as well as by a click. With AutoCheck a click toggles a check item and checks a
@@ -63,6 +70,9 @@ class TMenuItem : public TComponent {
   TNotifyEvent OnClick;
 
   TPeer* Peer() const { return peer_.get(); }
+  /// Where the item is on screen, as a title on the menu bar or an entry of an open menu;
+  /// empty while it is not shown, and without a native side.
+  TRect ScreenRect() const;
 
  private:
   friend class TMenu;

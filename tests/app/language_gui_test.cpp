@@ -106,7 +106,7 @@ TEST_F(LanguageGuiTest, EnglishChosenInTheOptionsComesBackAtOnce) {
     ASSERT_TRUE(WaitUntil([] { return OptionsForm->ComboBoxLanguage->ItemIndex() == 1; }));
     User().ClickButton(*OptionsForm->ButtonSave);
   });
-  form->MenuSettings->Click();
+  User().ChooseMainMenuItem(*form, *form->MenuSettings);
   ASSERT_TRUE(WaitUntil([] { return !OptionsForm->Visible(); }));
   EXPECT_EQ(Settings.Lang, "en");
   EXPECT_EQ(MenuBar(), (std::vector<std::string>{"File", "Edit", "View", "Layout", "Analysis",

@@ -222,7 +222,7 @@ TEST_F(FilterDialogsGuiTest, IntelligentFilterCouplesItsControlsAndFiltersWithTh
     EXPECT_TRUE(WaitUntil([&] { return dialog.ComboBoxOperator->ItemIndex() == 1; }));
     User().ClickButton(*dialog.ButtonOK);
   });
-  form->MenuIntelligentFilter->Click();
+  User().ChooseMainMenuItem(*form, *form->MenuIntelligentFilter);
   ASSERT_TRUE(WaitUntil([&] { return !dialog.Visible() && Idle(); }));
   EXPECT_EQ(dialog.Choices(), (TIntelligentFilterChoices{0.25, 0.499999, false}));
   const std::vector<TVertex> hidden = HiddenVertices();
@@ -241,7 +241,7 @@ TEST_F(FilterDialogsGuiTest, IntelligentFilterCouplesItsControlsAndFiltersWithTh
     EXPECT_EQ(dialog.ComboBoxOperator->Text(), "OR");
     User().ClickButton(*dialog.ButtonCancel);
   });
-  form->MenuIntelligentFilter->Click();
+  User().ChooseMainMenuItem(*form, *form->MenuIntelligentFilter);
   ASSERT_TRUE(WaitUntil([&] { return !dialog.Visible() && Idle(); }));
   EXPECT_EQ(Current().UndoCount, 1);
 }
@@ -263,7 +263,7 @@ TEST_F(FilterDialogsGuiTest, TheOperatorStaysChosenWhenItsWordsAreTranslated) {
       EXPECT_TRUE(WaitUntil([&] { return dialog.ComboBoxOperator->ItemIndex() == c.Chosen; }));
       User().ClickButton(*dialog.ButtonCancel);
     });
-    form->MenuIntelligentFilter->Click();
+    User().ChooseMainMenuItem(*form, *form->MenuIntelligentFilter);
     ASSERT_TRUE(WaitUntil([&] { return !dialog.Visible(); }));
     SetResourceText(rsand, "И");
     SetResourceText(rsor_big, "ИЛИ");

@@ -20,7 +20,7 @@ inline void OpenSettings(TMainForm& form, const std::function<void(TOptionsForm&
     act(*OptionsForm);
     User().ClickButton(save ? *OptionsForm->ButtonSave : *OptionsForm->ButtonCancel);
   });
-  form.MenuSettings->Click();
+  User().ChooseMainMenuItem(form, *form.MenuSettings);
   EXPECT_TRUE(ui::testing::WaitUntil([] { return !OptionsForm->Visible(); }));
 }
 

@@ -131,7 +131,7 @@ TEST_F(PathWizardGuiTest, PlusMinusAndTheLengthChangeTheChain) {
   User().ClickButton(*w.Objects[0]->DeleteButton);
   ui::testing::Settle();
   EXPECT_EQ(w.Template().PathLen(), 1) << "a template keeps one interaction slot";
-  w.MenuExit->Click();
+  User().ChooseMainMenuItem(w, *w.MenuExit);
   EXPECT_FALSE(w.Visible());
 }
 
@@ -193,7 +193,7 @@ TEST_F(PathWizardGuiTest, ABadTemplateFileIsRefusedAndTheTemplateStays) {
   w.OpenDialog->SetInitialDir(folder.Path().string());
   User().AnswerFileDialog("Open file", "bad.zelp");
   User().AnswerMessageBox("Pathway wizard test", vk::Return);
-  w.MenuOpen->Click();
+  User().ChooseMainMenuItem(w, *w.MenuOpen);
   EXPECT_EQ(w.Template().PathLen(), 2);
   EXPECT_EQ(w.Objects.size(), 3u);
   EXPECT_EQ(w.PathLen->Value(), 2);
@@ -250,13 +250,13 @@ TEST_F(PathWizardCommandsGuiTest, ATwoSlotTemplateIsSavedReopenedAndSearchedInto
   w.SaveDialog->SetInitialDir(folder.Path().string());
   w.OpenDialog->SetInitialDir(folder.Path().string());
   User().AnswerFileDialog("Save file as", "chain.zelp");
-  w.MenuSave->Click();
+  User().ChooseMainMenuItem(w, *w.MenuSave);
   ASSERT_TRUE(std::filesystem::exists(folder.File("chain.zelp")));
-  w.MenuNew->Click();
+  User().ChooseMainMenuItem(w, *w.MenuNew);
   EXPECT_TRUE(w.Template().Objects[0].Objects.empty());
   EXPECT_FALSE(w.Objects[0]->Valid);
   User().AnswerFileDialog("Open file", "chain.zelp");
-  w.MenuOpen->Click();
+  User().ChooseMainMenuItem(w, *w.MenuOpen);
   ASSERT_EQ(w.Template().Objects[0].Objects.size(), 1u);
   EXPECT_EQ(w.Template().Objects[1].Objects.at(0).Name, "P2");
   EXPECT_EQ(w.Template().Interactions[0].Databases.CheckedIds(), std::vector<std::int32_t>{1});
@@ -268,6 +268,20 @@ TEST_F(PathWizardCommandsGuiTest, ATwoSlotTemplateIsSavedReopenedAndSearchedInto
   ASSERT_TRUE(WaitLong([&] { return !form->Runner().Busy(); }));
   EXPECT_FALSE(w.Visible());
   EXPECT_TRUE(Find("P1") && Find("P2") && Find("I1"));
+}
+
+using PathWizardMenuGuiTest = MainWindowGuiFixture;
+
+TEST_F(PathWizardMenuGuiTest, TheFileMenuOpensTheWizardAndItsCloseItemHidesIt) {
+  Start();
+  PathWizardForm = new TPathWizardForm(form);
+  User().ChooseMainMenuItem(*form, *form->MenuPathQueryWizard);
+  ASSERT_TRUE(WaitUntil([] { return PathWizardForm->Visible(); }));
+  TPathWizardForm& w = *PathWizardForm;
+  User().Show(w);
+  User().ChooseMainMenuItem(w, *w.MenuExit);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_TRUE(form->Visible());
 }
 
 }  // namespace

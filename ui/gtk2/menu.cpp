@@ -78,7 +78,7 @@ class MenuPeer : public TPeer {
   TPoint point_;
 };
 
-class MenuItemPeer : public TPeer {
+class MenuItemPeer : public TPeer, public TMenuItemPeer {
  public:
   explicit MenuItemPeer(TMenuItem& item) : item_(item) { Build(); }
   ~MenuItemPeer() override {
@@ -92,6 +92,13 @@ class MenuItemPeer : public TPeer {
         Attach();
         break;
       case TChange::Text:
+        // A new caption keeps the widget: a rebuilt title would no longer open its menu.
+        if (bool(GTK_IS_SEPARATOR_MENU_ITEM(widget_)) == item_.IsSeparator()) {
+          if (!item_.IsSeparator())
+            gtk_menu_item_set_label(GTK_MENU_ITEM(widget_), item_.Caption().c_str());
+          break;
+        }
+        [[fallthrough]];
       case TChange::Style:
         Drop();
         Build();
@@ -112,6 +119,17 @@ class MenuItemPeer : public TPeer {
       default:
         break;
     }
+  }
+
+  TRect ScreenRect() const override {
+    // The menu bar's window, or the pop-up window of a menu; hiding a window leaves its
+    // children mapped.
+    GtkWidget* top = gtk_widget_get_toplevel(widget_);
+    if (!gtk_widget_get_mapped(widget_) || !gtk_widget_get_mapped(top)) return {};
+    int x = 0, y = 0, ox = 0, oy = 0;
+    if (!gtk_widget_translate_coordinates(widget_, top, 0, 0, &x, &y)) return {};
+    gdk_window_get_origin(gtk_widget_get_window(top), &ox, &oy);
+    return {ox + x, oy + y, widget_->allocation.width, widget_->allocation.height};
   }
 
   /// The sub-menu that holds this item's children, made on first use.

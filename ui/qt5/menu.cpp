@@ -67,7 +67,7 @@ class MenuPeer : public TPeer {
 
 // A QAction; a radio item sits alone in an exclusive group, which only gives it the radio
 // look: the items' exclusion is the component's.
-class MenuItemPeer : public TPeer {
+class MenuItemPeer : public TPeer, public TMenuItemPeer {
  public:
   explicit MenuItemPeer(TMenuItem& item) : item_(item), action_(new QAction(nullptr)) {
     QObject::connect(action_, &QAction::triggered, [this] {
@@ -101,6 +101,21 @@ class MenuItemPeer : public TPeer {
       Attach();
     else
       Sync();
+  }
+
+  TRect ScreenRect() const override {
+    for (QWidget* shell : action_->associatedWidgets()) {
+      if (!shell->isVisible()) continue;
+      QRect r;
+      if (auto* bar = qobject_cast<QMenuBar*>(shell))
+        r = bar->actionGeometry(action_);
+      else if (auto* menu = qobject_cast<QMenu*>(shell))
+        r = menu->actionGeometry(action_);
+      if (r.isEmpty()) continue;
+      QPoint at = shell->mapToGlobal(r.topLeft());
+      return {at.x(), at.y(), r.width(), r.height()};
+    }
+    return {};
   }
 
   QMenu* SubMenu() {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "tests/ui/support/menu_path.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
 #include "ui/drag_drop.h"
@@ -60,6 +61,10 @@ class HeadlessUser : public TUser {
     TMenuItem* item = menu.Items()->Items(index);
     NativeCall(item, [item] { item->Click(); });
     menu.Close();
+  }
+  void ChooseMainMenuItem(TForm& form, TMenuItem& item) override {
+    if (MenuPath(form, item).empty()) return;
+    NativeCall(&item, [&item] { item.Click(); });
   }
   void PressKey(TForm& form, TKey key, TShiftState shift) override {
     if (NativeAnswer(&form, false, [&] { return form.NativeKeyDown(key, shift); })) return;

@@ -40,6 +40,11 @@ class TUser {
   virtual void SelectTab(TCustomTabControl& tabs, int index) = 0;
   /// Opens a pop-up menu at a screen point and chooses its item at index with the keyboard.
   virtual void ChooseMenuItem(TPopupMenu& menu, int index, TPoint screen) = 0;
+  /// Chooses an item of the form's menu bar, in a sub-menu too: on a display it clicks the
+  /// title, moves onto each sub-menu's item until its menu opens and clicks the item. Returns
+  /// once the item's OnClick ran (a modal dialog it shows is answered as usual), which must
+  /// leave the form alive. Fails the test when a user could not reach the item.
+  virtual void ChooseMainMenuItem(TForm& form, TMenuItem& item) = 0;
   virtual void PressKey(TForm& form, TKey key, TShiftState shift) = 0;
   /// Clicks into an edit and types the text at its end.
   virtual void Type(TEdit& edit, const std::string& text) = 0;

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/ui/support/menu_path.h"
 #include "ui/application.h"
 
 namespace kavrino::ui::testing {
@@ -147,6 +148,13 @@ std::string AtNode(TTreeView& tree, TTreeNode& node) {
   return At(tree, {r.Left + std::min(r.Width / 2, 20), r.Top + r.Height / 2});
 }
 
+// A move onto the middle of a menu item that is on screen.
+std::string OnMenuItem(const TMenuItem& item, int dx = 0) {
+  TRect r = item.ScreenRect();
+  if (r.Width == 0) throw std::runtime_error("menu item \"" + item.Caption() + "\" not on screen");
+  return MoveToScreen({r.Left + r.Width / 2 + dx, r.Top + r.Height / 2});
+}
+
 class XUser : public TUser {
  public:
   bool Real() const override { return true; }
@@ -185,6 +193,48 @@ class XUser : public TUser {
     for (int i = 0; i <= index; ++i)
       keys += " Down";
     Xdotool("key --delay 40" + keys + " Return");
+  }
+
+  void ChooseMainMenuItem(TForm& form, TMenuItem& item) override {
+    std::vector<TMenuItem*> path = MenuPath(form, item);
+    if (path.empty()) return;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+      const TMenuItem& next = *path[i + 1];
+      // The first click on a window's menu bar is at times lost (GTK 2); a user tries again.
+      bool open = false;
+      for (int attempt = 0; attempt < 2 && !open; ++attempt) {
+        OpenMenuOf(*path[i], i == 0);
+        open = WaitUntil([&] { return next.ScreenRect().Width > 0; });
+      }
+      if (!open) {
+        ADD_FAILURE() << "the menu of \"" << path[i]->Caption() << "\" did not open";
+        Xdotool("key Escape Escape Escape");
+        return;
+      }
+      Settle();
+    }
+    // A menu that has just opened takes no release as a choice; a long press on a title
+    // without a menu is one.
+    Xdotool(OnMenuItem(item) + " sleep 0.2 mousedown 1 sleep 0.6 mouseup 1");
+    // The chosen item's menu closes before its OnClick runs; a title stays.
+    auto closed = [&] { return !InMainMenu(form, &item) || item.ScreenRect().Width == 0; };
+    if (path.size() > 1 && !WaitUntil(closed)) {
+      ADD_FAILURE() << "the menu stayed open after a click on \"" << item.Caption() << "\"";
+      Xdotool("key Escape Escape Escape");
+    }
+    Settle();
+  }
+
+  // A click on a title, or a rest on an item of an open menu.
+  static void OpenMenuOf(const TMenuItem& item, bool title) {
+    if (title) {
+      Xdotool(OnMenuItem(item) + " click 1");
+      return;
+    }
+    // A menu ignores the first motion after the pointer entered it.
+    Xdotool(OnMenuItem(item, -4));
+    Settle();
+    Xdotool(OnMenuItem(item));
   }
 
   void PressKey(TForm&, TKey key, TShiftState shift) override {
