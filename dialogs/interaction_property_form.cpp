@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/object_pages.h"
 #include "dialogs/slot_pictures.h"
 #include "model/knowledge_base.h"
 #include "model/resource_strings.h"
@@ -21,12 +22,10 @@ TInteractionPropertyForm::TInteractionPropertyForm(TComponent* owner, TPathTempl
     : TSlotDialog(owner, "InteractionPropertyForm"), editor_(path, slotIndex) {
   ArImageList = New<TImageList>(this, "ArImageList");
   FillDirectionImages(*ArImageList);
-  TabDirection = New<TTabSheet>(this, "TabDirection");
-  TabDirection->SetPageControl(PageControl);
-  TabDBFilter = New<TTabSheet>(this, "TabDBFilter");
-  TabDBFilter->SetPageControl(PageControl);
-  TabInteractionType = New<TTabSheet>(this, "TabInteractionType");
-  TabInteractionType->SetPageControl(PageControl);
+  TabDirection = PutPage(this, PageControl, "TabDirection", ResourceText(rsdirection));
+  TabDBFilter = PutPage(this, PageControl, "TabDBFilter", ResourceText(rsdatabasefilter));
+  TabInteractionType =
+      PutPage(this, PageControl, "TabInteractionType", ResourceText(rsinteractiontypefilter));
   CreateDirectionPage();
   DatabaseFilter = CreateFilterPage(TabDBFilter, TInteractionSlotEditor::TList::Databases,
                                     "Database", "CheckDatabase", "DB");
@@ -69,11 +68,8 @@ TFilterCheckPage* TInteractionPropertyForm::CreateFilterPage(TTabSheet* page,
                                                              TInteractionSlotEditor::TList list,
                                                              const char* suffix, const char* group,
                                                              const char* buttons) {
-  const std::string s = suffix, b = buttons;
-  auto* filter = new TFilterCheckPage(
-      this, page,
-      {"ScrollBox" + s, group, "ScrollBar" + s, "ButtonCheckAll" + b, "ButtonUncheckAll" + b},
-      {{8, 8, 540, 370}, {556, 8, 90, 30}, {556, 44, 90, 30}});
+  auto* filter =
+      new TFilterCheckPage(this, page, FilterPageNames(suffix, group, buttons), FilterPageLayout());
   filter->OnItemClick = [this, list](int item, bool checked) {
     editor_.SetChecked(list, item, checked);
   };
