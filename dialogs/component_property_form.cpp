@@ -31,7 +31,7 @@ TComponentPropertyForm::TComponentPropertyForm(TComponent* owner, TPathTemplate&
   ConnectRows();
   ApplyLanguage();
   OnShow = [this](TComponent& sender) { FormShow(sender); };
-  FillLists();
+  TakeLists();
   ShowAll();
 }
 
@@ -56,11 +56,14 @@ void TComponentPropertyForm::ApplyLanguage() {
   OpenFileBitBtn->SetHint(ResourceText(rsopenfile));
 }
 
-void TComponentPropertyForm::FillLists() {
-  if (!KnowledgeBase().CheckConnection()) return;
+bool TComponentPropertyForm::TakeLists() {
+  if (!KnowledgeBase().CheckConnection()) return false;
   editor_.FillLists();
-  TypeFilter->ShowItems(editor_.Slot().Types.Items());
-  ShowInputs();
+  return true;
+}
+
+void TComponentPropertyForm::FillLists() {
+  if (TakeLists()) ShowAll();
 }
 
 void TComponentPropertyForm::Reset() {
@@ -70,7 +73,7 @@ void TComponentPropertyForm::Reset() {
 
 void TComponentPropertyForm::FormShow(TComponent&) {
   TypeFilter->ScrollToTop();
-  FillLists();
+  if (!editor_.ListsFilled()) TakeLists();
   ApplyLanguage();
   editor_.Show();
   ButtonBack->SetEnabled(true);

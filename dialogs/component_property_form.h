@@ -49,6 +49,8 @@ class TComponentPropertyForm : public TSlotDialog, public TObjectPages {
   void ShowOrganisms() override { ShowEntries(editor_.Slot().Organisms); }
 
  private:
+  /// Fills the editor's lists when the knowledge base is connected; answers whether it did.
+  bool TakeLists();
   void ConnectRows();
   void ShowRows();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "dialogs/object_pages.h"
-#include "dialogs/slot_pictures.h"
 #include "model/knowledge_base.h"
 #include "model/resource_strings.h"
 
@@ -18,10 +17,10 @@ constexpr int kSummaryTop = 48;
 }  // namespace
 
 TInteractionPropertyForm::TInteractionPropertyForm(TComponent* owner, TPathTemplate& path,
-                                                   int slotIndex)
-    : TSlotDialog(owner, "InteractionPropertyForm"), editor_(path, slotIndex) {
-  ArImageList = New<TImageList>(this, "ArImageList");
-  FillDirectionImages(*ArImageList);
+                                                   int slotIndex, TImageList& directions)
+    : TSlotDialog(owner, "InteractionPropertyForm"),
+      ArImageList(&directions),
+      editor_(path, slotIndex) {
   TabDirection = PutPage(this, PageControl, "TabDirection", ResourceText(rsdirection));
   TabDBFilter = PutPage(this, PageControl, "TabDBFilter", ResourceText(rsdatabasefilter));
   TabInteractionType =
@@ -36,7 +35,7 @@ TInteractionPropertyForm::TInteractionPropertyForm(TComponent* owner, TPathTempl
   CheckInteractionType = InteractionTypeFilter->Group;
   ApplyLanguage();
   OnShow = [this](TComponent& sender) { FormShow(sender); };
-  FillLists();
+  TakeLists();
   ShowAll();
 }
 
@@ -101,10 +100,14 @@ void TInteractionPropertyForm::ApplyLanguage() {
   ComboBoxDirection->SetItemIndex(choice);
 }
 
-void TInteractionPropertyForm::FillLists() {
-  if (!KnowledgeBase().CheckConnection()) return;
+bool TInteractionPropertyForm::TakeLists() {
+  if (!KnowledgeBase().CheckConnection()) return false;
   editor_.FillLists();
-  ShowAll();
+  return true;
+}
+
+void TInteractionPropertyForm::FillLists() {
+  if (TakeLists()) ShowAll();
 }
 
 void TInteractionPropertyForm::Reset() {
@@ -116,7 +119,7 @@ void TInteractionPropertyForm::FormShow(TComponent& sender) {
   TabDirectionResize(sender);
   DatabaseFilter->ScrollToTop();
   InteractionTypeFilter->ScrollToTop();
-  FillLists();
+  if (!editor_.ListsFilled()) TakeLists();
   ApplyLanguage();
   editor_.Show();
   ButtonBack->SetEnabled(true);
