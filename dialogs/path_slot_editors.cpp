@@ -8,22 +8,10 @@
 
 namespace kavrino {
 
-namespace {
-
-// Checks the items of list whose ids were checked in old.
-void KeepChecks(TFilterList& list, const TFilterList& old) {
-  const std::vector<std::int32_t> checked = old.CheckedIds();
-  for (std::size_t i = 0; i < list.Items().size(); ++i)
-    if (std::find(checked.begin(), checked.end(), list.Items()[i].Id) != checked.end())
-      list.SetChecked(int(i), true);
-}
-
-}  // namespace
-
 void TObjectSlotEditor::FillLists() {
   const TFilterList old = Slot().Types;
   FillSlotLists(Slot());
-  KeepChecks(Slot().Types, old);
+  Slot().Types.SetCheckedIds(old.CheckedIds());
   Inputs.FillNames(Dictionaries());
   listsFilled_ = true;
 }
@@ -75,8 +63,8 @@ void TObjectSlotEditor::AddOrganism(std::string_view name, std::string_view id) 
 void TInteractionSlotEditor::FillLists() {
   const TInteractionSlotChoices old = Slot();
   FillSlotLists(Slot());
-  KeepChecks(Slot().Databases, old.Databases);
-  KeepChecks(Slot().InteractionTypes, old.InteractionTypes);
+  Slot().Databases.SetCheckedIds(old.Databases.CheckedIds());
+  Slot().InteractionTypes.SetCheckedIds(old.InteractionTypes.CheckedIds());
   listsFilled_ = true;
 }
 
