@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/query_notice.h"
 #include "dialogs/expand_form.h"
 #include "dialogs/filter_choices.h"
 #include "dialogs/query_wizard_form.h"
 #include "kb/knowledge_source.h"
 #include "kb/loading_mark.h"
+#include "kb/query_outcome.h"
 #include "kb/query_steps.h"
 #include "model/common_variables.h"
 #include "model/knowledge_base.h"
@@ -65,6 +65,37 @@ void AddSpecies(TWorkSpace& ws, const std::vector<TOrganismRow>& organisms) {
     ws.SpeciesNames.Add(row.Name, id);
     ws.SpeciesChecks.Add("1");
   }
+}
+
+// What the user is told at the end of a knowledge-base query: a message and its kind.
+struct TNotice {
+  TMsgDlgType Type = TMsgDlgType::Information;
+  std::string Text;
+};
+
+// The notice of a query and its loading; no text after a success or a cancel.
+TNotice NoticeOf(const TQueryOutcome& query, const TLoadOutcome& load) {
+  switch (load.Status) {
+    case TLoadStatus::Loaded:
+    case TLoadStatus::Cancelled:
+      return {};
+    case TLoadStatus::NothingFound:
+      return {TMsgDlgType::Information, ResourceText(rsnothingwasfound)};
+    case TLoadStatus::Failed:
+      return {TMsgDlgType::Error, load.Message};
+    case TLoadStatus::NoResult:
+      break;
+  }
+  switch (query.Status) {
+    case TQueryStatus::Failed:
+      return {TMsgDlgType::Error, query.Message};
+    case TQueryStatus::NotConnected:
+      return {TMsgDlgType::Warning, ResourceText(rscannotconnecttodatabase)};
+    case TQueryStatus::Done:
+    case TQueryStatus::Cancelled:
+      break;
+  }
+  return {};
 }
 
 }  // namespace

@@ -3,45 +3,22 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/organism_search.h"
 #include "dialogs/synonym_search.h"
 #include "model/knowledge_base.h"
 #include "model/resource_strings.h"
-#include "ui/message_box.h"
 
 namespace kavrino {
 
 using namespace ui;
 
-namespace {
-
-template <typename Row>
-std::vector<std::vector<std::string>> AllCells(const std::vector<Row>& rows) {
-  std::vector<std::vector<std::string>> cells;
-  for (const Row& row : rows)
-    cells.push_back(SlotCells(row));
-  return cells;
-}
-
-std::vector<std::vector<std::string>> AllCells(const std::vector<TOrganismRow>& rows) {
-  std::vector<std::vector<std::string>> cells;
-  for (const TOrganismRow& row : rows)
-    cells.push_back({row.Name, row.Id});
-  return cells;
-}
-
-}  // namespace
-
 TComponentPropertyForm::TComponentPropertyForm(TComponent* owner, TPathTemplate& path,
                                                int slotIndex)
     : TSlotDialog(owner, "ComponentPropertyForm"), editor_(path, slotIndex) {
   BuildObjectPages(this, PageControl, false);
-  TabObjTypeFilter = New<TTabSheet>(this, "TabObjTypeFilter");
-  TabObjTypeFilter->SetPageControl(PageControl);
+  TabObjTypeFilter = PutPage(this, PageControl, "TabObjTypeFilter", ResourceText(rsobjectfilter));
   TypeFilter = new TFilterCheckPage(this, TabObjTypeFilter,
-                                    {"ScrollBoxObjType", "CheckObjectType", "ScrollBarObjType",
-                                     "ButtonCheckAllType", "ButtonUncheckAllType"},
-                                    {{8, 8, 540, 370}, {556, 8, 90, 30}, {556, 44, 90, 30}});
+                                    FilterPageNames("ObjType", "CheckObjectType", "Type"),
+                                    FilterPageLayout());
   CheckObjectType = TypeFilter->Group;
   TypeFilter->OnItemClick = [this](int item, bool checked) {
     editor_.SetTypeChecked(item, checked);
@@ -50,11 +27,11 @@ TComponentPropertyForm::TComponentPropertyForm(TComponent* owner, TPathTemplate&
     editor_.SetAllTypesChecked(checked);
     TypeFilter->ShowChecks(editor_.Slot().Types.Items());
   };
-  ConnectInputs();
+  ConnectObjectPages();
   ConnectRows();
   ApplyLanguage();
   OnShow = [this](TComponent& sender) { FormShow(sender); };
-  FillLists();
+  TakeLists();
   ShowAll();
 }
 
@@ -79,11 +56,14 @@ void TComponentPropertyForm::ApplyLanguage() {
   OpenFileBitBtn->SetHint(ResourceText(rsopenfile));
 }
 
-void TComponentPropertyForm::FillLists() {
-  if (!KnowledgeBase().CheckConnection()) return;
+bool TComponentPropertyForm::TakeLists() {
+  if (!KnowledgeBase().CheckConnection()) return false;
   editor_.FillLists();
-  TypeFilter->ShowItems(editor_.Slot().Types.Items());
-  ShowInputs();
+  return true;
+}
+
+void TComponentPropertyForm::FillLists() {
+  if (TakeLists()) ShowAll();
 }
 
 void TComponentPropertyForm::Reset() {
@@ -93,7 +73,7 @@ void TComponentPropertyForm::Reset() {
 
 void TComponentPropertyForm::FormShow(TComponent&) {
   TypeFilter->ScrollToTop();
-  FillLists();
+  if (!editor_.ListsFilled()) TakeLists();
   ApplyLanguage();
   editor_.Show();
   ButtonBack->SetEnabled(true);
@@ -107,29 +87,10 @@ void TComponentPropertyForm::ShowAll() {
   ShowRows();
 }
 
-void TComponentPropertyForm::ShowInputs() {
-  EditSynonym->SetText(editor_.Synonym);
-  ShowComboItems(*ComboBoxType, editor_.Types(), editor_.TypeIndex());
-  ShowComboItems(*ComboBoxDBName, editor_.DatabaseNames(), editor_.DatabaseNameIndex());
-  MemoDBLinks->SetText(editor_.DatabaseIds);
-  EditOrganism->SetText(editor_.Organism);
-}
-
 void TComponentPropertyForm::ShowRows() {
-  const TObjectSlotChoices& slot = editor_.Slot();
-  ShowGridRows(*SynGrid, AllCells(slot.Objects));
-  ShowGridRows(*DBGrid, AllCells(slot.Identifiers));
-  ShowGridRows(*OrganismGrid, AllCells(slot.Organisms));
-}
-
-void TComponentPropertyForm::ConnectInputs() {
-  EditSynonym->OnChange = [this](TComponent&) { editor_.Synonym = EditSynonym->Text(); };
-  ComboBoxType->OnChange = [this](TComponent&) { editor_.SetTypeIndex(ComboBoxType->ItemIndex()); };
-  MemoDBLinks->OnChange = [this](TComponent&) { editor_.DatabaseIds = MemoDBLinks->Text(); };
-  ComboBoxDBName->OnChange = [this](TComponent&) {
-    editor_.SetDatabaseNameIndex(ComboBoxDBName->ItemIndex());
-  };
-  EditOrganism->OnChange = [this](TComponent&) { editor_.Organism = EditOrganism->Text(); };
+  ShowEntries(editor_.Slot().Objects);
+  ShowDatabaseIdRows();
+  ShowOrganisms();
 }
 
 void TComponentPropertyForm::ConnectRows() {
@@ -142,12 +103,6 @@ void TComponentPropertyForm::ConnectRows() {
     editor_.Slot().Objects.clear();
     ShowRows();
   };
-  ButtonDBAdd->OnClick = [this](TComponent& sender) { ButtonDBAddClick(sender); };
-  ButtonDBEdit->OnClick = [this](TComponent&) {
-    editor_.EditDatabaseIdRow(SelectedEntry(*DBGrid));
-    ShowRows();
-    ShowInputs();
-  };
   ButtonDBDelete->OnClick = [this](TComponent&) {
     EraseRow(editor_.Slot().Identifiers, SelectedEntry(*DBGrid));
     ShowRows();
@@ -156,8 +111,6 @@ void TComponentPropertyForm::ConnectRows() {
     editor_.Slot().Identifiers.clear();
     ShowRows();
   };
-  OpenFileBitBtn->OnClick = [this](TComponent& sender) { Button7Click(sender); };
-  ButtonOrganism->OnClick = [this](TComponent& sender) { ButtonOrganismClick(sender); };
   Button4->OnClick = [this](TComponent&) {
     EraseRow(editor_.Slot().Organisms, SelectedEntry(*OrganismGrid));
     ShowRows();
@@ -172,41 +125,13 @@ void TComponentPropertyForm::ConnectRows() {
 void TComponentPropertyForm::ButtonSynAddClick(TComponent&) {
   bool offered = false;
   const std::vector<TComponentMatch> hits =
-      SearchSynonyms(*this, EditSynonym->Text(), editor_.SearchType(), &offered);
+      SearchSynonyms(*this, EditSynonym->Text(), editor_.Inputs.SearchType(), &offered);
   editor_.AddHits(hits);
   // After a choice in the picker the inputs start afresh; a single hit keeps them.
   if (offered) {
-    editor_.Synonym.clear();
-    editor_.SetTypeIndex(0);
+    editor_.Inputs.Synonym.clear();
+    editor_.Inputs.SetTypeIndex(0);
   }
-  ShowRows();
-  ShowInputs();
-}
-
-void TComponentPropertyForm::ButtonDBAddClick(TComponent&) {
-  if (!editor_.AddDatabaseIds()) {
-    MessageDlg("", ResourceText(rsenterdatabaseid), TMsgDlgType::Information, mbOK);
-    return;
-  }
-  ShowRows();
-  ShowInputs();
-}
-
-void TComponentPropertyForm::Button7Click(TComponent&) {
-  if (!OpenDialog->Execute()) return;
-  std::string text;
-  if (!ReadTextLines(OpenDialog->FileName(), text)) {
-    MessageDlg("", ResourceText(rsfilecouldnotberead), TMsgDlgType::Warning, mbOK);
-    return;
-  }
-  editor_.DatabaseIds = std::move(text);
-  ShowInputs();
-}
-
-void TComponentPropertyForm::ButtonOrganismClick(TComponent&) {
-  for (const TOrganismMatch& organism : SearchOrganisms(EditOrganism->Text()))
-    editor_.AddOrganism(organism.Name, std::to_string(organism.ComponentId));
-  editor_.Organism.clear();
   ShowRows();
   ShowInputs();
 }

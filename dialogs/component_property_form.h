@@ -38,18 +38,24 @@ class TComponentPropertyForm : public TSlotDialog, public TObjectPages {
   int EditorPage() const override { return editor_.Page(); }
   void SetEditorPage(int page) override { editor_.SetPage(page); }
 
+  TObjectInputs& Inputs() override { return editor_.Inputs; }
+  bool AddDatabaseIds() override { return editor_.AddDatabaseIds(); }
+  void EditDatabaseIdRow(int entry) override { editor_.EditDatabaseIdRow(entry); }
+  void AddOrganism(std::string_view name, std::string_view id) override {
+    editor_.AddOrganism(name, id);
+  }
+  void ShowInputs() override { ShowObjectInputs(); }
+  void ShowDatabaseIdRows() override { ShowEntries(editor_.Slot().Identifiers); }
+  void ShowOrganisms() override { ShowEntries(editor_.Slot().Organisms); }
+
  private:
-  void ConnectInputs();
+  /// Fills the editor's lists when the knowledge base is connected; answers whether it did.
+  bool TakeLists();
   void ConnectRows();
-  void ShowInputs();
   void ShowRows();
 
   void FormShow(ui::TComponent& sender);
   void ButtonSynAddClick(ui::TComponent& sender);
-  void ButtonDBAddClick(ui::TComponent& sender);
-  void Button7Click(ui::TComponent& sender);
-  void ButtonOrganismClick(ui::TComponent& sender);
-  static int SelectedEntry(const ui::TStringGrid& grid) { return grid.Row() - 1; }
 
   TObjectSlotEditor editor_;
 };

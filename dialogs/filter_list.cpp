@@ -1,5 +1,8 @@
 #include "dialogs/filter_list.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kavrino {
 
 void TFilterList::Fill(const TStringList& names) {
@@ -21,6 +24,27 @@ void TFilterList::SetChecked(int item, bool checked) {
 void TFilterList::SetAllChecked(bool checked) {
   for (TFilterItem& item : items_)
     item.Checked = checked;
+}
+
+void TFilterList::SetIdChecked(std::int32_t id, bool checked) {
+  for (TFilterItem& item : items_)
+    if (item.Id == id) item.Checked = checked;
+}
+
+void TFilterList::SetCheckedIds(const std::vector<std::int32_t>& ids) {
+  for (std::int32_t id : ids)
+    SetIdChecked(id, true);
+}
+
+bool TFilterList::AnyChecked() const {
+  return std::ranges::any_of(items_, [](const TFilterItem& item) { return item.Checked; });
+}
+
+std::vector<TFilterItem> TFilterList::CheckedItems() const {
+  std::vector<TFilterItem> items;
+  std::ranges::copy_if(items_, std::back_inserter(items),
+                       [](const TFilterItem& item) { return item.Checked; });
+  return items;
 }
 
 std::vector<std::int32_t> TFilterList::CheckedIds() const {

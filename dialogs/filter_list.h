@@ -29,6 +29,14 @@ class TFilterList {
   /// An index outside the items changes nothing.
   void SetChecked(int item, bool checked);
   void SetAllChecked(bool checked);
+  /// Sets the check of the items with this id.
+  void SetIdChecked(std::int32_t id, bool checked);
+  /// Checks the items whose ids are among ids; the others keep their checks.
+  void SetCheckedIds(const std::vector<std::int32_t>& ids);
+
+  bool AnyChecked() const;
+  /// The checked items, in item order.
+  std::vector<TFilterItem> CheckedItems() const;
 
   /// The ids of the checked items, in item order.
   std::vector<std::int32_t> CheckedIds() const;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dialogs/slot_pictures.h"
+#include "dialogs/object_pages.h"
 #include "model/knowledge_base.h"
 #include "model/resource_strings.h"
 
@@ -17,16 +17,14 @@ constexpr int kSummaryTop = 48;
 }  // namespace
 
 TInteractionPropertyForm::TInteractionPropertyForm(TComponent* owner, TPathTemplate& path,
-                                                   int slotIndex)
-    : TSlotDialog(owner, "InteractionPropertyForm"), editor_(path, slotIndex) {
-  ArImageList = New<TImageList>(this, "ArImageList");
-  FillDirectionImages(*ArImageList);
-  TabDirection = New<TTabSheet>(this, "TabDirection");
-  TabDirection->SetPageControl(PageControl);
-  TabDBFilter = New<TTabSheet>(this, "TabDBFilter");
-  TabDBFilter->SetPageControl(PageControl);
-  TabInteractionType = New<TTabSheet>(this, "TabInteractionType");
-  TabInteractionType->SetPageControl(PageControl);
+                                                   int slotIndex, TImageList& directions)
+    : TSlotDialog(owner, "InteractionPropertyForm"),
+      ArImageList(&directions),
+      editor_(path, slotIndex) {
+  TabDirection = PutPage(this, PageControl, "TabDirection", ResourceText(rsdirection));
+  TabDBFilter = PutPage(this, PageControl, "TabDBFilter", ResourceText(rsdatabasefilter));
+  TabInteractionType =
+      PutPage(this, PageControl, "TabInteractionType", ResourceText(rsinteractiontypefilter));
   CreateDirectionPage();
   DatabaseFilter = CreateFilterPage(TabDBFilter, TInteractionSlotEditor::TList::Databases,
                                     "Database", "CheckDatabase", "DB");
@@ -37,7 +35,7 @@ TInteractionPropertyForm::TInteractionPropertyForm(TComponent* owner, TPathTempl
   CheckInteractionType = InteractionTypeFilter->Group;
   ApplyLanguage();
   OnShow = [this](TComponent& sender) { FormShow(sender); };
-  FillLists();
+  TakeLists();
   ShowAll();
 }
 
@@ -69,11 +67,8 @@ TFilterCheckPage* TInteractionPropertyForm::CreateFilterPage(TTabSheet* page,
                                                              TInteractionSlotEditor::TList list,
                                                              const char* suffix, const char* group,
                                                              const char* buttons) {
-  const std::string s = suffix, b = buttons;
-  auto* filter = new TFilterCheckPage(
-      this, page,
-      {"ScrollBox" + s, group, "ScrollBar" + s, "ButtonCheckAll" + b, "ButtonUncheckAll" + b},
-      {{8, 8, 540, 370}, {556, 8, 90, 30}, {556, 44, 90, 30}});
+  auto* filter =
+      new TFilterCheckPage(this, page, FilterPageNames(suffix, group, buttons), FilterPageLayout());
   filter->OnItemClick = [this, list](int item, bool checked) {
     editor_.SetChecked(list, item, checked);
   };
@@ -105,10 +100,14 @@ void TInteractionPropertyForm::ApplyLanguage() {
   ComboBoxDirection->SetItemIndex(choice);
 }
 
-void TInteractionPropertyForm::FillLists() {
-  if (!KnowledgeBase().CheckConnection()) return;
+bool TInteractionPropertyForm::TakeLists() {
+  if (!KnowledgeBase().CheckConnection()) return false;
   editor_.FillLists();
-  ShowAll();
+  return true;
+}
+
+void TInteractionPropertyForm::FillLists() {
+  if (TakeLists()) ShowAll();
 }
 
 void TInteractionPropertyForm::Reset() {
@@ -120,7 +119,7 @@ void TInteractionPropertyForm::FormShow(TComponent& sender) {
   TabDirectionResize(sender);
   DatabaseFilter->ScrollToTop();
   InteractionTypeFilter->ScrollToTop();
-  FillLists();
+  if (!editor_.ListsFilled()) TakeLists();
   ApplyLanguage();
   editor_.Show();
   ButtonBack->SetEnabled(true);

@@ -16,7 +16,10 @@ namespace kavrino {
 /// closing hides it and runs OnClose, which the wizard sets.
 class TInteractionPropertyForm : public TSlotDialog {
  public:
-  TInteractionPropertyForm(ui::TComponent* owner, TPathTemplate& path, int slotIndex);
+  /// directions: the wizard's direction pictures (see FillDirectionImages), which outlive
+  /// the dialog.
+  TInteractionPropertyForm(ui::TComponent* owner, TPathTemplate& path, int slotIndex,
+                           ui::TImageList& directions);
 
   TInteractionSlotEditor& Editor() { return editor_; }
   int SlotIndex() const { return editor_.SlotIndex; }
@@ -38,13 +41,15 @@ class TInteractionPropertyForm : public TSlotDialog {
   TFilterCheckPage *DatabaseFilter, *InteractionTypeFilter;
   ui::TCheckGroup *CheckDatabase, *CheckInteractionType;
   /// The direction pictures; ArImage shows the chosen one.
-  ui::TImageList* ArImageList;
+  ui::TImageList* const ArImageList;
 
  protected:
   int EditorPage() const override { return editor_.Page(); }
   void SetEditorPage(int page) override { editor_.SetPage(page); }
 
  private:
+  /// Fills the editor's lists when the knowledge base is connected; answers whether it did.
+  bool TakeLists();
   void CreateDirectionPage();
   TFilterCheckPage* CreateFilterPage(ui::TTabSheet* page, TInteractionSlotEditor::TList list,
                                      const char* suffix, const char* group, const char* buttons);

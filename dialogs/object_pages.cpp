@@ -6,9 +6,11 @@
 #include <string_view>
 #include <utility>
 
+#include "dialogs/organism_search.h"
 #include "model/resource_strings.h"
 #include "ui/form.h"
 #include "ui/label.h"
+#include "ui/message_box.h"
 
 namespace kavrino {
 
@@ -19,6 +21,10 @@ namespace {
 constexpr int kGridWidth = 540;
 constexpr int kSideButtons = 556;
 
+TRect SideButtonBounds(int index) {
+  return {kSideButtons, 8 + 36 * index, 90, 30};
+}
+
 TButton* PutButton(TComponent* owner, TWinControl* parent, std::string_view name,
                    TResourceString caption, TRect r) {
   TButton* button = Put<TButton>(owner, parent, name, r);
@@ -28,7 +34,7 @@ TButton* PutButton(TComponent* owner, TWinControl* parent, std::string_view name
 
 TButton* SideButton(TComponent* owner, TWinControl* parent, std::string_view name,
                     TResourceString caption, int index) {
-  TButton* button = PutButton(owner, parent, name, caption, {kSideButtons, 8 + 36 * index, 90, 30});
+  TButton* button = PutButton(owner, parent, name, caption, SideButtonBounds(index));
   if (TForm* form = GetParentForm(button)) form->KeepCaptionWhole(*button);
   return button;
 }
@@ -67,12 +73,12 @@ TCheckBox* PutBox(TComponent* owner, TWinControl* parent, std::string_view name,
   return box;
 }
 
-TTabSheet* PutPage(TComponent* owner, TPageControl* pages, std::string_view name,
-                   TResourceString caption) {
-  TTabSheet* page = New<TTabSheet>(owner, name);
-  page->SetCaption(ResourceText(caption));
-  page->SetPageControl(pages);
-  return page;
+template <typename Row>
+std::vector<std::vector<std::string>> AllCells(const std::vector<Row>& rows, bool levels) {
+  std::vector<std::vector<std::string>> cells;
+  for (const Row& row : rows)
+    cells.push_back(Cells(row, levels));
+  return cells;
 }
 
 bool SameItems(const TStringList& shown, const std::vector<TWizardItem>& items) {
@@ -84,12 +90,51 @@ bool SameItems(const TStringList& shown, const std::vector<TWizardItem>& items) 
   return true;
 }
 
+// Shows entries in rows 1 to RowCount-2 of a grid with a title row and empties the last row,
+// which stays free for the next entry.
+void ShowGridRows(TStringGrid& grid, const std::vector<std::vector<std::string>>& rows) {
+  grid.SetRowCount(int(rows.size()) + 2);
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      grid.SetCells(int(c), int(r) + 1, rows[r][c]);
+  for (int c = 0; c < grid.ColCount(); ++c)
+    grid.SetCells(c, grid.RowCount() - 1, "");
+}
+
+// Gives a drop-down the items (unless it holds them already) and selects index.
+void ShowComboItems(TComboBox& combo, const std::vector<TWizardItem>& items, int index) {
+  if (!SameItems(combo.Items(), items)) {
+    combo.Items().Clear();
+    for (const TWizardItem& item : items)
+      combo.Items().Add(item.Name, item.Id);
+    combo.ItemsChanged();
+  }
+  combo.SetItemIndex(index);
+}
+
+// The lines of a text file joined by "\n", a line end's carriage return dropped.
+bool ReadTextLines(const std::string& fileName, std::string& text) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(fileName, error)) return false;
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) return false;
+  std::string lines, line;
+  for (bool first = true; std::getline(in, line); first = false) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines += (first ? "" : "\n") + line;
+  }
+  if (in.bad()) return false;
+  text = std::move(lines);
+  return true;
+}
+
 }  // namespace
 
 void TObjectPages::BuildObjectPages(TComponent* owner, TPageControl* pages, bool levels) {
-  TabSynonym = PutPage(owner, pages, "TabSynonym", rssynonyms);
-  TabDBLinks = PutPage(owner, pages, "TabDBLinks", rsdatabaselinks);
-  TabOrganism = PutPage(owner, pages, "TabOrganism", rsorganism);
+  levels_ = levels;
+  TabSynonym = PutPage(owner, pages, "TabSynonym", ResourceText(rssynonyms));
+  TabDBLinks = PutPage(owner, pages, "TabDBLinks", ResourceText(rsdatabaselinks));
+  TabOrganism = PutPage(owner, pages, "TabOrganism", ResourceText(rsorganism));
 
   TTabSheet* page = TabSynonym;
   TColumns columns{{rsname, 240}, {rstype, 96}, {rsorganism, 125}};
@@ -150,38 +195,87 @@ void TObjectPages::BuildObjectPages(TComponent* owner, TPageControl* pages, bool
   ButtonOrganism = PutButton(owner, page, "ButtonOrganism", rsadd, {316, 325, 80, 30});
 }
 
-void ShowGridRows(TStringGrid& grid, const std::vector<std::vector<std::string>>& rows) {
-  grid.SetRowCount(int(rows.size()) + 2);
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < rows[r].size(); ++c)
-      grid.SetCells(int(c), int(r) + 1, rows[r][c]);
-  for (int c = 0; c < grid.ColCount(); ++c)
-    grid.SetCells(c, grid.RowCount() - 1, "");
+void TObjectPages::ConnectObjectPages() {
+  EditSynonym->OnChange = [this](TComponent&) { Inputs().Synonym = EditSynonym->Text(); };
+  ComboBoxType->OnChange = [this](TComponent&) {
+    Inputs().SetTypeIndex(ComboBoxType->ItemIndex());
+  };
+  MemoDBLinks->OnChange = [this](TComponent&) { Inputs().DatabaseIds = MemoDBLinks->Text(); };
+  ComboBoxDBName->OnChange = [this](TComponent&) {
+    Inputs().SetDatabaseNameIndex(ComboBoxDBName->ItemIndex());
+  };
+  EditOrganism->OnChange = [this](TComponent&) { Inputs().Organism = EditOrganism->Text(); };
+  ButtonDBAdd->OnClick = [this](TComponent& sender) { ButtonDBAddClick(sender); };
+  ButtonDBEdit->OnClick = [this](TComponent&) {
+    EditDatabaseIdRow(SelectedEntry(*DBGrid));
+    ShowDatabaseIdRows();
+    ShowInputs();
+  };
+  OpenFileBitBtn->OnClick = [this](TComponent& sender) { Button7Click(sender); };
+  ButtonOrganism->OnClick = [this](TComponent& sender) { ButtonOrganismClick(sender); };
 }
 
-void ShowComboItems(TComboBox& combo, const std::vector<TWizardItem>& items, int index) {
-  if (!SameItems(combo.Items(), items)) {
-    combo.Items().Clear();
-    for (const TWizardItem& item : items)
-      combo.Items().Add(item.Name, item.Id);
-    combo.ItemsChanged();
-  }
-  combo.SetItemIndex(index);
+void TObjectPages::ShowObjectInputs() {
+  const TObjectInputs& inputs = Inputs();
+  EditSynonym->SetText(inputs.Synonym);
+  ShowComboItems(*ComboBoxType, inputs.Types(), inputs.TypeIndex());
+  ShowComboItems(*ComboBoxDBName, inputs.DatabaseNames(), inputs.DatabaseNameIndex());
+  MemoDBLinks->SetText(inputs.DatabaseIds);
+  EditOrganism->SetText(inputs.Organism);
 }
 
-bool ReadTextLines(const std::string& fileName, std::string& text) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(fileName, error)) return false;
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return false;
-  std::string lines, line;
-  for (bool first = true; std::getline(in, line); first = false) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines += (first ? "" : "\n") + line;
+void TObjectPages::ShowEntries(const std::vector<TSynonymRow>& rows) {
+  ShowGridRows(*SynGrid, AllCells(rows, levels_));
+}
+
+void TObjectPages::ShowEntries(const std::vector<TDatabaseIdRow>& rows) {
+  ShowGridRows(*DBGrid, AllCells(rows, levels_));
+}
+
+void TObjectPages::ShowEntries(const std::vector<TOrganismRow>& rows) {
+  std::vector<std::vector<std::string>> cells;
+  for (const TOrganismRow& row : rows)
+    cells.push_back(Cells(row));
+  ShowGridRows(*OrganismGrid, cells);
+}
+
+void TObjectPages::ButtonDBAddClick(TComponent&) {
+  if (!AddDatabaseIds()) {
+    MessageDlg("", ResourceText(rsenterdatabaseid), TMsgDlgType::Information, mbOK);
+    return;
   }
-  if (in.bad()) return false;
-  text = std::move(lines);
-  return true;
+  ShowDatabaseIdRows();
+  ShowInputs();
+}
+
+void TObjectPages::Button7Click(TComponent&) {
+  if (!OpenDialog->Execute()) return;
+  std::string text;
+  if (!ReadTextLines(OpenDialog->FileName(), text)) {
+    MessageDlg("", ResourceText(rsfilecouldnotberead), TMsgDlgType::Warning, mbOK);
+    return;
+  }
+  Inputs().DatabaseIds = std::move(text);
+  ShowInputs();
+}
+
+void TObjectPages::ButtonOrganismClick(TComponent&) {
+  for (const TOrganismMatch& organism : SearchOrganisms(EditOrganism->Text()))
+    AddOrganism(organism.Name, std::to_string(organism.ComponentId));
+  Inputs().Organism.clear();
+  ShowOrganisms();
+  ShowInputs();
+}
+
+TFilterPageLayout FilterPageLayout() {
+  return {{8, 8, kGridWidth, 370}, SideButtonBounds(0), SideButtonBounds(1)};
+}
+
+TFilterPageNames FilterPageNames(std::string_view panel, std::string_view group,
+                                 std::string_view buttons) {
+  const std::string p(panel), b(buttons);
+  return {"ScrollBox" + p, std::string(group), "ScrollBar" + p, "ButtonCheckAll" + b,
+          "ButtonUncheckAll" + b};
 }
 
 }  // namespace kavrino

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "dialogs/filter_check_page.h"
 #include "dialogs/object_rows.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
@@ -19,8 +21,12 @@ namespace kavrino {
 /// The pages on which a query dialog names objects: "Synonyms", "Database links" and
 /// "Organism". The query wizard has them with levels and the two pairs of relation boxes;
 /// the pathway object-slot dialog without (those controls are then null and the grids have no
-/// "Level" column).
-struct TObjectPages {
+/// "Level" column). The input controls and the identifier and organism buttons work here on
+/// the dialog's model through the hooks below.
+class TObjectPages {
+ public:
+  virtual ~TObjectPages() = default;
+
   ui::TTabSheet *TabSynonym = nullptr, *TabDBLinks = nullptr, *TabOrganism = nullptr;
   // Synonyms.
   ui::TStringGrid* SynGrid = nullptr;
@@ -47,15 +53,46 @@ struct TObjectPages {
   /// Adds the three pages to pages, their controls owned by owner; levels: with the level
   /// inputs, the "Level" columns and the relation boxes.
   void BuildObjectPages(ui::TComponent* owner, ui::TPageControl* pages, bool levels);
+
+ protected:
+  /// Connects the input controls to Inputs() and the identifier and organism buttons to
+  /// the hooks.
+  void ConnectObjectPages();
+  /// Shows Inputs() in the input controls.
+  void ShowObjectInputs();
+  /// Shows entries in their grid, with levels where the pages have them.
+  void ShowEntries(const std::vector<TSynonymRow>& rows);
+  void ShowEntries(const std::vector<TDatabaseIdRow>& rows);
+  void ShowEntries(const std::vector<TOrganismRow>& rows);
+
+  // The dialog's model and its showing.
+  virtual TObjectInputs& Inputs() = 0;
+  /// Adds the identifiers typed; false, adding nothing, without one.
+  virtual bool AddDatabaseIds() = 0;
+  virtual void EditDatabaseIdRow(int entry) = 0;
+  virtual void AddOrganism(std::string_view name, std::string_view id) = 0;
+  virtual void ShowInputs() = 0;
+  virtual void ShowDatabaseIdRows() = 0;
+  virtual void ShowOrganisms() = 0;
+
+ private:
+  void ButtonDBAddClick(ui::TComponent& sender);
+  void Button7Click(ui::TComponent& sender);
+  void ButtonOrganismClick(ui::TComponent& sender);
+
+  bool levels_ = false;
 };
 
-/// Shows entries in rows 1 to RowCount-2 of a grid with a title row, one text per column,
-/// and empties the last row, which stays free for the next entry.
-void ShowGridRows(ui::TStringGrid& grid, const std::vector<std::vector<std::string>>& rows);
-/// Gives a drop-down the items (unless it holds them already) and selects index.
-void ShowComboItems(ui::TComboBox& combo, const std::vector<TWizardItem>& items, int index);
-/// The lines of a text file joined by "\n", a line end's carriage return dropped; false when
-/// the file cannot be read.
-bool ReadTextLines(const std::string& fileName, std::string& text);
+/// The entry index of a grid's selected row; past the entries for the empty last row.
+inline int SelectedEntry(const ui::TStringGrid& grid) {
+  return grid.Row() - 1;
+}
+
+/// Where the query dialogs put a filter page's panel and its two buttons.
+TFilterPageLayout FilterPageLayout();
+/// The names of a filter page's controls: "ScrollBox" and "ScrollBar" with the panel's
+/// suffix, the group's name, "ButtonCheckAll" and "ButtonUncheckAll" with the buttons'.
+TFilterPageNames FilterPageNames(std::string_view panel, std::string_view group,
+                                 std::string_view buttons);
 
 }  // namespace kavrino

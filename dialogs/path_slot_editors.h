@@ -35,20 +35,12 @@ class TObjectSlotEditor {
   int Page() const { return page_; }
   void SetPage(int page);
 
-  std::string Synonym, DatabaseIds, Organism;
-  const std::vector<TWizardItem>& Types() const { return types_; }
-  const std::vector<TWizardItem>& DatabaseNames() const { return databaseNames_; }
-  int TypeIndex() const { return typeIndex_; }
-  void SetTypeIndex(int index);
-  /// The type to search for: 0 for "Any" or without a selection.
-  std::int32_t SearchType() const;
-  int DatabaseNameIndex() const { return databaseNameIndex_; }
-  void SetDatabaseNameIndex(int index);
+  TObjectInputs Inputs;
 
   /// Adds found objects, each once; answers whether any was added.
   bool AddHits(const std::vector<TComponentMatch>& hits);
-  /// Adds a row per line of DatabaseIds with the chosen database ("Any": id "0") and empties
-  /// DatabaseIds; false, adding nothing, without a line.
+  /// Adds a row per line of Inputs.DatabaseIds with the chosen database ("Any": id "0") and
+  /// empties them; false, adding nothing, without a line.
   bool AddDatabaseIds();
   /// Puts an identifier row back into the inputs and deletes it.
   void EditDatabaseIdRow(int row);
@@ -66,8 +58,6 @@ class TObjectSlotEditor {
 
  private:
   int page_ = 0;
-  std::vector<TWizardItem> types_{{"", 0}}, databaseNames_{{"", 0}};
-  int typeIndex_ = 0, databaseNameIndex_ = 0;
   bool listsFilled_ = false;
 };
 
@@ -110,9 +100,5 @@ class TInteractionSlotEditor {
   int page_ = 0;
   bool listsFilled_ = false;
 };
-
-/// The grid texts of an object slot's rows: the slot dialog's grids have no level column.
-std::vector<std::string> SlotCells(const TSynonymRow& row);
-std::vector<std::string> SlotCells(const TDatabaseIdRow& row);
 
 }  // namespace kavrino

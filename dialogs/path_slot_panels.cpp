@@ -132,7 +132,7 @@ TRect TNetObject::OverviewFrame() const {
 TInteraction::TInteraction(TScrollBox* box, TScrollBox* strip, TPathTemplate& path, int index,
                            TImageList* directions)
     : TSlotPanel(box, strip, 10, 146, 38),
-      PropertyForm(std::make_unique<TInteractionPropertyForm>(nullptr, path, index)),
+      PropertyForm(std::make_unique<TInteractionPropertyForm>(nullptr, path, index, *directions)),
       directions_(directions) {
   SetName("Interaction");
   OverviewButton->SetBounds(5, 10, 26, 26);

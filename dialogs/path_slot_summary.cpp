@@ -45,21 +45,14 @@ std::string Parts(std::string_view title1, const std::string& part1, std::string
   return out;
 }
 
-std::vector<TFilterItem> CheckedItems(const TFilterList& list) {
-  std::vector<TFilterItem> items;
-  std::ranges::copy_if(list.Items(), std::back_inserter(items),
-                       [](const TFilterItem& item) { return item.Checked; });
-  return items;
-}
-
 std::string Names(const TFilterList& list) {
-  return Join<TFilterItem>(CheckedItems(list), "<br/>",
+  return Join<TFilterItem>(list.CheckedItems(), "<br/>",
                            [](const TFilterItem& item) { return EscapeXML(item.Name); });
 }
 
 std::string FilterPart(const TObjectSlotChoices& slot, std::string_view folder) {
   const std::string types = Join<TFilterItem>(
-      CheckedItems(slot.Types), "&nbsp;",
+      slot.Types.CheckedItems(), "&nbsp;",
       [folder](const TFilterItem& item) { return Picture(folder, item.Name, "_small.png"); });
   const std::string species = Join<TOrganismRow>(
       slot.Organisms, "<br/>", [](const TOrganismRow& row) { return EscapeXML(row.Name); });
@@ -107,7 +100,7 @@ TSlotIcon ObjectSlotIcon(const TObjectSlotChoices& slot, const TStringList& enti
   using enum TSlotIcon::TKind;
   if (slot.Objects.empty() && slot.Identifiers.empty()) {
     const auto& items = slot.Types.Items();
-    const auto checked = std::ranges::count_if(items, [](const auto& i) { return i.Checked; });
+    const std::size_t checked = slot.Types.CheckedItems().size();
     if (checked == 0) return {};
     if (checked > 1) return {Several, -1};
     const auto one = std::ranges::find_if(items, [](const auto& i) { return i.Checked; });

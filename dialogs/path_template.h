@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "dialogs/filter_list.h"
+#include "dialogs/object_rows.h"
 #include "dialogs/query_choices.h"
-#include "dialogs/query_wizard_model.h"
 
 namespace kavrino {
 

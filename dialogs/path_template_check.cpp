@@ -10,10 +10,6 @@ bool NamesObjects(const TObjectSlotChoices& slot) {
   return !slot.Objects.empty() || !slot.Identifiers.empty();
 }
 
-bool AnyChecked(const TFilterList& list) {
-  return std::ranges::any_of(list.Items(), [](const TFilterItem& item) { return item.Checked; });
-}
-
 }  // namespace
 
 TTemplateCheck CheckTemplate(const TPathTemplate& path) {
@@ -22,10 +18,10 @@ TTemplateCheck CheckTemplate(const TPathTemplate& path) {
   for (std::size_t i = 0; i < path.Objects.size(); ++i) {
     const TObjectSlotChoices& slot = path.Objects[i];
     const bool end = i == 0 || i == last;
-    check.Objects.push_back(NamesObjects(slot) || (!end && AnyChecked(slot.Types)));
+    check.Objects.push_back(NamesObjects(slot) || (!end && slot.Types.AnyChecked()));
   }
   for (const TInteractionSlotChoices& slot : path.Interactions)
-    check.Interactions.push_back(AnyChecked(slot.InteractionTypes) && AnyChecked(slot.Databases));
+    check.Interactions.push_back(slot.InteractionTypes.AnyChecked() && slot.Databases.AnyChecked());
   check.Valid = std::ranges::all_of(check.Objects, [](bool v) { return v; }) &&
                 std::ranges::all_of(check.Interactions, [](bool v) { return v; });
   return check;

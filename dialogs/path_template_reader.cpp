@@ -94,16 +94,8 @@ void ReadChecks(const pugi::xml_node& list, const char* item, TFilterList& items
   for (const pugi::xml_node& e : list.children(item)) {
     std::int32_t id = 0;
     if (!Number(e, "id", id)) continue;
-    const bool checked = std::string_view(e.attribute("checked").value()) == "1";
-    for (int i = 0; i < int(items.Items().size()); ++i)
-      if (items.Items()[std::size_t(i)].Id == id) items.SetChecked(i, checked);
+    items.SetIdChecked(id, std::string_view(e.attribute("checked").value()) == "1");
   }
-}
-
-bool HasObject(const std::vector<TSynonymRow>& rows, std::string_view id, std::string_view type) {
-  for (const TSynonymRow& row : rows)
-    if (row.ComponentId == id && row.ComponentType == type) return true;
-  return false;
 }
 
 void ReadComponent(const pugi::xml_node& node, TObjectSlotChoices& slot) {
@@ -118,7 +110,7 @@ void ReadComponent(const pugi::xml_node& node, TObjectSlotChoices& slot) {
     const std::string id = e.attribute("componentid").value();
     const std::string type = e.attribute("componenttype").value();
     if (!Number(e, "componentid", number) || !Number(e, "componenttype", number) ||
-        HasObject(slot.Objects, id, type))
+        HasObjectRow(slot.Objects, id, type))
       continue;
     slot.Objects.push_back({e.attribute("name").value(), e.attribute("type").value(),
                             e.attribute("organism").value(), "", id, type,

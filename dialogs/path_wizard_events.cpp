@@ -46,13 +46,8 @@ void TPathWizardForm::PathLenChange(TComponent&) {
   const std::size_t before = path_.Objects.size();
   path_.SetPathLen(PathLen->Value());
   MatchSlotsToTemplate();
-  if (path_.Objects.size() > before) {
-    for (std::size_t i = before; i < Objects.size(); ++i)
-      Objects[i]->PropertyForm->FillLists();
-    for (std::size_t i = before - 1; i < Interactions.size(); ++i)
-      Interactions[i]->PropertyForm->FillLists();
-    UpdateSlots();
-  }
+  // The new slots' dialogs took their lists when they were made.
+  if (path_.Objects.size() > before) UpdateSlots();
   ArrangeSlots();
 }
 

@@ -133,17 +133,12 @@ TInteraction* TPathWizardForm::NewInteractionSlot(int index) {
   return slot;
 }
 
-void TPathWizardForm::AddSlotAfter(int k) {
-  path_.AddSlotAfter(k);
+void TPathWizardForm::InsertObjectSlot(int k) {
+  if (!path_.InsertObjectSlot(k)) return;
   Objects.insert(Objects.begin() + (k + 1), NewObjectSlot(k + 1));
   const int j = std::max(k, 0);
   Interactions.insert(Interactions.begin() + j, NewInteractionSlot(j));
   UpdateSlots();
-}
-
-void TPathWizardForm::InsertObjectSlot(int k) {
-  if (path_.PathLen() >= TPathTemplate::kMaxPathLen || k < -1 || k >= int(Objects.size())) return;
-  AddSlotAfter(k);
   PathLen->SetValue(path_.PathLen());
   ArrangeSlots();
 }

@@ -30,11 +30,10 @@ class TPathWizardForm : public ui::TForm {
 
   const TPathTemplate& Template() const { return path_; }
 
-  /// Chain editing, k an object slot index (-1: before the first). AddSlotAfter adds an
-  /// object slot after k and an interaction slot with it; InsertObjectSlot does that while
-  /// the template is shorter than 10; DeleteObjectSlot removes object k with the interaction
-  /// before it (after it for k = 0) while it is longer than 1.
-  void AddSlotAfter(int k);
+  /// Chain editing, k an object slot index (-1: before the first). InsertObjectSlot adds an
+  /// object slot after k and an interaction slot with it while the template is shorter than
+  /// 10; DeleteObjectSlot removes object k with the interaction before it (after it for
+  /// k = 0) while it is longer than 1.
   void InsertObjectSlot(int k);
   void DeleteObjectSlot(int k);
   /// Sets every slot's Valid and answers whether all are valid.

@@ -1,29 +1,21 @@
 // What the query wizard's controls do: each handler changes the model and shows it again.
 #include <string>
 
-#include "dialogs/organism_search.h"
 #include "dialogs/query_wizard_form.h"
 #include "dialogs/synonym_search.h"
-#include "ui/message_box.h"
 
 namespace kavrino {
 
 using namespace ui;
 
 void TQueryWizardForm::ConnectHandlers() {
-  EditSynonym->OnChange = [this](TComponent&) { model_.Synonym = EditSynonym->Text(); };
-  ComboBoxType->OnChange = [this](TComponent&) { model_.SetTypeIndex(ComboBoxType->ItemIndex()); };
+  ConnectObjectPages();
   SpinEditSynLevel->OnChange = [this](TComponent&) {
     model_.SetSynonymLevel(SpinEditSynLevel->Value());
-  };
-  MemoDBLinks->OnChange = [this](TComponent&) { model_.DatabaseIds = MemoDBLinks->Text(); };
-  ComboBoxDBName->OnChange = [this](TComponent&) {
-    model_.SetDatabaseNameIndex(ComboBoxDBName->ItemIndex());
   };
   SpinEditDBLevel->OnChange = [this](TComponent&) {
     model_.SetDatabaseLevel(SpinEditDBLevel->Value());
   };
-  EditOrganism->OnChange = [this](TComponent&) { model_.Organism = EditOrganism->Text(); };
   ConnectBoxes();
   ConnectButtons();
 }
@@ -38,8 +30,6 @@ void TQueryWizardForm::ConnectButtons() {
     model_.DeleteAllSynonymRows();
     ShowSynonymRows();
   };
-  ButtonDBAdd->OnClick = [this](TComponent& sender) { ButtonDBAddClick(sender); };
-  ButtonDBEdit->OnClick = [this](TComponent& sender) { ButtonDBEditClick(sender); };
   ButtonDBDelete->OnClick = [this](TComponent&) {
     model_.DeleteDatabaseIdRow(SelectedEntry(*DBGrid));
     ShowDatabaseIdRows();
@@ -48,8 +38,6 @@ void TQueryWizardForm::ConnectButtons() {
     model_.DeleteAllDatabaseIdRows();
     ShowDatabaseIdRows();
   };
-  OpenFileBitBtn->OnClick = [this](TComponent& sender) { Button7Click(sender); };
-  ButtonOrganism->OnClick = [this](TComponent& sender) { ButtonOrganismClick(sender); };
   Button4->OnClick = [this](TComponent&) {
     model_.DeleteOrganism(SelectedEntry(*OrganismGrid));
     ShowOrganisms();
@@ -78,12 +66,12 @@ void TQueryWizardForm::ConnectBoxes() {
 // The search tells the user itself why it found nothing.
 void TQueryWizardForm::ButtonSynAddClick(TComponent&) {
   bool offered = false;
-  AddFoundObjects(SearchSynonyms(*this, EditSynonym->Text(), model_.SearchType(), &offered));
+  AddFoundObjects(SearchSynonyms(*this, EditSynonym->Text(), model_.Inputs.SearchType(), &offered));
   // After a choice in the picker (OK or Cancel) the inputs start afresh; a single hit keeps
   // them for a similar search.
   if (!offered) return;
-  model_.Synonym.clear();
-  model_.SetTypeIndex(0);
+  model_.Inputs.Synonym.clear();
+  model_.Inputs.SetTypeIndex(0);
   ShowInputs();
 }
 
@@ -93,40 +81,6 @@ void TQueryWizardForm::AddFoundObjects(const std::vector<TComponentMatch>& hits)
     model_.AddHit(hit);
   ShowSynonymRows();
   ShowOrganisms();
-  ShowInputs();
-}
-
-void TQueryWizardForm::ButtonOrganismClick(TComponent&) {
-  for (const TOrganismMatch& organism : SearchOrganisms(EditOrganism->Text()))
-    model_.AddOrganism(organism.Name, std::to_string(organism.ComponentId));
-  model_.Organism.clear();
-  ShowOrganisms();
-  ShowInputs();
-}
-
-void TQueryWizardForm::ButtonDBAddClick(TComponent&) {
-  if (!model_.AddDatabaseIds()) {
-    MessageDlg("", ResourceText(rsenterdatabaseid), TMsgDlgType::Information, mbOK);
-    return;
-  }
-  ShowDatabaseIdRows();
-  ShowInputs();
-}
-
-void TQueryWizardForm::ButtonDBEditClick(TComponent&) {
-  model_.EditDatabaseIdRow(SelectedEntry(*DBGrid));
-  ShowDatabaseIdRows();
-  ShowInputs();
-}
-
-void TQueryWizardForm::Button7Click(TComponent&) {
-  if (!OpenDialog->Execute()) return;
-  std::string text;
-  if (!ReadTextLines(OpenDialog->FileName(), text)) {
-    MessageDlg("", ResourceText(rsfilecouldnotberead), TMsgDlgType::Warning, mbOK);
-    return;
-  }
-  model_.DatabaseIds = std::move(text);
   ShowInputs();
 }
 

@@ -9,18 +9,6 @@ using namespace ui;
 TQueryWizardForm* QueryWizardForm = nullptr;
 TQueryWizardForm* AddObjectsWizardForm = nullptr;
 
-namespace {
-
-template <typename Row>
-std::vector<std::vector<std::string>> AllCells(const std::vector<Row>& rows) {
-  std::vector<std::vector<std::string>> cells;
-  for (const Row& row : rows)
-    cells.push_back(Cells(row));
-  return cells;
-}
-
-}  // namespace
-
 TQueryWizardForm::TQueryWizardForm(TComponent* owner, TWizardUse use) : TForm(owner), model_(use) {
   SetName(use == TWizardUse::NewNetwork ? "QueryWizardForm" : "AddObjectsWizardForm");
   SetCaption(ResourceText(rsquerywizard));
@@ -106,11 +94,7 @@ void TQueryWizardForm::ShowAll() {
 }
 
 void TQueryWizardForm::ShowInputs() {
-  EditSynonym->SetText(model_.Synonym);
-  ShowComboItems(*ComboBoxType, model_.Types(), model_.TypeIndex());
-  ShowComboItems(*ComboBoxDBName, model_.DatabaseNames(), model_.DatabaseNameIndex());
-  MemoDBLinks->SetText(model_.DatabaseIds);
-  EditOrganism->SetText(model_.Organism);
+  ShowObjectInputs();
   const bool levels = model_.LevelsEnabled();
   SpinEditSynLevel->SetValue(model_.SynonymLevel());
   SpinEditDBLevel->SetValue(model_.DatabaseLevel());
@@ -135,18 +119,6 @@ void TQueryWizardForm::ShowFilters() {
 void TQueryWizardForm::ShowFilterChecks() {
   for (int f = 0; f < 3; ++f)
     Filters[f]->ShowChecks(model_.Filter(TWizardFilter(f)));
-}
-
-void TQueryWizardForm::ShowSynonymRows() {
-  ShowGridRows(*SynGrid, AllCells(model_.SynonymRows()));
-}
-
-void TQueryWizardForm::ShowDatabaseIdRows() {
-  ShowGridRows(*DBGrid, AllCells(model_.DatabaseIdRows()));
-}
-
-void TQueryWizardForm::ShowOrganisms() {
-  ShowGridRows(*OrganismGrid, AllCells(model_.Organisms()));
 }
 
 }  // namespace kavrino

@@ -60,6 +60,17 @@ class TQueryWizardForm : public ui::TForm, public TObjectPages {
   TFilterCheckPage* Filters[3];
   ui::TCheckGroup *CheckDatabase, *CheckObjectType, *CheckInteractionType;
 
+ protected:
+  TObjectInputs& Inputs() override { return model_.Inputs; }
+  bool AddDatabaseIds() override { return model_.AddDatabaseIds(); }
+  void EditDatabaseIdRow(int entry) override { model_.EditDatabaseIdRow(entry); }
+  void AddOrganism(std::string_view name, std::string_view id) override {
+    model_.AddOrganism(name, id);
+  }
+  void ShowInputs() override;
+  void ShowDatabaseIdRows() override { ShowEntries(model_.DatabaseIdRows()); }
+  void ShowOrganisms() override { ShowEntries(model_.Organisms()); }
+
  private:
   void CreatePages();
   TFilterCheckPage* CreateFilterPage(ui::TTabSheet* page, TWizardFilter filter,
@@ -73,29 +84,20 @@ class TQueryWizardForm : public ui::TForm, public TObjectPages {
 
   // Showing the model.
   void ShowAll();
-  void ShowInputs();
   void ShowBoxes();
   void ShowFilters();
   void ShowFilterChecks();
-  void ShowSynonymRows();
-  void ShowDatabaseIdRows();
-  void ShowOrganisms();
+  void ShowSynonymRows() { ShowEntries(model_.SynonymRows()); }
 
   // Handlers.
   void FormShow(ui::TComponent& sender);
   void FormCloseQuery(ui::TComponent& sender, bool& canClose);
   void ButtonSynAddClick(ui::TComponent& sender);
-  void ButtonDBAddClick(ui::TComponent& sender);
-  void ButtonDBEditClick(ui::TComponent& sender);
-  void Button7Click(ui::TComponent& sender);
-  void ButtonOrganismClick(ui::TComponent& sender);
   void GridSelectCell(TLevelEditor& editor, int col, int row);
   void LevelBoxDone(TLevelEditor& editor);
   void OnlyDirectChange(TWizardPage page, ui::TCheckBox& box);
   void DirectOnlyType2Change(TWizardPage page, ui::TCheckBox& box);
   void CloseOnFirstPage(ui::TComponent& sender);
-  /// The entry index of a grid's selected row; past the entries for the empty last row.
-  static int SelectedEntry(const ui::TStringGrid& grid) { return grid.Row() - 1; }
 
   TQueryWizardModel model_;
   TLevelEditor synLevel_{}, dbLevel_{};

@@ -29,10 +29,7 @@ bool TQueryWizardModel::Show() {
   const bool refill = flag.exchange(false);
   if (refill) Refill();
   page_ = 0;
-  Synonym.clear();
-  DatabaseIds.clear();
-  typeIndex_ = 0;
-  databaseNameIndex_ = 0;
+  Inputs.Clear();
   synonymLevel_ = databaseLevel_ = 0;
   ApplyOnlyDirect();
   return refill;
@@ -43,18 +40,15 @@ void TQueryWizardModel::Refill() {
   filters_[0].Fill(d.InteractionDatabases);
   filters_[1].Fill(d.EntityNames);
   filters_[2].Fill(d.InteractionTypeNames);
-  types_ = ItemsWithAny(d.EntityNames);
-  databaseNames_ = ItemsWithAny(d.DatabaseNames);
+  Inputs.FillNames(d);
 }
 
 void TQueryWizardModel::Reset() {
   synonymRows_.clear();
   databaseIdRows_.clear();
   organisms_.clear();
-  Synonym.clear();
-  DatabaseIds.clear();
-  Organism.clear();
-  typeIndex_ = databaseNameIndex_ = 0;
+  Inputs.Clear();
+  Inputs.Organism.clear();
   synonymLevel_ = databaseLevel_ = 0;
   // Levels stay 1 while "Direct relations only" holds, as its boxes do.
   ApplyOnlyDirect();
@@ -64,18 +58,6 @@ void TQueryWizardModel::Reset() {
 
 void TQueryWizardModel::SetPage(int page) {
   page_ = std::clamp(page, 0, PageCount - 1);
-}
-
-void TQueryWizardModel::SetTypeIndex(int index) {
-  if (index >= -1 && index < int(types_.size())) typeIndex_ = index;
-}
-
-std::int32_t TQueryWizardModel::SearchType() const {
-  return typeIndex_ < 0 ? 0 : types_[std::size_t(typeIndex_)].Id;
-}
-
-void TQueryWizardModel::SetDatabaseNameIndex(int index) {
-  if (index >= -1 && index < int(databaseNames_.size())) databaseNameIndex_ = index;
 }
 
 void TQueryWizardModel::SetSynonymLevel(int level) {
@@ -124,23 +106,17 @@ void TQueryWizardModel::DeleteSynonymRow(int row) {
 }
 
 bool TQueryWizardModel::AddDatabaseIds() {
-  const TWizardItem none{"", 0};
-  const TWizardItem& database =
-      databaseNameIndex_ < 0 ? none : databaseNames_[std::size_t(databaseNameIndex_)];
-  if (!AddDatabaseIdRows(databaseIdRows_, DatabaseIds, database, std::to_string(databaseLevel_)))
+  if (!AddDatabaseIdRows(databaseIdRows_, Inputs.DatabaseIds, Inputs.ChosenDatabase(),
+                         std::to_string(databaseLevel_)))
     return false;
-  DatabaseIds.clear();
+  Inputs.DatabaseIds.clear();
   return true;
 }
 
 void TQueryWizardModel::EditDatabaseIdRow(int row) {
   if (row < 0 || row >= int(databaseIdRows_.size())) return;
   const TDatabaseIdRow& entry = databaseIdRows_[std::size_t(row)];
-  DatabaseIds = entry.Id;
-  auto named =
-      std::find_if(databaseNames_.begin(), databaseNames_.end(),
-                   [&](const TWizardItem& item) { return item.Name == entry.DatabaseName; });
-  databaseNameIndex_ = named == databaseNames_.end() ? -1 : int(named - databaseNames_.begin());
+  Inputs.TakeBack(entry);
   SetDatabaseLevel(entry.Level == "1" ? 1 : 0);
   DeleteDatabaseIdRow(row);
 }
@@ -190,19 +166,6 @@ TQueryChoices TQueryWizardModel::Choices() const {
   choices.InteractionTypeChecks = filters_[2].Checks();
   choices.Organisms = organisms_;
   return choices;
-}
-
-std::vector<std::string> Cells(const TSynonymRow& row) {
-  return {row.Name,        row.Type,          row.Organism,  row.Level,
-          row.ComponentId, row.ComponentType, row.OrganismId};
-}
-
-std::vector<std::string> Cells(const TDatabaseIdRow& row) {
-  return {row.Id, row.DatabaseName, row.Level, row.DatabaseId};
-}
-
-std::vector<std::string> Cells(const TOrganismRow& row) {
-  return {row.Name, row.Id};
 }
 
 }  // namespace kavrino

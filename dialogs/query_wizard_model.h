@@ -49,17 +49,7 @@ class TQueryWizardModel {
   void Back() { SetPage(page_ - 1); }
 
   // Inputs.
-  std::string Synonym;
-  std::string DatabaseIds;  ///< the memo's text, lines joined by "\n"
-  std::string Organism;
-  const std::vector<TWizardItem>& Types() const { return types_; }
-  const std::vector<TWizardItem>& DatabaseNames() const { return databaseNames_; }
-  int TypeIndex() const { return typeIndex_; }
-  void SetTypeIndex(int index);
-  /// The type id to search for: 0 for "Any" or without a selection.
-  std::int32_t SearchType() const;
-  int DatabaseNameIndex() const { return databaseNameIndex_; }
-  void SetDatabaseNameIndex(int index);
+  TObjectInputs Inputs;
   int SynonymLevel() const { return synonymLevel_; }
   void SetSynonymLevel(int level);
   int DatabaseLevel() const { return databaseLevel_; }
@@ -86,8 +76,8 @@ class TQueryWizardModel {
 
   // Start objects by database identifier.
   const std::vector<TDatabaseIdRow>& DatabaseIdRows() const { return databaseIdRows_; }
-  /// Adds one row per line of DatabaseIds that is not empty, as it stands, with the chosen
-  /// database and level, then empties DatabaseIds. False, adding nothing, when there is no
+  /// Adds one row per line of Inputs.DatabaseIds that is not empty, as it stands, with the
+  /// chosen database and level, then empties them. False, adding nothing, when there is no
   /// line at all.
   bool AddDatabaseIds();
   /// Puts an entry back into the inputs and deletes it; past the entries nothing happens.
@@ -121,8 +111,6 @@ class TQueryWizardModel {
 
   TWizardUse use_;
   int page_ = 0;
-  std::vector<TWizardItem> types_{{"", 0}}, databaseNames_{{"", 0}};
-  int typeIndex_ = 0, databaseNameIndex_ = 0;
   int synonymLevel_ = 0, databaseLevel_ = 0;
   std::array<bool, 2> onlyDirect_{}, dontConnect_{};
   bool mirroring_ = false;
@@ -131,10 +119,5 @@ class TQueryWizardModel {
   std::vector<TOrganismRow> organisms_;
   std::array<TFilterList, 3> filters_;
 };
-
-/// The texts of a row, one per grid column.
-std::vector<std::string> Cells(const TSynonymRow& row);
-std::vector<std::string> Cells(const TDatabaseIdRow& row);
-std::vector<std::string> Cells(const TOrganismRow& row);
 
 }  // namespace kavrino

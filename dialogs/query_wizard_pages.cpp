@@ -1,40 +1,20 @@
 // The query wizard's pages and their controls.
 #include <array>
-#include <initializer_list>
-#include <string_view>
 
 #include "dialogs/query_wizard_form.h"
-#include "ui/label.h"
 
 namespace kavrino {
 
 using namespace ui;
 
-namespace {
-
-constexpr int kGridWidth = 540;
-constexpr int kSideButtons = 556;
-
-TRect SideButtonBounds(int index) {
-  return {kSideButtons, 8 + 36 * index, 90, 30};
-}
-
-TTabSheet* PutPage(TComponent* owner, TPageControl* pages, std::string_view name,
-                   TResourceString caption) {
-  TTabSheet* page = New<TTabSheet>(owner, name);
-  page->SetCaption(ResourceText(caption));
-  page->SetPageControl(pages);
-  return page;
-}
-
-}  // namespace
-
 void TQueryWizardForm::CreatePages() {
   PageControl = Put<TPageControl>(this, this, "PageControl", {0, 0, 661, 435});
   BuildObjectPages(this, PageControl, true);
-  TabDBFilter = PutPage(this, PageControl, "TabDBFilter", rsdatabasefilter);
-  TabObjTypeFilter = PutPage(this, PageControl, "TabObjTypeFilter", rsobjecttypefilter);
-  TabInteractionType = PutPage(this, PageControl, "TabInteractionType", rsinteractiontypefilter);
+  TabDBFilter = PutPage(this, PageControl, "TabDBFilter", ResourceText(rsdatabasefilter));
+  TabObjTypeFilter =
+      PutPage(this, PageControl, "TabObjTypeFilter", ResourceText(rsobjecttypefilter));
+  TabInteractionType =
+      PutPage(this, PageControl, "TabInteractionType", ResourceText(rsinteractiontypefilter));
   Filters[0] = CreateFilterPage(TabDBFilter, TWizardFilter::Databases, rsdatabases,
                                 {"Database", "CheckDatabase", "DB"});
   Filters[1] = CreateFilterPage(TabObjTypeFilter, TWizardFilter::ObjectTypes, rstypes,
@@ -62,12 +42,8 @@ void TQueryWizardForm::CreatePages() {
 TFilterCheckPage* TQueryWizardForm::CreateFilterPage(TTabSheet* page, TWizardFilter filter,
                                                      TResourceString caption,
                                                      const std::array<const char*, 3>& names) {
-  const std::string panel = names[0], buttons = names[2];
-  auto* filterPage =
-      new TFilterCheckPage(this, page,
-                           {"ScrollBox" + panel, names[1], "ScrollBar" + panel,
-                            "ButtonCheckAll" + buttons, "ButtonUncheckAll" + buttons},
-                           {{8, 8, kGridWidth, 370}, SideButtonBounds(0), SideButtonBounds(1)});
+  auto* filterPage = new TFilterCheckPage(this, page, FilterPageNames(names[0], names[1], names[2]),
+                                          FilterPageLayout());
   filterPage->Group->SetCaption(ResourceText(caption));
   filterPage->OnItemClick = [this, filter](int item, bool checked) {
     model_.SetChecked(filter, item, checked);

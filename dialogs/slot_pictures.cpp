@@ -1,7 +1,6 @@
 #include "dialogs/slot_pictures.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace kavrino {
 

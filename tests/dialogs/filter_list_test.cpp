@@ -33,6 +33,21 @@ TEST(FilterListTest, AFillFromADictionaryChecksEveryEntryInItsOrder) {
   EXPECT_TRUE(list.Items().empty()) << "a fill replaces the items";
 }
 
+TEST(FilterListTest, ChecksByIdReachEveryItemOfThatIdAndLeaveTheOthers) {
+  TFilterList list;
+  list.Fill(Names());
+  list.SetAllChecked(false);
+  EXPECT_FALSE(list.AnyChecked());
+  EXPECT_TRUE(list.CheckedItems().empty());
+  list.SetCheckedIds({22, 20, 99});
+  EXPECT_TRUE(list.AnyChecked());
+  EXPECT_EQ(list.CheckedItems(),
+            (std::vector<TFilterItem>{{"IntAct", 20, true}, {"KEGG", 22, true}}));
+  list.SetIdChecked(20, false);
+  list.SetIdChecked(21, true);
+  EXPECT_EQ(list.Checks(), (std::vector<bool>{false, true, true}));
+}
+
 struct TChecksCase {
   const char* What;
   TStringList Checks;

@@ -85,37 +85,37 @@ TEST_F(PathSlotEditorsTest, IdentifierLinesTakeTheChosenDatabaseAndAnyIsZero) {
   };
   for (const Case& c : cases) {
     objects.Reset();
-    objects.DatabaseIds = c.text;
-    objects.SetDatabaseNameIndex(c.database);
+    objects.Inputs.DatabaseIds = c.text;
+    objects.Inputs.SetDatabaseNameIndex(c.database);
     EXPECT_EQ(objects.AddDatabaseIds(), c.added) << c.what;
     EXPECT_EQ(path.Objects[1].Identifiers, c.rows) << c.what;
-    EXPECT_EQ(objects.DatabaseIds.empty(), c.added || c.text.empty()) << c.what;
+    EXPECT_EQ(objects.Inputs.DatabaseIds.empty(), c.added || c.text.empty()) << c.what;
   }
-  objects.DatabaseIds = "P04637\n7157";
-  objects.SetDatabaseNameIndex(2);
+  objects.Inputs.DatabaseIds = "P04637\n7157";
+  objects.Inputs.SetDatabaseNameIndex(2);
   objects.AddDatabaseIds();
-  objects.SetDatabaseNameIndex(0);
+  objects.Inputs.SetDatabaseNameIndex(0);
   objects.EditDatabaseIdRow(1);
-  EXPECT_EQ(objects.DatabaseIds, "7157");
-  EXPECT_EQ(objects.DatabaseNameIndex(), 2);
+  EXPECT_EQ(objects.Inputs.DatabaseIds, "7157");
+  EXPECT_EQ(objects.Inputs.DatabaseNameIndex(), 2);
   EXPECT_EQ(path.Objects[1].Identifiers.size(), 1u);
 }
 
 TEST_F(PathSlotEditorsTest, ResetEmptiesTheSlotAndUnchecksItsTypes) {
   objects.AddHits({kP53});
-  objects.DatabaseIds = "P04637";
+  objects.Inputs.DatabaseIds = "P04637";
   objects.AddDatabaseIds();
   objects.AddOrganism("Homo sapiens", "9606");
   objects.SetTypeChecked(1, true);
-  objects.Synonym = "tp*";
-  objects.SetTypeIndex(2);
+  objects.Inputs.Synonym = "tp*";
+  objects.Inputs.SetTypeIndex(2);
   objects.Reset();
   const TObjectSlotChoices& slot = path.Objects[1];
   EXPECT_TRUE(slot.Objects.empty() && slot.Identifiers.empty() && slot.Organisms.empty());
   EXPECT_TRUE(slot.Types.CheckedIds().empty());
   EXPECT_EQ(slot.Types.Items().size(), 3u) << "the list stays";
-  EXPECT_TRUE(objects.Synonym.empty());
-  EXPECT_EQ(objects.TypeIndex(), 0);
+  EXPECT_TRUE(objects.Inputs.Synonym.empty());
+  EXPECT_EQ(objects.Inputs.TypeIndex(), 0);
 
   interactions.SetDirection(TSlotDirection::RightToLeft);
   interactions.SetAllChecked(TInteractionSlotEditor::TList::Databases, true);
@@ -131,7 +131,7 @@ TEST_F(PathSlotEditorsTest, ResetEmptiesTheSlotAndUnchecksItsTypes) {
 
 TEST_F(PathSlotEditorsTest, FillingTheListsAgainKeepsTheSlotsChecks) {
   EXPECT_TRUE(path.Objects[1].Types.CheckedIds().empty()) << "a fresh slot has nothing checked";
-  EXPECT_EQ(objects.Types().size(), 4u) << "Any and the three types";
+  EXPECT_EQ(objects.Inputs.Types().size(), 4u) << "Any and the three types";
   objects.SetTypeChecked(1, true);
   interactions.SetChecked(TInteractionSlotEditor::TList::Databases, 2, true);
   interactions.SetChecked(TInteractionSlotEditor::TList::InteractionTypes, 0, true);

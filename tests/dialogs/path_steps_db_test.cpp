@@ -26,12 +26,6 @@ THeadlessBackend& Headless() {
   return dynamic_cast<THeadlessBackend&>(Application().Backend());
 }
 
-void CheckIds(TFilterList& list, std::initializer_list<std::int32_t> ids) {
-  for (std::int32_t id : ids)
-    for (int i = 0; i < int(list.Items().size()); ++i)
-      if (list.Items()[std::size_t(i)].Id == id) list.SetChecked(i, true);
-}
-
 class PathStepsDbTest : public QueryCommandsFixture {
  protected:
   void SetUp() override {
@@ -68,8 +62,8 @@ class PathStepsDbTest : public QueryCommandsFixture {
     TPathTemplate path = FilledTemplate(1);
     path.Objects[0].Objects = {ObjectRow("P1", "Protein", "Homo sapiens", "101", "1", "501")};
     path.Objects[1].Objects = {ObjectRow("P2", "Protein", "Homo sapiens", "102", "1", "501")};
-    CheckIds(path.Interactions[0].InteractionTypes, {1});
-    CheckIds(path.Interactions[0].Databases, {1, 2});
+    path.Interactions[0].InteractionTypes.SetCheckedIds({1});
+    path.Interactions[0].Databases.SetCheckedIds({1, 2});
     return path;
   }
 };

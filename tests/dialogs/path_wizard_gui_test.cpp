@@ -14,6 +14,7 @@
 #include "kb/init_data.h"
 #include "tests/dialogs/fake_search_road.h"
 #include "tests/dialogs/query_commands_fixture.h"
+#include "tests/dialogs/wizard_dictionary.h"
 #include "tests/files/files_test_support.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
@@ -297,11 +298,10 @@ class PathSlotDialogsGuiTest : public MainWindowGuiFixture {
   PathSlotDialogsGuiTest() {
     Start();
     road = &InstallFakeSearchRoad();
-    TInitData data;
-    data.C_Entity = {{1, "Protein"}, {2, "Gene"}};
-    data.C_InteractionType = {{10, "Binding"}, {11, "Expression"}};
-    data.C_Databases = {{3, "UniProt", ""}, {5, "Entrez", ""}};
-    data.C_InteractionDatabases = {{20, "IntAct"}, {21, "BioGRID"}};
+    // Two object types and two source databases.
+    TInitData data = WizardDictionary();
+    data.C_Entity.resize(2);
+    data.C_InteractionDatabases.resize(2);
     StoreInitInfo(data);
     Application().SetTitle("Slot dialogs test");
     wizard = new TPathWizardForm(form);

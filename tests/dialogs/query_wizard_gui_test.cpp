@@ -114,8 +114,8 @@ TEST_F(QueryWizardGuiTest, FoundObjectsGetTheirLevelsThroughTheDropDownAndTheBox
     User().ClickButton(*w.ButtonSynAdd);
     ui::testing::Settle();
     EXPECT_EQ(w.SynGrid->RowCount(), 3);
-    EXPECT_EQ(w.Model().Synonym, "mdm*");
-    EXPECT_EQ(w.Model().SearchType(), 2);
+    EXPECT_EQ(w.Model().Inputs.Synonym, "mdm*");
+    EXPECT_EQ(w.Model().Inputs.SearchType(), 2);
 
     User().ClickCheckBox(*w.OnlyDirect);
     ASSERT_TRUE(WaitUntil([&] { return w.OnlyDirectDB->Checked(); }));
@@ -158,7 +158,7 @@ TEST_F(QueryWizardGuiTest, IdentifiersComeFromTheMemoAndFromAFile) {
     User().ChooseComboItem(*w.ComboBoxDBName, 2);
     User().StepSpinEdit(*w.SpinEditDBLevel, 1);
     User().TypeIntoMemo(*w.MemoDBLinks, "P04637\n\nQ00987");
-    ASSERT_TRUE(WaitUntil([&] { return w.Model().DatabaseIds == "P04637\n\nQ00987"; }))
+    ASSERT_TRUE(WaitUntil([&] { return w.Model().Inputs.DatabaseIds == "P04637\n\nQ00987"; }))
         << w.MemoDBLinks->Text();
     User().ClickButton(*w.ButtonDBAdd);
     ASSERT_TRUE(WaitUntil([&] { return w.DBGrid->RowCount() == 4; }));
@@ -282,7 +282,7 @@ TEST_F(QueryWizardGuiTest, ReplacedDictionariesRefillTheListsAtTheNextShow) {
     EXPECT_EQ(w.CheckObjectType->Items().Strings(0), "Polypeptide");
     EXPECT_TRUE(w.CheckObjectType->Checked(0));
     User().ChooseComboItem(*w.ComboBoxType, 1);
-    ASSERT_TRUE(WaitUntil([&] { return w.Model().SearchType() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return w.Model().Inputs.SearchType() == 1; }));
     User().ClickButton(*w.ButtonCancel);
   });
   EXPECT_EQ(result, TModalResult::Cancel);

@@ -97,9 +97,9 @@ class IdentifierLinesTest : public QueryWizardModelTest,
 
 TEST_P(IdentifierLinesTest, EveryLineThatIsNotEmptyIsARowAsItStands) {
   const TLinesCase& c = GetParam();
-  model.SetDatabaseNameIndex(2);
+  model.Inputs.SetDatabaseNameIndex(2);
   model.SetDatabaseLevel(1);
-  model.DatabaseIds = c.Text;
+  model.Inputs.DatabaseIds = c.Text;
   EXPECT_EQ(model.AddDatabaseIds(), c.Accepted);
   std::vector<std::string> ids;
   for (const TDatabaseIdRow& row : model.DatabaseIdRows()) {
@@ -109,7 +109,7 @@ TEST_P(IdentifierLinesTest, EveryLineThatIsNotEmptyIsARowAsItStands) {
     ids.push_back(row.Id);
   }
   EXPECT_EQ(ids, c.Ids);
-  EXPECT_EQ(model.DatabaseIds, c.Accepted ? "" : c.Text);
+  EXPECT_EQ(model.Inputs.DatabaseIds, c.Accepted ? "" : c.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,13 +152,13 @@ TEST_F(QueryWizardModelTest, DirectRelationsOnlyMirrorsAcrossThePagesAndHoldsThe
 
 TEST_F(QueryWizardModelTest, ResetEmptiesTheGridsAndInputsAndChecksEveryItemButKeepsTheBoxes) {
   model.AddHit(kP53);
-  model.DatabaseIds = "P04637";
+  model.Inputs.DatabaseIds = "P04637";
   model.AddDatabaseIds();
-  model.Synonym = "p5*";
-  model.DatabaseIds = "Q1";
-  model.Organism = "Homo";
-  model.SetTypeIndex(2);
-  model.SetDatabaseNameIndex(1);
+  model.Inputs.Synonym = "p5*";
+  model.Inputs.DatabaseIds = "Q1";
+  model.Inputs.Organism = "Homo";
+  model.Inputs.SetTypeIndex(2);
+  model.Inputs.SetDatabaseNameIndex(1);
   model.SetSynonymLevel(1);
   model.SetDontConnect(TWizardPage::Synonyms, true);
   model.SetAllChecked(TWizardFilter::Databases, false);
@@ -167,9 +167,9 @@ TEST_F(QueryWizardModelTest, ResetEmptiesTheGridsAndInputsAndChecksEveryItemButK
   EXPECT_TRUE(model.SynonymRows().empty());
   EXPECT_TRUE(model.DatabaseIdRows().empty());
   EXPECT_TRUE(model.Organisms().empty());
-  EXPECT_EQ(model.Synonym + model.DatabaseIds + model.Organism, "");
-  EXPECT_EQ(model.TypeIndex(), 0);
-  EXPECT_EQ(model.DatabaseNameIndex(), 0);
+  EXPECT_EQ(model.Inputs.Synonym + model.Inputs.DatabaseIds + model.Inputs.Organism, "");
+  EXPECT_EQ(model.Inputs.TypeIndex(), 0);
+  EXPECT_EQ(model.Inputs.DatabaseNameIndex(), 0);
   EXPECT_EQ(model.SynonymLevel(), 0);
   for (TWizardFilter f :
        {TWizardFilter::Databases, TWizardFilter::ObjectTypes, TWizardFilter::InteractionTypes})
@@ -190,9 +190,10 @@ TEST_F(QueryWizardModelTest, EachInstanceRefillsOnlyAfterItsOwnFlagAndKeepsTheCh
   const std::vector<TFilterItem> databases{
       {"IntAct", 20, true}, {"BioGRID", 21, true}, {"KEGG", 22, true}};
   EXPECT_EQ(model.Filter(TWizardFilter::Databases), databases);
-  EXPECT_EQ(model.Types(), (std::vector<TWizardItem>{
-                               {"Any", 0}, {"Protein", 1}, {"Gene", 2}, {"Small molecule", 4}}));
-  EXPECT_EQ(model.DatabaseNames(),
+  EXPECT_EQ(
+      model.Inputs.Types(),
+      (std::vector<TWizardItem>{{"Any", 0}, {"Protein", 1}, {"Gene", 2}, {"Small molecule", 4}}));
+  EXPECT_EQ(model.Inputs.DatabaseNames(),
             (std::vector<TWizardItem>{{"Any", 0}, {"UniProt", 3}, {"Entrez", 5}}));
 
   model.SetChecked(TWizardFilter::Databases, 1, false);
@@ -216,18 +217,18 @@ TEST_F(QueryWizardModelTest, EachInstanceRefillsOnlyAfterItsOwnFlagAndKeepsTheCh
 
 TEST_F(QueryWizardModelTest, AShowEmptiesTheInputsAndKeepsTheRows) {
   model.AddHit(kP53);
-  model.Synonym = "x";
-  model.DatabaseIds = "y";
-  model.SetTypeIndex(3);
-  model.SetDatabaseNameIndex(2);
+  model.Inputs.Synonym = "x";
+  model.Inputs.DatabaseIds = "y";
+  model.Inputs.SetTypeIndex(3);
+  model.Inputs.SetDatabaseNameIndex(2);
   model.SetSynonymLevel(1);
   model.Forward();
   model.Forward();
   model.Show();
-  EXPECT_EQ(model.Synonym + model.DatabaseIds, "");
-  EXPECT_EQ(model.TypeIndex(), 0);
-  EXPECT_EQ(model.SearchType(), 0);
-  EXPECT_EQ(model.DatabaseNameIndex(), 0);
+  EXPECT_EQ(model.Inputs.Synonym + model.Inputs.DatabaseIds, "");
+  EXPECT_EQ(model.Inputs.TypeIndex(), 0);
+  EXPECT_EQ(model.Inputs.SearchType(), 0);
+  EXPECT_EQ(model.Inputs.DatabaseNameIndex(), 0);
   EXPECT_EQ(model.SynonymLevel(), 0);
   EXPECT_EQ(model.Page(), 0);
   EXPECT_EQ(model.SynonymRows().size(), 1u);
@@ -260,20 +261,20 @@ TEST_F(QueryWizardModelTest, DeleteAndEditTakeEntriesAndLeaveTheEmptyRowAlone) {
   model.DeleteOrganism(0);
   EXPECT_TRUE(model.Organisms().empty());
 
-  model.SetDatabaseNameIndex(1);
+  model.Inputs.SetDatabaseNameIndex(1);
   model.SetDatabaseLevel(1);
-  model.DatabaseIds = "P04637\nQ00987";
+  model.Inputs.DatabaseIds = "P04637\nQ00987";
   model.AddDatabaseIds();
-  model.SetDatabaseNameIndex(0);
+  model.Inputs.SetDatabaseNameIndex(0);
   model.SetDatabaseLevel(0);
   model.EditDatabaseIdRow(0);
-  EXPECT_EQ(model.DatabaseIds, "P04637");
-  EXPECT_EQ(model.DatabaseNameIndex(), 1);
+  EXPECT_EQ(model.Inputs.DatabaseIds, "P04637");
+  EXPECT_EQ(model.Inputs.DatabaseNameIndex(), 1);
   EXPECT_EQ(model.DatabaseLevel(), 1);
   ASSERT_EQ(model.DatabaseIdRows().size(), 1u);
   EXPECT_EQ(model.DatabaseIdRows()[0].Id, "Q00987");
   model.EditDatabaseIdRow(1);
-  EXPECT_EQ(model.DatabaseIds, "P04637") << "the empty row puts nothing back";
+  EXPECT_EQ(model.Inputs.DatabaseIds, "P04637") << "the empty row puts nothing back";
   model.SetDatabaseIdRowLevel(0, "0");
   EXPECT_EQ(model.DatabaseIdRows()[0].Level, "0");
   model.DeleteAllDatabaseIdRows();
@@ -304,8 +305,8 @@ TEST_P(ChoicesTest, HandOverEveryEntryWithItsLevelAndTheFilters) {
   wizard.AddHit(kMouseP53);
   wizard.SetSynonymRowLevel(0, "1");
   wizard.SetSynonymRowLevel(1, "0");
-  wizard.DatabaseIds = "P04637";
-  wizard.SetDatabaseNameIndex(1);
+  wizard.Inputs.DatabaseIds = "P04637";
+  wizard.Inputs.SetDatabaseNameIndex(1);
   wizard.AddDatabaseIds();
   wizard.AddOrganism("Rattus norvegicus", "10116");
   wizard.SetChecked(TWizardFilter::Databases, 0, false);
