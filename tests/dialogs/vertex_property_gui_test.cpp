@@ -1,7 +1,6 @@
 // The property windows driven as a user would, from the view's and the side tree's menus:
 // without a display and on each widget set.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -71,14 +70,6 @@ class VertexPropertyGuiTest : public MainWindowGuiFixture {
       if (clear(g.GetVertex(i))) return g.GetVertex(i);
     ADD_FAILURE() << "no vertex stands apart";
     return g.GetVertex(0);
-  }
-  // A browser that writes its arguments, one a line, beside itself.
-  std::string BrowserRecorder() const {
-    const std::string script = folder.File("browser.sh");
-    WriteFileBytes(script,
-                   "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
-    ::chmod(script.c_str(), 0700);
-    return script;
   }
   // The arguments the recording browser got; waits for them and clears them.
   std::string BrowserArguments(const std::string& script) const {
@@ -159,7 +150,7 @@ class VertexPropertyGuiTest : public MainWindowGuiFixture {
 
 TEST_F(VertexPropertyGuiTest, AnInteractionFromTheTreeShowsItsPartsOpensItsLinksAndCopies) {
   StartOnExample();
-  const std::string browser = BrowserRecorder();
+  const std::string browser = WriteArgumentRecorder(folder, "browser.sh");
   Settings.BrowserCommand = browser;
   const TVertex v = Named("the TP53 gene / TP53");
   TVertexPropertyForm& w = OpenFromTree(v);
@@ -288,7 +279,7 @@ TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensTh
   Settle();
 
   // The browser gets the address as its last argument; a line without one opens nothing.
-  const std::string browser = BrowserRecorder();
+  const std::string browser = WriteArgumentRecorder(folder, "browser.sh");
   Settings.BrowserCommand = browser + " --new-window";
   Refocus(w);
   User().ClickAt(links, onPlain);
