@@ -71,12 +71,6 @@ TVertexPropertyForm::TVertexPropertyForm(TComponent* owner,
   BuildInteractionSide();
   SplitterLinks = AddSplitter(this, this, "SplitterLinks");
   BuildLinksSide();
-  // The sentences take the text size of their panel when it has one of its own.
-  if (PanelSentence->Font().Size > 0) {
-    TFont font = SentenceHtml->Font();
-    font.Size = PanelSentence->Font().Size;
-    SentenceHtml->SetFont(font);
-  }
   OnClose = [this](TComponent& sender, TCloseAction& action) { FormClose(sender, action); };
   ApplyLanguage();
 }
