@@ -72,7 +72,7 @@ TVertexPropertyForm::TVertexPropertyForm(TComponent* owner,
   SplitterLinks = AddSplitter(this, this, "SplitterLinks");
   BuildLinksSide();
   OnClose = [this](TComponent& sender, TCloseAction& action) { FormClose(sender, action); };
-  ApplyLanguage();
+  TextsChanged();
 }
 
 void TVertexPropertyForm::BuildSynonymsSide() {
@@ -152,8 +152,11 @@ void TVertexPropertyForm::BuildLinksSide() {
                                      int y) { ListBoxDBLinksMouseUp(sender, button, shift, x, y); };
 }
 
-void TVertexPropertyForm::ApplyLanguage() {
-  SetCaption(ResourceText(rsproperties));
+void TVertexPropertyForm::TextsChanged() {
+  TForm::TextsChanged();
+  // An object's window keeps the object's name as its caption.
+  if (model_.Interaction) model_.Caption = ResourceText(rsproperties);
+  SetCaption(filled_ ? model_.Caption : ResourceText(rsproperties));
   Label1->SetCaption(ResourceText(rssynonyms));
   Label3->SetCaption(ResourceText(rsinteractiontype));
   Label4->SetCaption(ResourceText(rsparticipants));
@@ -176,6 +179,7 @@ void TVertexPropertyForm::Fill(TVertex v, bool connected) {
   const TDictionaries& d = Dictionaries();
   FetchVertexDetails(*v->Prop, v->Prop->ComponentType == d.InteractionEntityId, connected);
   model_ = DescribeVertex(*v, d);
+  filled_ = true;
   ShowModel();
 }
 
@@ -205,7 +209,7 @@ void TVertexPropertyForm::ShowModel() {
 }
 
 void TVertexPropertyForm::FormClose(TComponent&, TCloseAction& action) {
-  action = TCloseAction::Hide;
+  action = TCloseAction::Free;
   if (removed_) removed_(*this);
 }
 

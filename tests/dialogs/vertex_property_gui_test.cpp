@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/main_form.h"
+#include "app/translation.h"
 #include "dialogs/vertex_property_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
@@ -323,6 +324,27 @@ TEST_F(VertexPropertyGuiTest, TheViewsMenuOpensOneMoreWindowEachTime) {
   EXPECT_EQ(form->OpenPropertyWindows(), (std::vector<TVertexPropertyForm*>{opened[0], opened[2]}));
 }
 
+// Open windows take the texts of another language; an object's keeps its name as caption.
+TEST_F(VertexPropertyGuiTest, OpenWindowsFollowALanguageSwitch) {
+  StartOnExample();
+  TVertexPropertyForm& interaction = OpenFromTree(Named("the TP53 gene / TP53"));
+  TVertexPropertyForm& object = OpenFromTree(Named("TP53"));
+  SetResourceText(rsproperties, "Свойства");
+  SetResourceText(rsparticipants, "Участники:");
+  SetResourceText(rssynonyms, "Синонимы:");
+  ApplyWindowTexts();
+  EXPECT_EQ(interaction.Caption(), "Свойства");
+  EXPECT_EQ(interaction.Model().Caption, "Свойства");
+  EXPECT_EQ(interaction.Label4->Caption(), "Участники:");
+  EXPECT_EQ(object.Caption(), "TP53 - Homo sapiens");
+  EXPECT_EQ(object.Label1->Caption(), "Синонимы:");
+  ResetResourceTexts();
+  ApplyWindowTexts();
+  EXPECT_EQ(interaction.Caption(), "Properties");
+  CloseWindow(object);
+  CloseWindow(interaction);
+}
+
 // Longer captions push the values right of them aside instead of running under them.
 TEST_F(VertexPropertyGuiTest, ValuesStayRightOfTheirLongerCaptions) {
   Start();
@@ -340,7 +362,7 @@ TEST_F(VertexPropertyGuiTest, ValuesStayRightOfTheirLongerCaptions) {
   expectCaptionsWhole();
   const int russianLeft = window.LabelInteractionType->Left();
   ResetResourceTexts();
-  window.ApplyLanguage();
+  window.TextsChanged();
   expectCaptionsWhole();
   EXPECT_LE(window.LabelInteractionType->Left(), russianLeft);
   window.Hide();
