@@ -180,8 +180,8 @@ TEST_F(VertexPropertyGuiTest, AnInteractionFromTheTreeShowsItsPartsOpensItsLinks
   const auto link = std::find_if(layout.Boxes.begin(), layout.Boxes.end(),
                                  [](const THtmlBox& b) { return b.Link >= 0; });
   ASSERT_NE(link, layout.Boxes.end());
-  User().ClickPage(
-      page, {link->Rect.Left + link->Rect.Width / 2, link->Rect.Top + link->Rect.Height / 2});
+  User().ClickAt(page,
+                 {link->Rect.Left + link->Rect.Width / 2, link->Rect.Top + link->Rect.Height / 2});
   EXPECT_EQ(BrowserArguments(browser), kPubMedAddress + "\n");
   Refocus(w);
 

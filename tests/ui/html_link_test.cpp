@@ -28,10 +28,10 @@ TEST_F(HtmlLinkTest, AClickOnALinkCallsBackWithItsTarget) {
   ASSERT_EQ(layout.Links, std::vector<std::string>{"http://pubmed/42"});
   const THtmlBox& link = layout.Boxes.back();
   ASSERT_EQ(link.Link, 0);
-  user().ClickPage(*view,
-                   {link.Rect.Left + link.Rect.Width / 2, link.Rect.Top + link.Rect.Height / 2});
+  user().ClickAt(*view,
+                 {link.Rect.Left + link.Rect.Width / 2, link.Rect.Top + link.Rect.Height / 2});
   ASSERT_TRUE(WaitUntil([&] { return !targets.empty(); }));
-  user().ClickPage(*view, {5, 100});
+  user().ClickAt(*view, {5, 100});
   Settle();
   EXPECT_EQ(targets, std::vector<std::string>{"http://pubmed/42"});
   EXPECT_GT(view->ContentHeight(), 2 * THtmlView::Margin);
@@ -148,7 +148,11 @@ TEST_F(HtmlLinkTest, TheMenuOfAScrolledPageOpensWhereTheRightButtonWasPressed) {
   view->SetHtml(page + "</body></html>");
   user().Show(*form);
   user().Wheel(*view, {20, 40}, true);
-  ASSERT_TRUE(WaitUntil([&] { return view->ScrollTop() > 0; }));
+  Settle();
+  // The first line shown is a later one now.
+  user().Drag(*view, {THtmlView::Margin + 1, THtmlView::Margin + 2}, {150, THtmlView::Margin + 8});
+  ASSERT_TRUE(WaitUntil([&] { return view->HasSelection(); }));
+  ASSERT_FALSE(view->SelectedText().starts_with("line 0")) << view->SelectedText();
   user().RightClickAt(*view, {20, 30});
   ASSERT_TRUE(WaitUntil([&] { return menu->IsOpen(); }));
   EXPECT_EQ(menu->PopupPoint(), view->ClientToScreen({20, 30}));

@@ -28,8 +28,7 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     ConnectMouse(focus_, view);
     g_signal_connect(focus_, "expose-event", G_CALLBACK(OnExpose), this);
     g_signal_connect(focus_, "motion-notify-event", G_CALLBACK(OnMotion), this);
-    g_signal_connect(gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(outer_)),
-                     "value-changed", G_CALLBACK(OnScrolled), &view);
+    g_signal_connect(focus_, "button-release-event", G_CALLBACK(OnRelease), &view);
     SyncAll();
   }
 
@@ -100,9 +99,13 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     return TRUE;
   }
 
-  static void OnScrolled(GtkAdjustment* adjustment, gpointer data) {
+  // After the release reached the component as a mouse event.
+  static gboolean OnRelease(GtkWidget*, GdkEventButton* e, gpointer data) {
+    if (e->button != 3) return FALSE;
     auto* view = static_cast<THtmlView*>(data);
-    NativeCall(view, [&] { view->NativeScrolled(int(gtk_adjustment_get_value(adjustment))); });
+    const TPoint screen{int(e->x_root), int(e->y_root)};
+    NativeCall(view, [&] { view->NativeContextPopup(screen); });
+    return FALSE;
   }
 
   static gboolean OnMotion(GtkWidget* w, GdkEventMotion* e, gpointer self) {
