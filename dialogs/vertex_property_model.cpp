@@ -96,8 +96,7 @@ TVertexPropertyModel DescribeVertex(const TVertexRec& v, const TDictionaries& d)
     return m;
   }
   m.Caption = p.Name.str();
-  m.HasOrganism = p.Species.size() > 0;
-  if (m.HasOrganism) {
+  if (!p.Species.empty()) {
     m.Organism = p.Species[0].Name.str();
     m.Caption += " - " + m.Organism;
   }
@@ -187,7 +186,7 @@ std::string InteractionReport(const TVertexPropertyModel& m) {
 }
 
 std::string ObjectReport(const TVertexPropertyModel& m) {
-  std::string r = "Organism\t" + (m.HasOrganism ? m.Organism : std::string()) + "\n";
+  std::string r = "Organism\t" + m.Organism + "\n";
   r += "\nSynonyms\n";
   for (const std::string& synonym : m.Synonyms)
     r += synonym + "\n";

@@ -195,7 +195,6 @@ TEST(VertexPropertyModel, CopyReportsHaveTheirFixedTexts) {
             "MDM2\tProtein\tsource\n\nSentences\nPubmedId\tSentence\n42\tTP53 binds MDM2.\n\n"
             "Links\nBIND - 9\ncurated - X\n");
   TVertexPropertyModel object;
-  object.HasOrganism = true;
   object.Organism = "Homo sapiens";
   object.Synonyms = {"p53", "TP53"};
   object.LinkLines = {"UniProt - P04637|http://u/P04637"};
@@ -248,14 +247,13 @@ TEST_F(VertexDescription, AnObjectShowsItsOrganismSynonymsAndLinks) {
   const TVertexPropertyModel m = DescribeVertex(*v, d);
   EXPECT_FALSE(m.Interaction);
   EXPECT_EQ(m.Caption, "TP53 - Homo sapiens");
-  EXPECT_TRUE(m.HasOrganism);
   EXPECT_EQ(m.Organism, "Homo sapiens");
   EXPECT_EQ(m.Synonyms, (Lines{"p53", "TP53"}));
   EXPECT_EQ(m.LinkLines, Lines{"UniProt - P04637|https://u/P04637/view"});
 
   const TVertexPropertyModel bare = DescribeVertex(*AddVertex(1, "MDM2"), d);
   EXPECT_EQ(bare.Caption, "MDM2");
-  EXPECT_FALSE(bare.HasOrganism);
+  EXPECT_EQ(bare.Organism, "");
   EXPECT_TRUE(ObjectReport(bare).starts_with("Organism\t\n"));
 }
 

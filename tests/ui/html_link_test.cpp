@@ -13,6 +13,16 @@ namespace {
 
 using HtmlLinkTest = UiTest;
 
+// A menu with one item, Copy, that the view's right button opens.
+TPopupMenu* GiveCopyMenu(TForm& form, THtmlView& view) {
+  auto* menu = New<TPopupMenu>(&form, "HTMLPopupMenu");
+  auto* item = New<TMenuItem>(&form, "MenuCopy");
+  item->SetCaption("Copy");
+  menu->Items()->Add(item);
+  view.SetPopupMenu(menu);
+  return menu;
+}
+
 TEST_F(HtmlLinkTest, AClickOnALinkCallsBackWithItsTarget) {
   auto form = NewForm();
   auto* view = New<THtmlView>(form.get(), "SentenceHtml");
@@ -102,13 +112,9 @@ TEST_F(HtmlLinkTest, DraggingSelectsTextRunsAndTheRightButtonOpensTheMenu) {
   auto* view = New<THtmlView>(form.get(), "SentenceHtml");
   view->SetBounds(10, 10, 120, 200);
   view->SetParent(form.get());
-  auto* menu = New<TPopupMenu>(form.get(), "HTMLPopupMenu");
-  auto* item = New<TMenuItem>(form.get(), "MenuCopy");
-  item->SetCaption("Copy");
+  TPopupMenu* menu = GiveCopyMenu(*form, *view);
   int clicks = 0;
-  item->OnClick = [&](TComponent&) { ++clicks; };
-  menu->Items()->Add(item);
-  view->SetPopupMenu(menu);
+  menu->Items()->Items(0)->OnClick = [&](TComponent&) { ++clicks; };
   // The first sentence wraps in the narrow view; the break stays a line break.
   view->SetHtml("<html><body>one two three four five six seven<br/><br/>last</body></html>");
   user().Show(*form);
@@ -137,11 +143,7 @@ TEST_F(HtmlLinkTest, TheMenuOfAScrolledPageOpensWhereTheRightButtonWasPressed) {
   auto* view = New<THtmlView>(form.get(), "SentenceHtml");
   view->SetBounds(10, 10, 200, 80);
   view->SetParent(form.get());
-  auto* menu = New<TPopupMenu>(form.get(), "HTMLPopupMenu");
-  auto* item = New<TMenuItem>(form.get(), "MenuCopy");
-  item->SetCaption("Copy");
-  menu->Items()->Add(item);
-  view->SetPopupMenu(menu);
+  TPopupMenu* menu = GiveCopyMenu(*form, *view);
   std::string page = "<html><body>";
   for (int i = 0; i < 30; ++i)
     page += "line " + std::to_string(i) + "<br/>";
