@@ -46,32 +46,6 @@ class VertexPropertyGuiTest : public MainWindowGuiFixture {
     ASSERT_TRUE(WaitUntil([&] { return form->MenuLayoutProperties->IsEnabled(); }));
     ASSERT_TRUE(WaitUntil([&] { return form->VTreeView->Count() > 0; }));
   }
-  TVertex Named(const std::string& name) const {
-    const TGraph& g = *CurrentWorkSpace->Graph;
-    for (std::int32_t i = 0; i < g.VertexCount(); ++i)
-      if (g.GetVertex(i)->Prop->Name == name) return g.GetVertex(i);
-    ADD_FAILURE() << "no vertex " << name;
-    return g.GetVertex(0);
-  }
-  // A vertex whose square no other vertex's covers, away from the view's border.
-  TVertex LoneVertex() const {
-    const TGraph& g = *CurrentWorkSpace->Graph;
-    const TControl& view = *form->OpenGLControl;
-    const auto clear = [&](TVertex v) {
-      const TPoint p = WindowPoint(v);
-      if (p.X < 40 || p.Y < 40 || p.X > view.Width() - 40 || p.Y > view.Height() - 40) return false;
-      for (std::int32_t i = 0; i < g.VertexCount(); ++i) {
-        const TPoint q = WindowPoint(g.GetVertex(i));
-        if (g.GetVertex(i) != v && std::abs(q.X - p.X) <= 26 && std::abs(q.Y - p.Y) <= 26)
-          return false;
-      }
-      return true;
-    };
-    for (std::int32_t i = 0; i < g.VertexCount(); ++i)
-      if (clear(g.GetVertex(i))) return g.GetVertex(i);
-    ADD_FAILURE() << "no vertex stands apart";
-    return g.GetVertex(0);
-  }
   // The arguments the recording browser got; waits for them and clears them.
   std::string BrowserArguments(const std::string& script) const {
     const std::string out = script + ".out";
@@ -153,7 +127,7 @@ TEST_F(VertexPropertyGuiTest, AnInteractionFromTheTreeShowsItsPartsOpensItsLinks
   StartOnExample();
   const std::string browser = WriteArgumentRecorder(folder, "browser.sh");
   Settings.BrowserCommand = browser;
-  const TVertex v = Named("the TP53 gene / TP53");
+  const TVertex v = Find("the TP53 gene / TP53");
   TVertexPropertyForm& w = OpenFromTree(v);
   EXPECT_EQ(w.Tag(), v->Index);
   EXPECT_EQ(w.Caption(), "Properties");
@@ -228,7 +202,7 @@ TEST_F(VertexPropertyGuiTest, AnInteractionFromTheTreeShowsItsPartsOpensItsLinks
 TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensThemInTheBrowser) {
   StartOnExample();
   Application().SetTitle("Kavrino box");
-  const TVertex v = Named("TP53");
+  const TVertex v = Find("TP53");
   // A link of a database without a link template (Curated) has no address.
   v->Prop->Links.Items.push_back({Text("C-1"), 6});
   TVertexPropertyForm& w = OpenFromTree(v);
@@ -302,7 +276,7 @@ TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensTh
 TEST_F(VertexPropertyGuiTest, TheViewsMenuOpensOneMoreWindowEachTime) {
   StartOnExample();
   if (!User().Real()) GTEST_SKIP() << "picking reads the drawn frame";
-  const TVertex v = LoneVertex();
+  const TVertex v = LoneObject();
   TVertexPropertyForm& fromTree = OpenFromTree(v);
   form->BringToFront();
   User().Show(*form);
@@ -327,8 +301,8 @@ TEST_F(VertexPropertyGuiTest, TheViewsMenuOpensOneMoreWindowEachTime) {
 // Open windows take the texts of another language; an object's keeps its name as caption.
 TEST_F(VertexPropertyGuiTest, OpenWindowsFollowALanguageSwitch) {
   StartOnExample();
-  TVertexPropertyForm& interaction = OpenFromTree(Named("the TP53 gene / TP53"));
-  TVertexPropertyForm& object = OpenFromTree(Named("TP53"));
+  TVertexPropertyForm& interaction = OpenFromTree(Find("the TP53 gene / TP53"));
+  TVertexPropertyForm& object = OpenFromTree(Find("TP53"));
   SetResourceText(rsproperties, "Свойства");
   SetResourceText(rsparticipants, "Участники:");
   SetResourceText(rssynonyms, "Синонимы:");
