@@ -99,6 +99,10 @@ void THtmlView::NativeMouseUp(TMouseButton button, TShiftState shift, int x, int
   Changed(TChange::Items);
 }
 
+void THtmlView::MouseMoved(int x, int y) {
+  SetCursor(layout_.LinkAt({x, y}) >= 0 ? TCursor::HandPoint : TCursor::Default);
+}
+
 void THtmlView::NativeContextPopup(TPoint screen) {
   if (IsEnabled() && popupMenu_) popupMenu_->Popup(screen.X, screen.Y);
 }

@@ -55,6 +55,8 @@ class THtmlView : public TMouseControl {
 
  protected:
   void Resized() override;
+  /// The pointer is a hand over a link.
+  void MouseMoved(int x, int y) override;
 
  private:
   void Relayout();

@@ -38,6 +38,12 @@ TEST_F(HtmlLinkTest, AClickOnALinkCallsBackWithItsTarget) {
   ASSERT_EQ(layout.Links, std::vector<std::string>{"http://pubmed/42"});
   const THtmlBox& link = layout.Boxes.back();
   ASSERT_EQ(link.Link, 0);
+  // The pointer is a hand over the link only.
+  const TPoint onLink{link.Rect.Left + link.Rect.Width / 2, link.Rect.Top + link.Rect.Height / 2};
+  user().Hover(*view, onLink);
+  ASSERT_TRUE(WaitUntil([&] { return view->Cursor() == TCursor::HandPoint; }));
+  user().Hover(*view, {5, 100});
+  ASSERT_TRUE(WaitUntil([&] { return view->Cursor() == TCursor::Default; }));
   user().ClickAt(*view,
                  {link.Rect.Left + link.Rect.Width / 2, link.Rect.Top + link.Rect.Height / 2});
   ASSERT_TRUE(WaitUntil([&] { return !targets.empty(); }));

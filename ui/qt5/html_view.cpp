@@ -27,7 +27,6 @@ class Page : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
@@ -106,11 +105,6 @@ void Page::paintEvent(QPaintEvent* e) {
       view.NativePaint(c, [this](const std::string& file) { return peer_.Picture(file); });
     });
   });
-}
-
-void Page::mouseMoveEvent(QMouseEvent* e) {
-  bool overLink = peer_.View().Layout().LinkAt({e->pos().x(), e->pos().y()}) >= 0;
-  setCursor(overLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 // After the release reached the component as a mouse event.
