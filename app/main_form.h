@@ -146,7 +146,7 @@ class TMainForm : public ui::TForm {
   void MenuPropertyClick(ui::TComponent& sender);
   /// Makes a property window, adds it to PropertyWindows and gives it its captions.
   TVertexPropertyForm* OpenPropertyWindow();
-  /// Takes the window out of PropertyWindows and frees it after the current event.
+  /// Takes the closed window, which frees itself, out of PropertyWindows.
   void RemovePropertyWindow(TVertexPropertyForm& window);
   /// The open property windows, oldest first.
   const std::vector<TVertexPropertyForm*>& OpenPropertyWindows() const { return PropertyWindows; }

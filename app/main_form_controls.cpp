@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "dialogs/vertex_property_form.h"
 #include "model/common_variables.h"
 #include "model/register.h"
 #include "model/resource_strings.h"
@@ -318,6 +319,8 @@ void TMainForm::TextsChanged() {
   const int button = std::max(34, SpeedButtonSearch->PreferredSize().Width);
   SpeedButtonSearch->SetBounds(198 - button, 3, button, 26);
   EditSearch->SetWidth(194 - button);
+  for (TVertexPropertyForm* window : PropertyWindows)
+    window->TextsChanged();
 }
 
 void TMainForm::BuildSidePanel() {

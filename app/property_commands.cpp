@@ -6,7 +6,6 @@
 #include "app/main_form.h"
 #include "dialogs/vertex_property_form.h"
 #include "model/knowledge_base.h"
-#include "ui/application.h"
 
 namespace kavrino {
 
@@ -16,14 +15,11 @@ TVertexPropertyForm* TMainForm::OpenPropertyWindow() {
   auto* window = new TVertexPropertyForm(
       this, [this](TVertexPropertyForm& closed) { RemovePropertyWindow(closed); });
   PropertyWindows.push_back(window);
-  window->ApplyLanguage();
   return window;
 }
 
 void TMainForm::RemovePropertyWindow(TVertexPropertyForm& window) {
   std::erase(PropertyWindows, &window);
-  // Freed by the loop after this event, unless this window, its owner, went first.
-  Application().Post([handle = window.Handle()] { delete *handle; });
 }
 
 void TMainForm::MenuPropertyClick(TComponent&) {

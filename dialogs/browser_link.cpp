@@ -4,6 +4,7 @@
 #include "model/log.h"
 #include "model/resource_strings.h"
 #include "model/string_list.h"
+#include "model/string_utils.h"
 
 namespace kavrino {
 
@@ -17,18 +18,15 @@ bool IsOpenableAddress(std::string_view address) {
 
 std::optional<TProgramCall> BrowserCall(std::string_view browserCommand,
                                         const std::string& address) {
+  TStringList words;
+  SplitToStrings(browserCommand, " ", words);
   TProgramCall call;
-  std::size_t i = 0;
-  while (i < browserCommand.size()) {
-    const std::size_t end = std::min(browserCommand.find(' ', i), browserCommand.size());
-    if (end > i) {
-      std::string word(browserCommand.substr(i, end - i));
-      if (call.Program.empty())
-        call.Program = std::move(word);
-      else
-        call.Args.push_back(std::move(word));
-    }
-    i = end + 1;
+  for (const TStringList::TStringItem& word : words.Items()) {
+    if (word.String.empty()) continue;
+    if (call.Program.empty())
+      call.Program = word.String;
+    else
+      call.Args.push_back(word.String);
   }
   if (call.Program.empty()) return std::nullopt;
   call.Args.push_back(address);

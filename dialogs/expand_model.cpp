@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "dialogs/organism_rows.h"
+#include "files/dictionary_lookup.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 std::string EntityName(std::int32_t type) {
   const TDictionaries& d = Dictionaries();
-  const int i = d.EntityIds.IndexOf(std::to_string(type));
-  return i >= 0 && i < d.EntityNames.Count() ? d.EntityNames.Strings(i) : std::string();
+  const std::string* name = FindDictionaryEntry(d.EntityIds, d.EntityNames, type);
+  return name ? *name : std::string();
 }
 
 TExpandObjectRow ObjectRow(TVertex v) {

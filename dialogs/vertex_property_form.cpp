@@ -17,43 +17,31 @@ namespace {
 
 TPanel* AddPanel(TComponent* owner, TWinControl* parent, const char* name, TAlign align,
                  int height) {
-  auto* panel = New<TPanel>(owner, name);
+  auto* panel = Put<TPanel>(owner, parent, name, {0, 0, parent->ClientWidth(), height});
   panel->SetBevelOuter(TBevel::None);
-  panel->SetBounds(0, 0, parent->ClientWidth(), height);
   panel->SetAlign(align);
-  panel->SetParent(parent);
   return panel;
 }
 
-TLabel* AddLabel(TComponent* owner, TWinControl* parent, const char* name, TRect bounds,
-                 bool bold) {
-  auto* label = New<TLabel>(owner, name);
-  label->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-  if (bold) {
-    TFont font = label->Font();
-    font.Style |= ui::fsBold;
-    label->SetFont(font);
-  }
-  label->SetParent(parent);
+TLabel* Bold(TLabel* label) {
+  TFont font = label->Font();
+  font.Style |= ui::fsBold;
+  label->SetFont(font);
   return label;
 }
 
 TSpeedButton* AddCopyButton(TComponent* owner, TWinControl* parent, const char* name,
                             TNotifyEvent onClick) {
-  auto* button = New<TSpeedButton>(owner, name);
-  button->SetBounds(parent->ClientWidth() - 60, 2, 56, 22);
+  auto* button = Put<TSpeedButton>(owner, parent, name, {parent->ClientWidth() - 60, 2, 56, 22});
   button->SetAnchors(akTop | akRight);
   button->SetFlat(true);
-  button->SetParent(parent);
   button->OnClick = std::move(onClick);
   return button;
 }
 
 TSplitter* AddSplitter(TComponent* owner, TWinControl* parent, const char* name) {
-  auto* splitter = New<TSplitter>(owner, name);
-  splitter->SetBounds(0, 0, parent->ClientWidth(), 5);
+  auto* splitter = Put<TSplitter>(owner, parent, name, {0, 0, parent->ClientWidth(), 5});
   splitter->SetAlign(TAlign::Top);
-  splitter->SetParent(parent);
   return splitter;
 }
 
@@ -71,25 +59,19 @@ TVertexPropertyForm::TVertexPropertyForm(TComponent* owner,
   BuildInteractionSide();
   SplitterLinks = AddSplitter(this, this, "SplitterLinks");
   BuildLinksSide();
-  // The sentences take the text size of their panel when it has one of its own.
-  if (PanelSentence->Font().Size > 0) {
-    TFont font = SentenceHtml->Font();
-    font.Size = PanelSentence->Font().Size;
-    SentenceHtml->SetFont(font);
-  }
   OnClose = [this](TComponent& sender, TCloseAction& action) { FormClose(sender, action); };
-  ApplyLanguage();
+  TextsChanged();
 }
 
 void TVertexPropertyForm::BuildSynonymsSide() {
   PanelSynonyms = AddPanel(this, this, "PanelSynonyms", TAlign::Top, 304);
   PanelSynUp = AddPanel(this, PanelSynonyms, "PanelSynUp", TAlign::Top, 48);
-  Label6 = AddLabel(this, PanelSynUp, "Label6", {4, 4, 80, 20}, true);
-  LabelOrganism = AddLabel(this, PanelSynUp, "LabelOrganism", {88, 4, 250, 20}, true);
+  Label6 = Bold(Put<TLabel>(this, PanelSynUp, "Label6", {4, 4, 80, 20}));
+  LabelOrganism = Bold(Put<TLabel>(this, PanelSynUp, "LabelOrganism", {88, 4, 250, 20}));
   LabelOrganism->SetWordWrap(true);
   organismRow_.Add(Label6);
   organismRow_.Add(LabelOrganism, false);
-  Label1 = AddLabel(this, PanelSynUp, "Label1", {4, 26, 120, 20}, true);
+  Label1 = Bold(Put<TLabel>(this, PanelSynUp, "Label1", {4, 26, 120, 20}));
   SBCopySyn = AddCopyButton(this, PanelSynUp, "SBCopySyn",
                             [this](TComponent& sender) { SBCopySynClick(sender); });
   MemoSynonyms = New<TMemo>(this, "MemoSynonyms");
@@ -102,12 +84,12 @@ void TVertexPropertyForm::BuildInteractionSide() {
   InteractionProperty = AddPanel(this, this, "InteractionProperty", TAlign::Top, 304);
   PanelInteraction = AddPanel(this, InteractionProperty, "PanelInteraction", TAlign::Top, 144);
   PanelIntUp = AddPanel(this, PanelInteraction, "PanelIntUp", TAlign::Top, 48);
-  Label3 = AddLabel(this, PanelIntUp, "Label3", {4, 4, 110, 20}, false);
+  Label3 = Put<TLabel>(this, PanelIntUp, "Label3", {4, 4, 110, 20});
   LabelInteractionType =
-      AddLabel(this, PanelIntUp, "LabelInteractionType", {118, 4, 200, 20}, true);
+      Bold(Put<TLabel>(this, PanelIntUp, "LabelInteractionType", {118, 4, 200, 20}));
   interactionTypeRow_.Add(Label3);
   interactionTypeRow_.Add(LabelInteractionType, false);
-  Label4 = AddLabel(this, PanelIntUp, "Label4", {4, 26, 120, 20}, false);
+  Label4 = Put<TLabel>(this, PanelIntUp, "Label4", {4, 26, 120, 20});
   SBCopyInt = AddCopyButton(this, PanelIntUp, "SBCopyInt",
                             [this](TComponent& sender) { SBCopyIntClick(sender); });
   ParticipantList = New<TStringGrid>(this, "ParticipantList");
@@ -122,7 +104,7 @@ void TVertexPropertyForm::BuildInteractionSide() {
   SplitterInteraction = AddSplitter(this, InteractionProperty, "SplitterInteraction");
   PanelSentence = AddPanel(this, InteractionProperty, "PanelSentence", TAlign::Client, 150);
   PanelSentUp = AddPanel(this, PanelSentence, "PanelSentUp", TAlign::Top, 24);
-  Label5 = AddLabel(this, PanelSentUp, "Label5", {4, 4, 120, 20}, false);
+  Label5 = Put<TLabel>(this, PanelSentUp, "Label5", {4, 4, 120, 20});
   SentenceHtml = New<THtmlView>(this, "SentenceHtml");
   SentenceHtml->SetAlign(TAlign::Client);
   SentenceHtml->SetParent(PanelSentence);
@@ -140,7 +122,7 @@ void TVertexPropertyForm::BuildInteractionSide() {
 void TVertexPropertyForm::BuildLinksSide() {
   PanelLinks = AddPanel(this, this, "PanelLinks", TAlign::Client, 226);
   PanelLinksUp = AddPanel(this, PanelLinks, "PanelLinksUp", TAlign::Top, 24);
-  Label2 = AddLabel(this, PanelLinksUp, "Label2", {4, 4, 120, 20}, false);
+  Label2 = Put<TLabel>(this, PanelLinksUp, "Label2", {4, 4, 120, 20});
   ListBoxDBLinks = New<TListBox>(this, "ListBoxDBLinks");
   ListBoxDBLinks->SetStyle(TListBoxStyle::OwnerDrawFixed);
   ListBoxDBLinks->SetItemHeight(20);
@@ -158,8 +140,11 @@ void TVertexPropertyForm::BuildLinksSide() {
                                      int y) { ListBoxDBLinksMouseUp(sender, button, shift, x, y); };
 }
 
-void TVertexPropertyForm::ApplyLanguage() {
-  SetCaption(ResourceText(rsproperties));
+void TVertexPropertyForm::TextsChanged() {
+  TForm::TextsChanged();
+  // An object's window keeps the object's name as its caption.
+  if (model_.Interaction) model_.Caption = ResourceText(rsproperties);
+  SetCaption(filled_ ? model_.Caption : ResourceText(rsproperties));
   Label1->SetCaption(ResourceText(rssynonyms));
   Label3->SetCaption(ResourceText(rsinteractiontype));
   Label4->SetCaption(ResourceText(rsparticipants));
@@ -182,6 +167,7 @@ void TVertexPropertyForm::Fill(TVertex v, bool connected) {
   const TDictionaries& d = Dictionaries();
   FetchVertexDetails(*v->Prop, v->Prop->ComponentType == d.InteractionEntityId, connected);
   model_ = DescribeVertex(*v, d);
+  filled_ = true;
   ShowModel();
 }
 
@@ -206,12 +192,12 @@ void TVertexPropertyForm::ShowModel() {
     return;
   }
   LabelOrganism->SetCaption(model_.Organism);
-  LabelOrganism->SetVisible(model_.HasOrganism);
+  LabelOrganism->SetVisible(!model_.Organism.empty());
   MemoSynonyms->SetLines(model_.Synonyms);
 }
 
 void TVertexPropertyForm::FormClose(TComponent&, TCloseAction& action) {
-  action = TCloseAction::Hide;
+  action = TCloseAction::Free;
   if (removed_) removed_(*this);
 }
 

@@ -23,15 +23,15 @@ namespace kavrino {
 /// on top; links open in the browser of the settings; two buttons copy a report. Filled once.
 class TVertexPropertyForm : public ui::TForm {
  public:
-  /// removed runs when the user closes the window; it must take the window out of its list
-  /// and release it.
+  /// removed runs when the user closes the window, which then frees itself after the event;
+  /// it must take the window out of its list.
   TVertexPropertyForm(ui::TComponent* owner, std::function<void(TVertexPropertyForm&)> removed);
 
   /// Loads what the vertex lacks (when connected), shows it, and remembers the vertex's index
   /// in Tag.
   void Fill(TVertex v, bool connected);
   /// The captions from the current resource texts.
-  void ApplyLanguage();
+  void TextsChanged() override;
   /// What the window shows.
   const TVertexPropertyModel& Model() const { return model_; }
 
@@ -81,6 +81,7 @@ class TVertexPropertyForm : public ui::TForm {
 
   std::function<void(TVertexPropertyForm&)> removed_;
   TVertexPropertyModel model_;
+  bool filled_ = false;
   /// A caption label and the value right of it.
   ui::TCaptionRow organismRow_, interactionTypeRow_;
 };

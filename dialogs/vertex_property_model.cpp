@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "files/dictionary_lookup.h"
 #include "files/xml_utils.h"
 #include "model/exception_class.h"
 #include "model/knowledge_base.h"
@@ -43,15 +44,15 @@ std::vector<TSentenceRow> SentenceRows(const TSentences& s) {
 }
 
 std::string InteractionTypeName(std::int32_t type, const TDictionaries& d) {
-  const int i = d.InteractionTypeIds.IndexOf(std::to_string(type));
-  if (i >= 0 && i < d.InteractionTypeNames.Count()) return d.InteractionTypeNames.Strings(i);
+  if (const std::string* name =
+          FindDictionaryEntry(d.InteractionTypeIds, d.InteractionTypeNames, type))
+    return *name;
   Log("ERROR: ", "Interaction type ", type, " is not in the dictionary");
   return ResourceText(rsnull);
 }
 
 std::string EntityTypeName(std::int32_t type, const TDictionaries& d) {
-  const int i = d.EntityIds.IndexOf(std::to_string(type));
-  if (i >= 0 && i < d.EntityNames.Count()) return d.EntityNames.Strings(i);
+  if (const std::string* name = FindDictionaryEntry(d.EntityIds, d.EntityNames, type)) return *name;
   Log("ERROR: ", "Entity type ", type, " is not in the dictionary");
   return ResourceText(rsrelation);
 }
@@ -95,8 +96,7 @@ TVertexPropertyModel DescribeVertex(const TVertexRec& v, const TDictionaries& d)
     return m;
   }
   m.Caption = p.Name.str();
-  m.HasOrganism = p.Species.size() > 0;
-  if (m.HasOrganism) {
+  if (!p.Species.empty()) {
     m.Organism = p.Species[0].Name.str();
     m.Caption += " - " + m.Organism;
   }
@@ -107,15 +107,16 @@ TVertexPropertyModel DescribeVertex(const TVertexRec& v, const TDictionaries& d)
 std::vector<std::string> LinkLines(const TLinks& links, const TDictionaries& d) {
   std::vector<std::string> lines;
   for (const TLinkItem& link : links.Items) {
-    const int i = d.DatabaseIds.IndexOf(std::to_string(link.DbId));
-    if (i < 0 || i >= d.DatabaseNames.Count()) {
+    const std::string* name = FindDictionaryEntry(d.DatabaseIds, d.DatabaseNames, link.DbId);
+    if (!name) {
       Log("ERROR: ", "Database ", link.DbId, " of link ", link.LinkId.view(),
           " is not in the dictionary");
       continue;
     }
-    const std::string linkTemplate = i < d.DatabaseLinks.Count() ? d.DatabaseLinks.Strings(i) : "";
-    lines.push_back(d.DatabaseNames.Strings(i) + " - " + link.LinkId.str() + "|" +
-                    LinkAddress(linkTemplate, link.LinkId.view()));
+    const std::string* linkTemplate =
+        FindDictionaryEntry(d.DatabaseIds, d.DatabaseLinks, link.DbId);
+    lines.push_back(*name + " - " + link.LinkId.str() + "|" +
+                    LinkAddress(linkTemplate ? *linkTemplate : "", link.LinkId.view()));
   }
   std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
     return CompareTextIgnoringCase(a, b) < 0;
@@ -185,7 +186,7 @@ std::string InteractionReport(const TVertexPropertyModel& m) {
 }
 
 std::string ObjectReport(const TVertexPropertyModel& m) {
-  std::string r = "Organism\t" + (m.HasOrganism ? m.Organism : std::string()) + "\n";
+  std::string r = "Organism\t" + m.Organism + "\n";
   r += "\nSynonyms\n";
   for (const std::string& synonym : m.Synonyms)
     r += synonym + "\n";

@@ -30,9 +30,8 @@ struct TVertexPropertyModel {
   /// The window's caption: "Properties" for an interaction; an object's name, followed by
   /// " - " and its first species when it has one.
   std::string Caption;
-  /// An object's first species; HasOrganism false when it has none.
+  /// An object's first species; empty when it has none.
   std::string Organism;
-  bool HasOrganism = false;
   std::vector<std::string> Synonyms;
   /// An interaction's type name, "NULL" when the dictionary lacks it.
   std::string InteractionType;

@@ -6,13 +6,17 @@
 
 namespace kavrino {
 
+const std::string* FindDictionaryEntry(const TStringList& ids, const TStringList& values,
+                                       std::int32_t id) {
+  const int i = ids.IndexOf(std::to_string(id));
+  return i < 0 || i >= values.Count() ? nullptr : &values.Strings(i);
+}
+
 const std::string& DictionaryEntry(const TStringList& ids, const TStringList& values,
                                    std::int32_t id, const char* what) {
-  const int i = ids.IndexOf(std::to_string(id));
-  if (i < 0 || i >= values.Count())
-    throw std::runtime_error(std::string(what) + " " + std::to_string(id) +
-                             " is not in the dictionary");
-  return values.Strings(i);
+  if (const std::string* entry = FindDictionaryEntry(ids, values, id)) return *entry;
+  throw std::runtime_error(std::string(what) + " " + std::to_string(id) +
+                           " is not in the dictionary");
 }
 
 }  // namespace kavrino

@@ -69,8 +69,9 @@ void TApplication::Post(std::function<void()> call) {
   if (!dispatchRequested_.exchange(true)) Backend().RequestDispatch();
 }
 
-void TApplication::ReleaseComponent(TComponent* component) {
-  Post([component] { delete component; });
+void TApplication::ReleaseComponent(TControl* control) {
+  // Skipped when the owner freed the control first.
+  Post([handle = control->Handle()] { delete *handle; });
 }
 
 void TApplication::DispatchPosted() {

@@ -15,6 +15,7 @@
 namespace kavrino::ui {
 
 class TBackend;
+class TControl;
 class TForm;
 class TTimer;
 
@@ -47,8 +48,8 @@ class TApplication : public TComponent {
   /// Queues a call to run later on the UI thread, in the order of posting. Safe from any
   /// thread; never runs the call before returning.
   void Post(std::function<void()> call);
-  /// Frees the component after the current event (by a queued call).
-  void ReleaseComponent(TComponent* component);
+  /// Frees the control after the current event (by a queued call), unless it is gone by then.
+  void ReleaseComponent(TControl* control);
   bool IsUIThread() const { return std::this_thread::get_id() == uiThread_; }
 
   TForm* MainForm() const { return mainForm_; }

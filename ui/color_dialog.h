@@ -13,6 +13,9 @@ class TColorDialog : public TCommonDialog {
   void SetColor(TColor color) { color_ = color; }
   bool Execute() override;
 
+ protected:
+  std::string StandardTitle() const override;
+
  private:
   TColor color_ = clBlack;
 };

@@ -1,3 +1,4 @@
+#include "model/resource_strings.h"
 #include "ui/application.h"
 #include "ui/backend.h"
 #include "ui/color_dialog.h"
@@ -5,6 +6,23 @@
 #include "ui/select_directory_dialog.h"
 
 namespace kavrino::ui {
+
+std::string ButtonCaption(TModalResult result) {
+  return ResourceText(result == TModalResult::Yes  ? rsstdyes
+                      : result == TModalResult::No ? rsstdno
+                      : result == TModalResult::OK ? rsstdok
+                                                   : rsstdcancel);
+}
+
+std::string TColorDialog::StandardTitle() const {
+  return ResourceText(rsstdcolortitle);
+}
+std::string TFontDialog::StandardTitle() const {
+  return ResourceText(rsstdfonttitle);
+}
+std::string TSelectDirectoryDialog::StandardTitle() const {
+  return ResourceText(rsstdselectfoldertitle);
+}
 
 bool TColorDialog::Execute() {
   return Application().Backend().Execute(*this);

@@ -14,6 +14,9 @@ class TFontDialog : public TCommonDialog {
   void SetFont(const TFont& font) { font_ = font; }
   bool Execute() override;
 
+ protected:
+  std::string StandardTitle() const override;
+
  private:
   TFont font_;
 };

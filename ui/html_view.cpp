@@ -71,7 +71,7 @@ void THtmlView::NativePaint(TCanvas& canvas, const TPictureSource& pictures) {
   }
 }
 
-void THtmlView::NativeClick(TPoint p) {
+void THtmlView::Click(TPoint p) {
   int link = layout_.LinkAt(p);
   if (link >= 0 && OnHotClick) OnHotClick(*this, layout_.Links[std::size_t(link)]);
 }
@@ -82,19 +82,12 @@ void THtmlView::NativeMouseDown(TMouseButton button, TShiftState shift, int x, i
   pressed_ = true;
   pressPoint_ = {x, y};
   ClearSelection();
-  NativeClick({x, y});
+  Click({x, y});
 }
 
 void THtmlView::NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   TMouseControl::NativeMouseUp(button, shift, x, y);
   if (!IsEnabled()) return;
-  if (button == TMouseButton::Right) {
-    if (popupMenu_) {
-      const TPoint screen = ClientToScreen({x, y - scrollTop_});
-      popupMenu_->Popup(screen.X, screen.Y);
-    }
-    return;
-  }
   if (button != TMouseButton::Left || !pressed_) return;
   pressed_ = false;
   const int a = RunAt(pressPoint_), b = RunAt({x, y});
@@ -104,6 +97,14 @@ void THtmlView::NativeMouseUp(TMouseButton button, TShiftState shift, int x, int
   selLast_ = std::max(a, b);
   if (selLast_ < 0 || layout_.Boxes.empty()) selFirst_ = selLast_ = -1;
   Changed(TChange::Items);
+}
+
+void THtmlView::MouseMoved(int x, int y) {
+  SetCursor(layout_.LinkAt({x, y}) >= 0 ? TCursor::HandPoint : TCursor::Default);
+}
+
+void THtmlView::NativeContextPopup(TPoint screen) {
+  if (IsEnabled() && popupMenu_) popupMenu_->Popup(screen.X, screen.Y);
 }
 
 void THtmlView::ClearSelection() {

@@ -34,8 +34,6 @@ class THtmlView : public TMouseControl {
   std::string SelectedText() const;
   bool HasSelection() const { return selFirst_ >= 0; }
   void ClearSelection();
-  /// How far the page is scrolled down, in pixels; mouse events come in page pixels.
-  int ScrollTop() const { return scrollTop_; }
   /// The menu the right button opens, or nullptr.
   void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
   static constexpr int Margin = 3;
@@ -45,11 +43,11 @@ class THtmlView : public TMouseControl {
   /// The picture in a file, or nullptr when it cannot be read.
   using TPictureSource = std::function<const TBitmap*(const std::string& file)>;
 
-  /// Entries of native events: a click at a point of the page; the measures changed.
-  void NativeClick(TPoint p);
-  void NativeScrolled(int top) { scrollTop_ = top; }
+  /// Entries of native events: mouse events in page pixels; the right button's release at a
+  /// point of the screen; the measures changed.
   void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void NativeContextPopup(TPoint screen);
   void NativeMetricsChanged() { Relayout(); }
   /// Entry of the native paint event: the page on its background, links blue and
   /// underlined, in the view's font; the canvas's origin is the page's top-left corner.
@@ -57,9 +55,13 @@ class THtmlView : public TMouseControl {
 
  protected:
   void Resized() override;
+  /// The pointer is a hand over a link.
+  void MouseMoved(int x, int y) override;
 
  private:
   void Relayout();
+  /// A click at a point of the page: a link's target goes to OnHotClick.
+  void Click(TPoint p);
   /// The last text run that starts before p in reading order, or -1.
   int RunAt(TPoint p) const;
   THtmlNode document_;
@@ -69,7 +71,6 @@ class THtmlView : public TMouseControl {
   int selFirst_ = -1;
   int selLast_ = -1;
   TPopupMenu* popupMenu_ = nullptr;
-  int scrollTop_ = 0;
 };
 
 }  // namespace kavrino::ui

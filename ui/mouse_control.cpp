@@ -9,6 +9,7 @@ void TMouseControl::NativeMouseDown(TMouseButton button, TShiftState shift, int 
 
 void TMouseControl::NativeMouseMove(TShiftState shift, int x, int y) {
   if (!IsEnabled()) return;
+  MouseMoved(x, y);
   if (OnMouseMove) OnMouseMove(*this, shift, x, y);
 }
 

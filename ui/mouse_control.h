@@ -26,6 +26,10 @@ class TMouseControl : public TWinControl {
   /// True while the pointer is over the control.
   bool MouseInside() const { return inside_; }
 
+ protected:
+  /// Runs on each motion the control reports, before OnMouseMove.
+  virtual void MouseMoved(int /*x*/, int /*y*/) {}
+
  private:
   bool inside_ = false;
 };

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "model/resource_strings.h"
 #include "ui/application.h"
 #include "ui/backend.h"
 
@@ -33,6 +34,10 @@ bool Matches(const TFileFilter& filter, std::string_view ext) {
   });
 }
 }  // namespace
+
+std::string TOpenDialog::StandardTitle() const {
+  return ResourceText(IsSave() ? rsstdsavefiletitle : rsstdopenfiletitle);
+}
 
 std::vector<TFileFilter> TOpenDialog::Filters() const {
   std::vector<TFileFilter> filters;

@@ -50,6 +50,9 @@ class TOpenDialog : public TCommonDialog {
   /// Runs when the user picks another filter while the dialog is open.
   TNotifyEvent OnTypeChange;
 
+ protected:
+  std::string StandardTitle() const override;
+
  private:
   std::string filter_;
   int filterIndex_ = 1;

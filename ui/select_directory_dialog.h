@@ -17,6 +17,9 @@ class TSelectDirectoryDialog : public TCommonDialog {
   void SetInitialDir(std::string_view dir) { initialDir_ = dir; }
   bool Execute() override;
 
+ protected:
+  std::string StandardTitle() const override;
+
  private:
   std::string fileName_;
   std::string initialDir_;

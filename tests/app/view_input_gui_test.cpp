@@ -30,9 +30,6 @@ using ui::testing::WaitUntil;
 
 const std::string kExample = KAVRINO_EXAMPLES_DIR "/signalling-network.zel";
 
-// Away from the view's border, where the scroll bars and the frame are.
-constexpr int kMargin = 40;
-
 class ViewInputGuiTest : public MainWindowGuiFixture {
  protected:
   TGLSurface& Start() {
@@ -44,36 +41,13 @@ class ViewInputGuiTest : public MainWindowGuiFixture {
   bool Inside(TPoint p, int left, int top, int right, int bottom) const {
     return left <= p.X && p.X <= right && top <= p.Y && p.Y <= bottom;
   }
-  bool InView(TPoint p) const {
-    const TControl& view = *form->OpenGLControl;
-    return Inside(p, kMargin, kMargin, view.Width() - kMargin, view.Height() - kMargin);
-  }
-  // No vertex drawn within distance of p (squares are at most 48 pixels wide).
-  bool Clear(TPoint p, int distance, TVertex except = nullptr) const {
-    for (std::int32_t i = 0; i < Graph().VertexCount(); ++i) {
-      const TVertex v = Graph().GetVertex(i);
-      const TPoint w = WindowPoint(v);
-      if (v != except && std::abs(w.X - p.X) <= distance && std::abs(w.Y - p.Y) <= distance)
-        return false;
-    }
-    return true;
-  }
   TPoint EmptyPoint() const {
     const TControl& view = *form->OpenGLControl;
-    for (int y = kMargin; y < view.Height() - kMargin; y += 10)
-      for (int x = kMargin; x < view.Width() - kMargin; x += 10)
+    for (int y = kViewMargin; y < view.Height() - kViewMargin; y += 10)
+      for (int x = kViewMargin; x < view.Width() - kViewMargin; x += 10)
         if (Clear({x, y}, 40)) return {x, y};
     ADD_FAILURE() << "no empty place in the view";
-    return {kMargin, kMargin};
-  }
-  // An object whose square no other vertex covers.
-  TVertex LoneObject() const {
-    for (std::int32_t i = 0; i < Graph().VertexCount(); ++i) {
-      const TVertex v = Graph().GetVertex(i);
-      if (!IsInteraction(v) && InView(WindowPoint(v)) && Clear(WindowPoint(v), 26, v)) return v;
-    }
-    ADD_FAILURE() << "no object stands apart";
-    return Graph().GetVertex(0);
+    return {kViewMargin, kViewMargin};
   }
   // Counts the clicks of a menu item and runs its handler as before.
   int& CountClicks(TMenuItem& item) {
@@ -96,8 +70,8 @@ TEST_F(ViewInputGuiTest, ARubberBandSelectsTheVerticesItCovers) {
   const TPoint centre{view.Width() / 2, view.Height() / 2};
   TPoint from{}, to{};
   int covered = 0;
-  for (int y = kMargin; y < view.Height() - kMargin && covered < 3; y += 10) {
-    for (int x = kMargin; x < view.Width() - kMargin && covered < 3; x += 10) {
+  for (int y = kViewMargin; y < view.Height() - kViewMargin && covered < 3; y += 10) {
+    for (int x = kViewMargin; x < view.Width() - kViewMargin && covered < 3; x += 10) {
       if (!Clear({x, y}, 40)) continue;
       from = {x, y};
       to = {x + (x < centre.X ? 200 : -200), y + (y < centre.Y ? 150 : -150)};

@@ -35,12 +35,6 @@ class QueryCommandsFixture : public MainWindowGuiFixture {
 
   std::string StatusText(int panel) const { return form->StatusBar->PanelText(panel); }
   TWorkSpace& Current() const { return *CurrentWorkSpace; }
-  TVertex Find(const char* name) const {
-    const TGraph& g = *Current().Graph;
-    for (std::int32_t i = 0; i < g.VertexCount(); ++i)
-      if (g.GetVertex(i)->Prop->Name == name) return g.GetVertex(i);
-    return nullptr;
-  }
 
   /// Connects from the menu and loads the network of P1 alone, with every filter item
   /// checked, as a query wizard run leaves it.

@@ -1,7 +1,6 @@
 // The edge style dialog, the layout parameter dialog and the about box driven as a user
 // would, from the main window's commands: without a display and on each widget set.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -244,15 +243,6 @@ TEST_F(SmallDialogsGuiTest, AFailedSaveOfTheLayoutParametersSaysSo) {
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("Kavrino.cfg")));
 }
 
-// A mail program that writes its arguments, one a line, beside itself.
-std::string WriteMailRecorder(const TempFolder& folder) {
-  const std::string script = folder.File("mailer.sh");
-  WriteFileBytes(script,
-                 "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
-  ::chmod(script.c_str(), 0700);
-  return script;
-}
-
 TEST_F(SmallDialogsGuiTest, AboutOpensClosesAndItsLinkStartsTheMailProgram) {
   StartWithDialogs();
   // Boxes take the application's title; the main window's is another.
@@ -266,7 +256,7 @@ TEST_F(SmallDialogsGuiTest, AboutOpensClosesAndItsLinkStartsTheMailProgram) {
   User().ClickButton(*about.ButtonClose);
   ASSERT_TRUE(WaitUntil([&] { return !about.Visible(); }));
 
-  const std::string mailer = WriteMailRecorder(folder);
+  const std::string mailer = WriteArgumentRecorder(folder, "mailer.sh");
   Settings.MailCommand = mailer;
   form->MenuAbout->Click();
   User().Show(about);

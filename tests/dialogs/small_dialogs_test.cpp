@@ -1,12 +1,9 @@
 // The small dialogs' models without windows: the edge style's presets and drawing, the layout
 // parameters' ranges, the mail link's argument vector and starting a program without a shell.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
-#include <thread>
 
 #include "app/start_program.h"
 #include "dialogs/edge_style_drawing.h"
@@ -229,27 +226,12 @@ TEST(MailLink, TheMailCommandIsTheProgramAndTheAddressItsOneArgument) {
   EXPECT_TRUE(std::string_view(kContactAddress).starts_with("mailto:"));
 }
 
-// A script that writes its arguments, one a line, into a file beside it.
-std::string WriteRecorder(const TempFolder& folder) {
-  const std::string script = folder.File("record.sh");
-  WriteFileBytes(script,
-                 "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
-  ::chmod(script.c_str(), 0700);
-  return script;
-}
-
-std::string WaitForFile(const std::string& name) {
-  for (int i = 0; i < 500 && !std::filesystem::exists(name); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return std::filesystem::exists(name) ? ReadFileBytes(name) : "";
-}
-
 TEST(StartProgram, PassesEachArgumentAsItIsWithoutAShell) {
   TempFolder folder;
-  const std::string script = WriteRecorder(folder);
+  const std::string script = WriteArgumentRecorder(folder, "record.sh");
   const std::string error = StartProgram(script, {"mailto:a@b.org?subject=x y", "$(touch z);|*"});
   ASSERT_EQ(error, "");
-  EXPECT_EQ(WaitForFile(script + ".out"), "mailto:a@b.org?subject=x y\n$(touch z);|*\n");
+  EXPECT_EQ(WaitForFileText(script + ".out"), "mailto:a@b.org?subject=x y\n$(touch z);|*\n");
   EXPECT_FALSE(std::filesystem::exists(folder.File("z")));
 }
 

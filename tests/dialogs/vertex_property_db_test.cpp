@@ -21,16 +21,20 @@ class VertexPropertyDbTest : public QueryCommandsFixture {
     QueryCommandsFixture::SetUp();
     Settings.LoadLinksEnabled = Settings.LoadSentencesEnabled = false;
   }
-  /// P1 and its neighbours, loaded without links and sentences.
-  void ConnectAndLoadAroundP1() {
+  /// Connects and loads what the query finds.
+  void ConnectAndLoad(const TNetworkQuery& q) {
     form->MenuConnect->Click();
     ASSERT_TRUE(KnowledgeBase().CheckConnection());
-    TNetworkQuery q;
-    q.Components = {{101, 1, 1}};
-    q.TypeFilter = q.DatabaseFilter = q.InteractionTypeFilter = {1, 2};
     std::atomic<bool> loading{false};
     ASSERT_EQ(RunLoadQuery(Current(), RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
     form->AfterGraphChanged();
+  }
+  /// P1 and its neighbours, loaded without links and sentences.
+  void ConnectAndLoadAroundP1() {
+    TNetworkQuery q;
+    q.Components = {{101, 1, 1}};
+    q.TypeFilter = q.DatabaseFilter = q.InteractionTypeFilter = {1, 2};
+    ConnectAndLoad(q);
   }
   /// Opens the window as the view's menu does for the vertex.
   TVertexPropertyForm& Open(TVertex v) {
@@ -76,14 +80,10 @@ TEST_F(VertexPropertyDbTest, AnInteractionsLinksAndSentencesAreReadOnceForTwoWin
 }
 
 TEST_F(VertexPropertyDbTest, AnIdWithAQuoteASemicolonAndABackslashIsPercentEncoded) {
-  form->MenuConnect->Click();
-  ASSERT_TRUE(KnowledgeBase().CheckConnection());
   TNetworkQuery q;
   q.Components = {{103, 1, 0}};
   q.TypeFilter = q.DatabaseFilter = q.InteractionTypeFilter = {1, 2, 3};
-  std::atomic<bool> loading{false};
-  ASSERT_EQ(RunLoadQuery(Current(), RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
-  form->AfterGraphChanged();
+  ASSERT_NO_FATAL_FAILURE(ConnectAndLoad(q));
   const TVertexPropertyForm& w = Open(Find("P3"));
   EXPECT_EQ(w.Model().LinkLines, (Lines{"DBA - Q'1;x\\|http://a/Q%271%3Bx%5C", "DBB - P3ACC|"}));
 }

@@ -1,12 +1,12 @@
 // The property windows driven as a user would, from the view's and the side tree's menus:
 // without a display and on each widget set.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "app/main_form.h"
+#include "app/translation.h"
 #include "dialogs/vertex_property_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
@@ -41,40 +41,6 @@ class VertexPropertyGuiTest : public MainWindowGuiFixture {
     Start({kExample});
     ASSERT_TRUE(WaitUntil([&] { return form->MenuLayoutProperties->IsEnabled(); }));
     ASSERT_TRUE(WaitUntil([&] { return form->VTreeView->Count() > 0; }));
-  }
-  TVertex Named(const std::string& name) const {
-    const TGraph& g = *CurrentWorkSpace->Graph;
-    for (std::int32_t i = 0; i < g.VertexCount(); ++i)
-      if (g.GetVertex(i)->Prop->Name == name) return g.GetVertex(i);
-    ADD_FAILURE() << "no vertex " << name;
-    return g.GetVertex(0);
-  }
-  // A vertex whose square no other vertex's covers, away from the view's border.
-  TVertex LoneVertex() const {
-    const TGraph& g = *CurrentWorkSpace->Graph;
-    const TControl& view = *form->OpenGLControl;
-    const auto clear = [&](TVertex v) {
-      const TPoint p = WindowPoint(v);
-      if (p.X < 40 || p.Y < 40 || p.X > view.Width() - 40 || p.Y > view.Height() - 40) return false;
-      for (std::int32_t i = 0; i < g.VertexCount(); ++i) {
-        const TPoint q = WindowPoint(g.GetVertex(i));
-        if (g.GetVertex(i) != v && std::abs(q.X - p.X) <= 26 && std::abs(q.Y - p.Y) <= 26)
-          return false;
-      }
-      return true;
-    };
-    for (std::int32_t i = 0; i < g.VertexCount(); ++i)
-      if (clear(g.GetVertex(i))) return g.GetVertex(i);
-    ADD_FAILURE() << "no vertex stands apart";
-    return g.GetVertex(0);
-  }
-  // A browser that writes its arguments, one a line, beside itself.
-  std::string BrowserRecorder() const {
-    const std::string script = folder.File("browser.sh");
-    WriteFileBytes(script,
-                   "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
-    ::chmod(script.c_str(), 0700);
-    return script;
   }
   // The arguments the recording browser got; waits for them and clears them.
   std::string BrowserArguments(const std::string& script) const {
@@ -155,9 +121,9 @@ class VertexPropertyGuiTest : public MainWindowGuiFixture {
 
 TEST_F(VertexPropertyGuiTest, AnInteractionFromTheTreeShowsItsPartsOpensItsLinksAndCopies) {
   StartOnExample();
-  const std::string browser = BrowserRecorder();
+  const std::string browser = WriteArgumentRecorder(folder, "browser.sh");
   Settings.BrowserCommand = browser;
-  const TVertex v = Named("the TP53 gene / TP53");
+  const TVertex v = Find("the TP53 gene / TP53");
   TVertexPropertyForm& w = OpenFromTree(v);
   EXPECT_EQ(w.Tag(), v->Index);
   EXPECT_EQ(w.Caption(), "Properties");
@@ -184,8 +150,8 @@ TEST_F(VertexPropertyGuiTest, AnInteractionFromTheTreeShowsItsPartsOpensItsLinks
   const auto link = std::find_if(layout.Boxes.begin(), layout.Boxes.end(),
                                  [](const THtmlBox& b) { return b.Link >= 0; });
   ASSERT_NE(link, layout.Boxes.end());
-  User().ClickPage(
-      page, {link->Rect.Left + link->Rect.Width / 2, link->Rect.Top + link->Rect.Height / 2});
+  User().ClickAt(page,
+                 {link->Rect.Left + link->Rect.Width / 2, link->Rect.Top + link->Rect.Height / 2});
   EXPECT_EQ(BrowserArguments(browser), kPubMedAddress + "\n");
   Refocus(w);
 
@@ -232,7 +198,7 @@ TEST_F(VertexPropertyGuiTest, AnInteractionFromTheTreeShowsItsPartsOpensItsLinks
 TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensThemInTheBrowser) {
   StartOnExample();
   Application().SetTitle("Kavrino box");
-  const TVertex v = Named("TP53");
+  const TVertex v = Find("TP53");
   // A link of a database without a link template (Curated) has no address.
   v->Prop->Links.Items.push_back({Text("C-1"), 6});
   TVertexPropertyForm& w = OpenFromTree(v);
@@ -284,7 +250,7 @@ TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensTh
   Settle();
 
   // The browser gets the address as its last argument; a line without one opens nothing.
-  const std::string browser = BrowserRecorder();
+  const std::string browser = WriteArgumentRecorder(folder, "browser.sh");
   Settings.BrowserCommand = browser + " --new-window";
   Refocus(w);
   User().ClickAt(links, onPlain);
@@ -306,7 +272,7 @@ TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensTh
 TEST_F(VertexPropertyGuiTest, TheViewsMenuOpensOneMoreWindowEachTime) {
   StartOnExample();
   if (!User().Real()) GTEST_SKIP() << "picking reads the drawn frame";
-  const TVertex v = LoneVertex();
+  const TVertex v = LoneObject();
   TVertexPropertyForm& fromTree = OpenFromTree(v);
   form->BringToFront();
   User().Show(*form);
@@ -328,6 +294,27 @@ TEST_F(VertexPropertyGuiTest, TheViewsMenuOpensOneMoreWindowEachTime) {
   EXPECT_EQ(form->OpenPropertyWindows(), (std::vector<TVertexPropertyForm*>{opened[0], opened[2]}));
 }
 
+// Open windows take the texts of another language; an object's keeps its name as caption.
+TEST_F(VertexPropertyGuiTest, OpenWindowsFollowALanguageSwitch) {
+  StartOnExample();
+  TVertexPropertyForm& interaction = OpenFromTree(Find("the TP53 gene / TP53"));
+  TVertexPropertyForm& object = OpenFromTree(Find("TP53"));
+  SetResourceText(rsproperties, "Свойства");
+  SetResourceText(rsparticipants, "Участники:");
+  SetResourceText(rssynonyms, "Синонимы:");
+  ApplyWindowTexts();
+  EXPECT_EQ(interaction.Caption(), "Свойства");
+  EXPECT_EQ(interaction.Model().Caption, "Свойства");
+  EXPECT_EQ(interaction.Label4->Caption(), "Участники:");
+  EXPECT_EQ(object.Caption(), "TP53 - Homo sapiens");
+  EXPECT_EQ(object.Label1->Caption(), "Синонимы:");
+  ResetResourceTexts();
+  ApplyWindowTexts();
+  EXPECT_EQ(interaction.Caption(), "Properties");
+  CloseWindow(object);
+  CloseWindow(interaction);
+}
+
 // Longer captions push the values right of them aside instead of running under them.
 TEST_F(VertexPropertyGuiTest, ValuesStayRightOfTheirLongerCaptions) {
   Start();
@@ -345,7 +332,7 @@ TEST_F(VertexPropertyGuiTest, ValuesStayRightOfTheirLongerCaptions) {
   expectCaptionsWhole();
   const int russianLeft = window.LabelInteractionType->Left();
   ResetResourceTexts();
-  window.ApplyLanguage();
+  window.TextsChanged();
   expectCaptionsWhole();
   EXPECT_LE(window.LabelInteractionType->Left(), russianLeft);
   window.Hide();

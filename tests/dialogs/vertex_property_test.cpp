@@ -1,8 +1,6 @@
 // The property window's model: link lines, addresses, the sentences page, the copy reports,
 // and the browser's address check and argument vector.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -125,37 +123,20 @@ TEST(BrowserLink, TheCommandIsSplitAtBlanksAndTheAddressIsTheLastArgument) {
   }
 }
 
-// A browser that writes its arguments, one a line, beside itself.
-std::string WriteBrowserRecorder(const TempFolder& folder) {
-  const std::string script = folder.File("browser.sh");
-  WriteFileBytes(script,
-                 "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
-  ::chmod(script.c_str(), 0700);
-  return script;
-}
-
-bool WaitForFile(const std::string& file) {
-  // The browser runs on its own; its file comes when it is done.
-  for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
-    ::usleep(10000);
-  return std::filesystem::exists(file);
-}
-
 TEST(BrowserLink, TheBrowserGetsTheAddressAsOneArgumentWithoutAShell) {
   TempFolder folder;
   LogCapture log(folder);
-  const std::string browser = WriteBrowserRecorder(folder);
+  const std::string browser = WriteArgumentRecorder(folder, "browser.sh");
   const std::string address = "http://a/x;$(touch y) 'z'";
   EXPECT_EQ(OpenInBrowser(browser + " --new-tab", address), "");
-  ASSERT_TRUE(WaitForFile(browser + ".out"));
-  EXPECT_EQ(ReadFileBytes(browser + ".out"), "--new-tab\n" + address + "\n");
+  EXPECT_EQ(WaitForFileText(browser + ".out"), "--new-tab\n" + address + "\n");
   EXPECT_FALSE(std::filesystem::exists(folder.File("y")));
 }
 
 TEST(BrowserLink, RefusedAddressesAndMissingBrowsersAreLoggedAndExplained) {
   TempFolder folder;
   LogCapture log(folder);
-  const std::string browser = WriteBrowserRecorder(folder);
+  const std::string browser = WriteArgumentRecorder(folder, "browser.sh");
   EXPECT_EQ(OpenInBrowser(browser, "javascript:alert(1)"),
             "Only http, https, ftp and mailto links are opened, not \"javascript:alert(1)\".");
   EXPECT_EQ(OpenInBrowser(" ", "http://a"),
@@ -214,7 +195,6 @@ TEST(VertexPropertyModel, CopyReportsHaveTheirFixedTexts) {
             "MDM2\tProtein\tsource\n\nSentences\nPubmedId\tSentence\n42\tTP53 binds MDM2.\n\n"
             "Links\nBIND - 9\ncurated - X\n");
   TVertexPropertyModel object;
-  object.HasOrganism = true;
   object.Organism = "Homo sapiens";
   object.Synonyms = {"p53", "TP53"};
   object.LinkLines = {"UniProt - P04637|http://u/P04637"};
@@ -267,14 +247,13 @@ TEST_F(VertexDescription, AnObjectShowsItsOrganismSynonymsAndLinks) {
   const TVertexPropertyModel m = DescribeVertex(*v, d);
   EXPECT_FALSE(m.Interaction);
   EXPECT_EQ(m.Caption, "TP53 - Homo sapiens");
-  EXPECT_TRUE(m.HasOrganism);
   EXPECT_EQ(m.Organism, "Homo sapiens");
   EXPECT_EQ(m.Synonyms, (Lines{"p53", "TP53"}));
   EXPECT_EQ(m.LinkLines, Lines{"UniProt - P04637|https://u/P04637/view"});
 
   const TVertexPropertyModel bare = DescribeVertex(*AddVertex(1, "MDM2"), d);
   EXPECT_EQ(bare.Caption, "MDM2");
-  EXPECT_FALSE(bare.HasOrganism);
+  EXPECT_EQ(bare.Organism, "");
   EXPECT_TRUE(ObjectReport(bare).starts_with("Organism\t\n"));
 }
 

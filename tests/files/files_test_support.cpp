@@ -58,6 +58,21 @@ void WriteFileBytes(const std::string& fileName, const std::string& bytes) {
   std::ofstream(fileName, std::ios::binary) << bytes;
 }
 
+std::string WriteArgumentRecorder(const TempFolder& folder, const std::string& name) {
+  const std::string script = folder.File(name);
+  WriteFileBytes(script,
+                 "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
+  fs::permissions(script, fs::perms::owner_all);
+  return script;
+}
+
+std::string WaitForFileText(const std::string& fileName) {
+  // The program runs on its own; its file comes when it is done.
+  for (int i = 0; i < 500 && !fs::exists(fileName); ++i)
+    ::usleep(10000);
+  return fs::exists(fileName) ? ReadFileBytes(fileName) : std::string();
+}
+
 int FakeKnowledgeBase::LinkLoads = 0;
 int FakeKnowledgeBase::SentenceLoads = 0;
 

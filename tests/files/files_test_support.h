@@ -41,6 +41,12 @@ class LogCapture {
 std::string ReadFileBytes(const std::string& fileName);
 void WriteFileBytes(const std::string& fileName, const std::string& bytes);
 
+/// A script `name` in the folder that writes the arguments it gets, one a line, into
+/// "<script>.out" beside itself (the file appears whole, once the script is done).
+std::string WriteArgumentRecorder(const TempFolder& folder, const std::string& name);
+/// The bytes of the file once it exists; empty when it does not come within five seconds.
+std::string WaitForFileText(const std::string& fileName);
+
 /// A knowledge base whose connection state tests choose; loading fills one link or one
 /// sentence and counts the calls.
 class FakeKnowledgeBase : public TKnowledgeBase {

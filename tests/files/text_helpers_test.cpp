@@ -6,12 +6,14 @@
 #include <limits>
 #include <random>
 
+#include "files/dictionary_lookup.h"
 #include "files/file_stream.h"
 #include "files/number_text.h"
 #include "files/text_encoding.h"
 #include "files/write_line_stream.h"
 #include "files/xml_utils.h"
 #include "files_test_support.h"
+#include "model/string_list.h"
 
 namespace kavrino {
 namespace {
@@ -52,6 +54,24 @@ TEST(WriteLineStream, AFullDeviceIsAWriteError) {
   out.WriteLine("buffered");
   EXPECT_THROW(file.Flush(), EWriteError);
   ::close(fd);
+}
+
+TEST(DictionaryLookup, FindsTheEntryBesideTheIdOrNothing) {
+  TStringList ids, values;
+  ids.Add("7");
+  ids.Add("9");
+  values.Add("seven");
+  ASSERT_NE(FindDictionaryEntry(ids, values, 7), nullptr);
+  EXPECT_EQ(*FindDictionaryEntry(ids, values, 7), "seven");
+  EXPECT_EQ(FindDictionaryEntry(ids, values, 8), nullptr);
+  EXPECT_EQ(FindDictionaryEntry(ids, values, 9), nullptr);  // no value at its position
+  EXPECT_EQ(DictionaryEntry(ids, values, 7, "Entity type"), "seven");
+  try {
+    DictionaryEntry(ids, values, 9, "Entity type");
+    FAIL() << "no exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Entity type 9 is not in the dictionary");
+  }
 }
 
 TEST(EscapeXML, EscapesTheFourCharactersAndUnescapesBack) {

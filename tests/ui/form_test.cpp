@@ -132,6 +132,27 @@ TEST_F(FormTest, OnCloseQueryCanKeepTheFormOpen) {
   EXPECT_FALSE(form->Visible());
 }
 
+TEST_F(FormTest, AFormClosedToBeFreedGoesAfterTheEventAndOnlyOnceIfItsOwnerGoesFirst) {
+  auto owner = NewForm();
+  const auto closeFreeing = [&] {
+    auto* child = new TForm(owner.get());
+    child->SetBounds(40, 40, 200, 100);
+    child->OnClose = [](TComponent&, TCloseAction& action) { action = TCloseAction::Free; };
+    child->Show();
+    const auto handle = child->Handle();
+    child->Close();
+    EXPECT_FALSE(child->Visible());
+    EXPECT_NE(*handle, nullptr);
+    return handle;
+  };
+  const auto freed = closeFreeing();
+  EXPECT_TRUE(WaitUntil([&] { return *freed == nullptr; }));
+  const auto ownedOnly = closeFreeing();
+  owner.reset();
+  EXPECT_EQ(*ownedOnly, nullptr);
+  Settle();
+}
+
 class ShortCutTest : public UiTest {
  protected:
   void SetUp() override {

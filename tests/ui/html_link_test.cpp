@@ -13,6 +13,16 @@ namespace {
 
 using HtmlLinkTest = UiTest;
 
+// A menu with one item, Copy, that the view's right button opens.
+TPopupMenu* GiveCopyMenu(TForm& form, THtmlView& view) {
+  auto* menu = New<TPopupMenu>(&form, "HTMLPopupMenu");
+  auto* item = New<TMenuItem>(&form, "MenuCopy");
+  item->SetCaption("Copy");
+  menu->Items()->Add(item);
+  view.SetPopupMenu(menu);
+  return menu;
+}
+
 TEST_F(HtmlLinkTest, AClickOnALinkCallsBackWithItsTarget) {
   auto form = NewForm();
   auto* view = New<THtmlView>(form.get(), "SentenceHtml");
@@ -28,10 +38,16 @@ TEST_F(HtmlLinkTest, AClickOnALinkCallsBackWithItsTarget) {
   ASSERT_EQ(layout.Links, std::vector<std::string>{"http://pubmed/42"});
   const THtmlBox& link = layout.Boxes.back();
   ASSERT_EQ(link.Link, 0);
-  user().ClickPage(*view,
-                   {link.Rect.Left + link.Rect.Width / 2, link.Rect.Top + link.Rect.Height / 2});
+  // The pointer is a hand over the link only.
+  const TPoint onLink{link.Rect.Left + link.Rect.Width / 2, link.Rect.Top + link.Rect.Height / 2};
+  user().Hover(*view, onLink);
+  ASSERT_TRUE(WaitUntil([&] { return view->Cursor() == TCursor::HandPoint; }));
+  user().Hover(*view, {5, 100});
+  ASSERT_TRUE(WaitUntil([&] { return view->Cursor() == TCursor::Default; }));
+  user().ClickAt(*view,
+                 {link.Rect.Left + link.Rect.Width / 2, link.Rect.Top + link.Rect.Height / 2});
   ASSERT_TRUE(WaitUntil([&] { return !targets.empty(); }));
-  user().ClickPage(*view, {5, 100});
+  user().ClickAt(*view, {5, 100});
   Settle();
   EXPECT_EQ(targets, std::vector<std::string>{"http://pubmed/42"});
   EXPECT_GT(view->ContentHeight(), 2 * THtmlView::Margin);
@@ -102,13 +118,9 @@ TEST_F(HtmlLinkTest, DraggingSelectsTextRunsAndTheRightButtonOpensTheMenu) {
   auto* view = New<THtmlView>(form.get(), "SentenceHtml");
   view->SetBounds(10, 10, 120, 200);
   view->SetParent(form.get());
-  auto* menu = New<TPopupMenu>(form.get(), "HTMLPopupMenu");
-  auto* item = New<TMenuItem>(form.get(), "MenuCopy");
-  item->SetCaption("Copy");
+  TPopupMenu* menu = GiveCopyMenu(*form, *view);
   int clicks = 0;
-  item->OnClick = [&](TComponent&) { ++clicks; };
-  menu->Items()->Add(item);
-  view->SetPopupMenu(menu);
+  menu->Items()->Items(0)->OnClick = [&](TComponent&) { ++clicks; };
   // The first sentence wraps in the narrow view; the break stays a line break.
   view->SetHtml("<html><body>one two three four five six seven<br/><br/>last</body></html>");
   user().Show(*form);
@@ -137,18 +149,18 @@ TEST_F(HtmlLinkTest, TheMenuOfAScrolledPageOpensWhereTheRightButtonWasPressed) {
   auto* view = New<THtmlView>(form.get(), "SentenceHtml");
   view->SetBounds(10, 10, 200, 80);
   view->SetParent(form.get());
-  auto* menu = New<TPopupMenu>(form.get(), "HTMLPopupMenu");
-  auto* item = New<TMenuItem>(form.get(), "MenuCopy");
-  item->SetCaption("Copy");
-  menu->Items()->Add(item);
-  view->SetPopupMenu(menu);
+  TPopupMenu* menu = GiveCopyMenu(*form, *view);
   std::string page = "<html><body>";
   for (int i = 0; i < 30; ++i)
     page += "line " + std::to_string(i) + "<br/>";
   view->SetHtml(page + "</body></html>");
   user().Show(*form);
   user().Wheel(*view, {20, 40}, true);
-  ASSERT_TRUE(WaitUntil([&] { return view->ScrollTop() > 0; }));
+  Settle();
+  // The first line shown is a later one now.
+  user().Drag(*view, {THtmlView::Margin + 1, THtmlView::Margin + 2}, {150, THtmlView::Margin + 8});
+  ASSERT_TRUE(WaitUntil([&] { return view->HasSelection(); }));
+  ASSERT_FALSE(view->SelectedText().starts_with("line 0")) << view->SelectedText();
   user().RightClickAt(*view, {20, 30});
   ASSERT_TRUE(WaitUntil([&] { return menu->IsOpen(); }));
   EXPECT_EQ(menu->PopupPoint(), view->ClientToScreen({20, 30}));

@@ -106,8 +106,10 @@ TEST(HtmlView, AClickOnALinkCallsBackWithItsTarget) {
   view.OnHotClick = [&](TComponent&, const std::string& target) { targets.push_back(target); };
   const THtmlBox& link = view.Layout().Boxes.back();
   ASSERT_EQ(link.Link, 0);
-  view.NativeClick({link.Rect.Left + 2, link.Rect.Top + 2});
-  view.NativeClick({1, 50});
+  for (const TPoint p : {TPoint{link.Rect.Left + 2, link.Rect.Top + 2}, TPoint{1, 50}}) {
+    view.NativeMouseDown(TMouseButton::Left, ssLeft, p.X, p.Y);
+    view.NativeMouseUp(TMouseButton::Left, 0, p.X, p.Y);
+  }
   EXPECT_EQ(targets, std::vector<std::string>{"http://x/?id=42"});
   EXPECT_EQ(view.ContentHeight(), 2 * THtmlView::Margin + 16);
 }

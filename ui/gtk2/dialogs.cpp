@@ -39,18 +39,6 @@ gint Run(GtkWidget* dialog) {
   return response;
 }
 
-std::string ButtonText(TModalResult result) {
-  return ResourceText(result == TModalResult::Yes  ? rsstdyes
-                      : result == TModalResult::No ? rsstdno
-                      : result == TModalResult::OK ? rsstdok
-                                                   : rsstdcancel);
-}
-
-// A dialog opened without a title shows the widget layer's own.
-std::string TitleOr(const std::string& title, TResourceString standard) {
-  return title.empty() ? ResourceText(standard) : title;
-}
-
 void Relabel(GtkWidget* button, TResourceString text) {
   gtk_button_set_use_stock(GTK_BUTTON(button), FALSE);
   gtk_button_set_label(GTK_BUTTON(button), ResourceText(text).c_str());
@@ -99,7 +87,7 @@ TModalResult ShowMessageBox(const TMessageRequest& r) {
       {mbCancel, TModalResult::Cancel}};
   for (auto [flag, result] : kButtons) {
     if (r.Buttons & flag)
-      gtk_dialog_add_button(GTK_DIALOG(dialog), ButtonText(result).c_str(), gint(result));
+      gtk_dialog_add_button(GTK_DIALOG(dialog), ButtonCaption(result).c_str(), gint(result));
   }
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), gint(r.Default));
   gint response = Run(dialog);
@@ -109,8 +97,9 @@ TModalResult ShowMessageBox(const TMessageRequest& r) {
 
 bool InputQuery(TInputRequest& r) {
   GtkWidget* dialog = gtk_dialog_new_with_buttons(
-      r.Caption.c_str(), DialogParent(), GTK_DIALOG_MODAL, ButtonText(TModalResult::Cancel).c_str(),
-      GTK_RESPONSE_CANCEL, ButtonText(TModalResult::OK).c_str(), GTK_RESPONSE_OK, nullptr);
+      r.Caption.c_str(), DialogParent(), GTK_DIALOG_MODAL,
+      ButtonCaption(TModalResult::Cancel).c_str(), GTK_RESPONSE_CANCEL,
+      ButtonCaption(TModalResult::OK).c_str(), GTK_RESPONSE_OK, nullptr);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
   GtkWidget* area = gtk_dialog_get_content_area(GTK_DIALOG(dialog));
   GtkWidget* entry = gtk_entry_new();
@@ -129,7 +118,7 @@ bool InputQuery(TInputRequest& r) {
 bool ExecuteFileDialog(TOpenDialog& d) {
   bool save = d.IsSave();
   GtkWidget* dialog = gtk_file_chooser_dialog_new(
-      TitleOr(d.Title(), save ? rsstdsavefiletitle : rsstdopenfiletitle).c_str(), DialogParent(),
+      d.ShownTitle().c_str(), DialogParent(),
       save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
       ResourceText(rsstdcancel).c_str(), GTK_RESPONSE_CANCEL,
       ResourceText(save ? rsstdsave : rsstdopen).c_str(), GTK_RESPONSE_ACCEPT, nullptr);
@@ -180,7 +169,7 @@ bool ExecuteFileDialog(TOpenDialog& d) {
 }
 
 bool ExecuteColorDialog(TColorDialog& d) {
-  GtkWidget* dialog = gtk_color_selection_dialog_new(TitleOr(d.Title(), rsstdcolortitle).c_str());
+  GtkWidget* dialog = gtk_color_selection_dialog_new(d.ShownTitle().c_str());
   RelabelOkCancel(dialog);
   GtkColorSelection* selection = GTK_COLOR_SELECTION(
       gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(dialog)));
@@ -197,7 +186,7 @@ bool ExecuteColorDialog(TColorDialog& d) {
 }
 
 bool ExecuteFontDialog(TFontDialog& d) {
-  GtkWidget* dialog = gtk_font_selection_dialog_new(TitleOr(d.Title(), rsstdfonttitle).c_str());
+  GtkWidget* dialog = gtk_font_selection_dialog_new(d.ShownTitle().c_str());
   GtkFontSelectionDialog* fsd = GTK_FONT_SELECTION_DIALOG(dialog);
   Relabel(gtk_font_selection_dialog_get_ok_button(fsd), rsstdok);
   Relabel(gtk_font_selection_dialog_get_cancel_button(fsd), rsstdcancel);
@@ -230,9 +219,9 @@ bool ExecuteFontDialog(TFontDialog& d) {
 
 bool ExecuteFolderDialog(TSelectDirectoryDialog& d) {
   GtkWidget* dialog = gtk_file_chooser_dialog_new(
-      TitleOr(d.Title(), rsstdselectfoldertitle).c_str(), DialogParent(),
-      GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, ResourceText(rsstdcancel).c_str(), GTK_RESPONSE_CANCEL,
-      ResourceText(rsstdopen).c_str(), GTK_RESPONSE_ACCEPT, nullptr);
+      d.ShownTitle().c_str(), DialogParent(), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+      ResourceText(rsstdcancel).c_str(), GTK_RESPONSE_CANCEL, ResourceText(rsstdopen).c_str(),
+      GTK_RESPONSE_ACCEPT, nullptr);
   if (!d.InitialDir().empty())
     gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), d.InitialDir().c_str());
   bool ok = Run(dialog) == GTK_RESPONSE_ACCEPT;

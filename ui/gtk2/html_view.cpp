@@ -27,9 +27,7 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     gtk_widget_show_all(gtk_bin_get_child(GTK_BIN(outer_)));
     ConnectMouse(focus_, view);
     g_signal_connect(focus_, "expose-event", G_CALLBACK(OnExpose), this);
-    g_signal_connect(focus_, "motion-notify-event", G_CALLBACK(OnMotion), this);
-    g_signal_connect(gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(outer_)),
-                     "value-changed", G_CALLBACK(OnScrolled), &view);
+    g_signal_connect(focus_, "button-release-event", G_CALLBACK(OnRelease), &view);
     SyncAll();
   }
 
@@ -55,6 +53,9 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
   }
 
  protected:
+  // The scrolled window has no window of its own; the page's drawing area has.
+  GtkWidget* CursorWidget() const override { return focus_; }
+
   void ChangedOwn(TChange what) override {
     if (what == TChange::Font) view_.NativeMetricsChanged();
     if (what != TChange::Items) return;
@@ -100,17 +101,12 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     return TRUE;
   }
 
-  static void OnScrolled(GtkAdjustment* adjustment, gpointer data) {
+  // After the release reached the component as a mouse event.
+  static gboolean OnRelease(GtkWidget*, GdkEventButton* e, gpointer data) {
+    if (e->button != 3) return FALSE;
     auto* view = static_cast<THtmlView*>(data);
-    NativeCall(view, [&] { view->NativeScrolled(int(gtk_adjustment_get_value(adjustment))); });
-  }
-
-  static gboolean OnMotion(GtkWidget* w, GdkEventMotion* e, gpointer self) {
-    auto* peer = static_cast<HtmlViewPeer*>(self);
-    bool overLink = peer->view_.Layout().LinkAt({int(e->x), int(e->y)}) >= 0;
-    GdkCursor* cursor = overLink ? gdk_cursor_new(GDK_HAND2) : nullptr;
-    gdk_window_set_cursor(w->window, cursor);
-    if (cursor) gdk_cursor_unref(cursor);
+    const TPoint screen{int(e->x_root), int(e->y_root)};
+    NativeCall(view, [&] { view->NativeContextPopup(screen); });
     return FALSE;
   }
 

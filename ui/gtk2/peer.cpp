@@ -125,10 +125,10 @@ void Peer::Place() {
 }
 
 void Peer::ApplyCursor() {
-  GtkWidget* origin = Origin();
-  if (!gtk_widget_get_realized(origin) || !gtk_widget_get_has_window(origin)) return;
+  GtkWidget* widget = CursorWidget();
+  if (!gtk_widget_get_realized(widget) || !gtk_widget_get_has_window(widget)) return;
   GdkCursor* cursor = gdk_cursor_new(CursorType(control_.Cursor()));
-  gdk_window_set_cursor(origin->window, cursor);
+  gdk_window_set_cursor(widget->window, cursor);
   gdk_cursor_unref(cursor);
 }
 

@@ -61,6 +61,8 @@ class Peer : public TControlPeer {
   void SyncAll();
   /// The widget whose origin is the control's (0, 0).
   virtual GtkWidget* Origin() const { return outer_; }
+  /// The widget whose window shows the control's cursor.
+  virtual GtkWidget* CursorWidget() const { return Origin(); }
 
   TControl& control_;
   GtkWidget* outer_;

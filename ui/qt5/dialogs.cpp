@@ -51,11 +51,6 @@ QString Resource(TResourceString id) {
   return Text(ResourceText(id));
 }
 
-// A dialog opened without a title shows the widget layer's own.
-QString TitleOr(const std::string& title, TResourceString standard) {
-  return Text(title.empty() ? ResourceText(standard) : title);
-}
-
 // The standard buttons carry the translated texts rather than Qt's own.
 void RelabelButtons(QWidget& dialog) {
   static constexpr std::pair<QDialogButtonBox::StandardButton, TResourceString> kTexts[] = {
@@ -97,10 +92,7 @@ TModalResult ShowMessageBox(const TMessageRequest& r) {
                                            : result == TModalResult::OK ? QMessageBox::Ok
                                                                         : QMessageBox::Cancel;
     QPushButton* button = box.addButton(standard);
-    button->setText(Resource(result == TModalResult::Yes  ? rsstdyes
-                             : result == TModalResult::No ? rsstdno
-                             : result == TModalResult::OK ? rsstdok
-                                                          : rsstdcancel));
+    button->setText(Text(ButtonCaption(result)));
     if (result == r.Default) box.setDefaultButton(button);
     buttons.emplace_back(button, result);
   }
@@ -123,8 +115,7 @@ bool InputQuery(TInputRequest& r) {
 }
 
 bool ExecuteFileDialog(TOpenDialog& d) {
-  QFileDialog dialog(DialogParent(),
-                     TitleOr(d.Title(), d.IsSave() ? rsstdsavefiletitle : rsstdopenfiletitle));
+  QFileDialog dialog(DialogParent(), Text(d.ShownTitle()));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setLabelText(QFileDialog::Accept, Resource(d.IsSave() ? rsstdsave : rsstdopen));
   dialog.setLabelText(QFileDialog::Reject, Resource(rsstdcancel));
@@ -157,7 +148,7 @@ bool ExecuteFileDialog(TOpenDialog& d) {
 
 bool ExecuteColorDialog(TColorDialog& d) {
   QColorDialog dialog(QColorOf(d.Color()), DialogParent());
-  dialog.setWindowTitle(TitleOr(d.Title(), rsstdcolortitle));
+  dialog.setWindowTitle(Text(d.ShownTitle()));
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   RelabelButtons(dialog);
   if (dialog.exec() != QDialog::Accepted) return false;
@@ -167,7 +158,7 @@ bool ExecuteColorDialog(TColorDialog& d) {
 
 bool ExecuteFontDialog(TFontDialog& d) {
   QFontDialog dialog(QFontOf(d.Font()), DialogParent());
-  dialog.setWindowTitle(TitleOr(d.Title(), rsstdfonttitle));
+  dialog.setWindowTitle(Text(d.ShownTitle()));
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   RelabelButtons(dialog);
   if (dialog.exec() != QDialog::Accepted) return false;
@@ -182,8 +173,7 @@ bool ExecuteFontDialog(TFontDialog& d) {
 }
 
 bool ExecuteFolderDialog(TSelectDirectoryDialog& d) {
-  QFileDialog dialog(DialogParent(), TitleOr(d.Title(), rsstdselectfoldertitle),
-                     Text(d.InitialDir()));
+  QFileDialog dialog(DialogParent(), Text(d.ShownTitle()), Text(d.InitialDir()));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
   dialog.setLabelText(QFileDialog::Accept, Resource(rsstdopen));

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -28,7 +27,7 @@ class Page : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   HtmlViewPeer& peer_;
@@ -47,8 +46,6 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     area->setFrameShape(QFrame::NoFrame);
     focus_ = page_;
     forwarder_ = std::make_unique<MouseForwarder>(page_, view);
-    QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged,
-                     [&view](int top) { NativeCall(&view, [&] { view.NativeScrolled(top); }); });
     SyncAll();
   }
 
@@ -110,9 +107,13 @@ void Page::paintEvent(QPaintEvent* e) {
   });
 }
 
-void Page::mouseMoveEvent(QMouseEvent* e) {
-  bool overLink = peer_.View().Layout().LinkAt({e->pos().x(), e->pos().y()}) >= 0;
-  setCursor(overLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
+// After the release reached the component as a mouse event.
+void Page::mouseReleaseEvent(QMouseEvent* e) {
+  QWidget::mouseReleaseEvent(e);
+  if (e->button() != Qt::RightButton) return;
+  THtmlView& view = peer_.View();
+  const TPoint screen{e->globalPos().x(), e->globalPos().y()};
+  NativeCall(&view, [&] { view.NativeContextPopup(screen); });
 }
 
 }  // namespace

@@ -121,9 +121,6 @@ class HeadlessUser : public TUser {
   void DragSplitter(TSplitter& splitter, int pixels) override {
     NativeCall(&splitter, [&] { splitter.NativeMoveBy(pixels); });
   }
-  void ClickPage(THtmlView& view, TPoint p) override {
-    NativeCall(&view, [&] { view.NativeClick(p); });
-  }
   void ClickExpander(TTreeView& tree, TTreeNode& node) override {
     NativeCall(&tree,
                [&] { node.Expanded() ? tree.NativeCollapse(node) : tree.NativeExpand(node); });
@@ -260,6 +257,8 @@ class HeadlessUser : public TUser {
         m->NativeMouseUp(TMouseButton::Right, 0, p.X, p.Y);
       });
     }
+    if (auto* html = dynamic_cast<THtmlView*>(&c))
+      NativeCall(html, [&] { html->NativeContextPopup(html->ClientToScreen(p)); });
   }
   void Hover(TControl& c, TPoint p) override {
     if (hovered_ && *hovered_ != &c)

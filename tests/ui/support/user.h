@@ -84,8 +84,6 @@ class TUser {
   virtual void DragTreeNode(TTreeView& from, TTreeNode& node, TControl& to) = 0;
   /// Drags a splitter by pixels (right or down positive).
   virtual void DragSplitter(TSplitter& splitter, int pixels) = 0;
-  /// Clicks a point of an HTML view's page.
-  virtual void ClickPage(THtmlView& view, TPoint p) = 0;
   /// Makes the next file dialog titled title accept the name typed into it (in its folder);
   /// call it before the dialog runs.
   virtual void AnswerFileDialog(const std::string& title, const std::string& name) = 0;

@@ -354,8 +354,6 @@ class XUser : public TUser {
     Xdotool(At(s, to) + " mouseup 1");
   }
 
-  void ClickPage(THtmlView& view, TPoint p) override { Xdotool(At(view, p) + " click 1"); }
-
   void AnswerFileDialog(const std::string& title, const std::string& name) override {
     // "type" takes every argument after it as text, so each step is a command of its own.
     WhenShown(title, {"key ctrl+a", "type '" + name + "'", "key Return"});
