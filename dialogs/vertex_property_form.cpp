@@ -141,7 +141,6 @@ void TVertexPropertyForm::BuildLinksSide() {
 }
 
 void TVertexPropertyForm::TextsChanged() {
-  TForm::TextsChanged();
   // An object's window keeps the object's name as its caption.
   if (model_.Interaction) model_.Caption = ResourceText(rsproperties);
   SetCaption(filled_ ? model_.Caption : ResourceText(rsproperties));
@@ -160,6 +159,8 @@ void TVertexPropertyForm::TextsChanged() {
   }
   organismRow_.Arrange();
   interactionTypeRow_.Arrange();
+  // Fits what the window keeps whole to the texts just set.
+  TForm::TextsChanged();
 }
 
 void TVertexPropertyForm::Fill(TVertex v, bool connected) {
