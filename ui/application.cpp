@@ -127,10 +127,19 @@ void TApplication::FireDueTimers() {
   ScheduleTimers();
   for (TTimer* timer : due) {
     // A handler before may have freed or stopped it.
-    bool alive = std::any_of(timers_.begin(), timers_.end(),
-                             [timer](const TimerEntry& e) { return e.Timer == timer; });
-    if (alive && timer->OnTimer) NativeCall(timer, [timer] { timer->OnTimer(*timer); });
+    auto entry = std::find_if(timers_.begin(), timers_.end(),
+                              [timer](const TimerEntry& e) { return e.Timer == timer; });
+    if (entry == timers_.end() || !timer->OnTimer) continue;
+    NativeCall(timer, [timer] { timer->OnTimer(*timer); });
+    // The next interval counts from the handler's end: a handler slower than its interval
+    // would otherwise always be due, and a loop that handles what is pending never returns.
+    entry = std::find_if(timers_.begin(), timers_.end(),
+                         [timer](const TimerEntry& e) { return e.Timer == timer; });
+    if (entry != timers_.end())
+      entry->Due =
+          std::max(entry->Due, Clock::now() + std::chrono::milliseconds(timer->Interval()));
   }
+  ScheduleTimers();
 }
 
 }  // namespace kavrino::ui

@@ -91,5 +91,21 @@ TEST_F(ApplicationTest, ATimerFiresUntilItIsSwitchedOff) {
   ASSERT_TRUE(WaitUntil([&] { return ticks == 4; }));
 }
 
+// A loop that handles what is pending returns even when a timer's handler takes longer than
+// its interval (a test polling for a window with a slow command, on a loaded machine).
+TEST_F(ApplicationTest, ATimerSlowerThanItsIntervalLetsALoopOfPendingEventsReturn) {
+  TTimer timer(nullptr);
+  timer.SetInterval(5);
+  constexpr int kEnough = 20;
+  int ticks = 0;
+  timer.OnTimer = [&](TComponent&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Should the loop never return by itself, this ends it.
+    if (++ticks == kEnough) timer.SetEnabled(false);
+  };
+  ASSERT_TRUE(WaitUntil([&] { return ticks > 0; }));
+  EXPECT_LT(ticks, kEnough);
+}
+
 }  // namespace
 }  // namespace kavrino::ui::testing
