@@ -33,9 +33,11 @@ using ui::TRect;
 
 const std::string kExample = KAVRINO_EXAMPLES_DIR "/signalling-network.zel";
 
-// The output of a shell command, or empty.
-std::string Output(const std::string& command) {
+// What an xdotool command printed, or empty; one that hangs ("windowfocus --sync" on a window
+// that never takes the focus) is ended after a while.
+std::string Xdotool(const std::string& arguments) {
   std::string text;
+  const std::string command = "timeout -k 2 20 xdotool " + arguments;
   if (FILE* out = ::popen(command.c_str(), "r")) {
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, out))
@@ -110,10 +112,10 @@ class ProgramRun {
   // The id of the program's main window once it is on screen, or empty after a minute. Other
   // tests' windows come and go meanwhile: a search may die of one that vanished under it.
   std::string Window() {
-    const std::string search = "xdotool search --all --onlyvisible --pid " + std::to_string(pid) +
+    const std::string search = "search --all --onlyvisible --pid " + std::to_string(pid) +
                                " --name '^Kavrino$' 2>/dev/null";
     for (const auto deadline = Clock::now() + 60s; Clock::now() < deadline;) {
-      const std::string ids = Output(search);
+      const std::string ids = Xdotool(search);
       if (!ids.empty()) return ids.substr(0, ids.find('\n'));
       std::this_thread::sleep_for(100ms);
     }
@@ -138,10 +140,9 @@ class ProgramRun {
   std::string Printed() const { return ReadFileBytes(folder.File("output.txt")); }
   // Clicks the middle of a control given by its place in the main window.
   void Click(const std::string& window, const TRect& control) {
-    Output("xdotool windowraise " + window + " windowfocus --sync " + window +
-           " mousemove --window " + window + " " +
-           std::to_string(control.Left + control.Width / 2) + " " +
-           std::to_string(control.Top + control.Height / 2) + " click 1");
+    Xdotool("windowraise " + window + " windowfocus --sync " + window + " mousemove --window " +
+            window + " " + std::to_string(control.Left + control.Width / 2) + " " +
+            std::to_string(control.Top + control.Height / 2) + " click 1");
   }
 
   TempFolder folder;
@@ -219,11 +220,11 @@ TEST_P(ProgramTest, ASignalWithTheOpenDialogUpClosesItAndExitsCleanly) {
   ASSERT_FALSE(window.empty()) << Printed();
   // The dialog brings windows of the program's on screen.
   const auto windows = [this] {
-    const std::string ids = Output("xdotool search --onlyvisible --pid " + std::to_string(pid));
+    const std::string ids = Xdotool("search --onlyvisible --pid " + std::to_string(pid));
     return std::count(ids.begin(), ids.end(), '\n');
   };
   const auto before = windows();
-  Output("xdotool windowraise " + window + " windowfocus --sync " + window + " key ctrl+o");
+  Xdotool("windowraise " + window + " windowfocus --sync " + window + " key ctrl+o");
   EXPECT_TRUE(PollUntil([&] { return windows() > before; }, "the Open dialog"));
   EXPECT_EQ(EndWith(SIGTERM, 30s), 0) << Printed();
   const auto lines = Log();
@@ -256,7 +257,7 @@ std::vector<std::uint8_t> SteadyView(const char* original, const std::string& ne
   run.Launch(network);
   const std::string window = run.Window();
   EXPECT_FALSE(window.empty()) << run.Printed();
-  Output("xdotool mousemove 1279 1023");
+  Xdotool("mousemove 1279 1023");
   std::vector<std::uint8_t> last, view;
   for (const auto deadline = Clock::now() + 20s; Clock::now() < deadline;) {
     TScreenshot shot;

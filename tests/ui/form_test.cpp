@@ -95,8 +95,8 @@ TEST_F(FormTest, ClosingAModalDialogAnswersCancel) {
 
 // The size of the window on screen, as the X server has it; 0 x 0 when it is not found.
 TSize ScreenSizeOf(const std::string& caption) {
-  const std::string command =
-      "xdotool search --onlyvisible --name '^" + caption + "$' getwindowgeometry --shell";
+  const std::string command = "timeout -k 2 20 xdotool search --onlyvisible --name '^" + caption +
+                              "$' getwindowgeometry --shell";
   TSize size;
   if (FILE* out = ::popen(command.c_str(), "r")) {
     char line[128];

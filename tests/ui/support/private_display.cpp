@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/abandon.h"
+
 namespace kavrino::ui::testing {
 
 namespace {
@@ -56,6 +58,7 @@ void UsePrivateDisplay() {
   close(ready[0]);
   if (length == 0) Fail("Xvfb did not start");
   std::atexit(StopServer);
+  kavrino::testing::AtAbandon(StopServer);
   std::string display = ":" + std::string(number, length);
   while (display.back() == '\n')
     display.pop_back();

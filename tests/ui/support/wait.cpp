@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/abandon.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
 #include "ui/timer.h"
@@ -35,6 +36,15 @@ class Waits {
     timer_->SetEnabled(true);
   }
 
+  // A wait left at a test's end was for something that never came; it must not act in the
+  // next test of the process.
+  void DropLeftovers() {
+    for (const PendingWait& wait : waits_)
+      ADD_FAILURE() << wait.What << " before the test ended";
+    waits_.clear();
+    timer_->SetEnabled(false);
+  }
+
  private:
   // Acts on one ready wait at a time: its act may run a loop that ticks again.
   void Tick() {
@@ -44,16 +54,29 @@ class Waits {
       PendingWait wait = std::move(waits_[i]);
       waits_.erase(waits_.begin() + std::ptrdiff_t(i));
       timer_->SetEnabled(!waits_.empty());
-      if (ready)
+      // What the act would have answered may be up and waiting: the test can not go on.
+      if (!ready) kavrino::testing::AbandonTest(wait.What + " within 10 s");
+      try {
         wait.Act();
-      else
-        ADD_FAILURE() << wait.What << " within 10 s";
+      } catch (const std::exception& e) {
+        // Thrown on, it would reach the program's error box, which nobody answers.
+        kavrino::testing::AbandonTest(std::string("a user's step failed: ") + e.what());
+      }
       return;
     }
   }
   // Never freed: it must outlive every test, and the application keeps a pointer to it.
   TTimer* timer_;
   std::vector<PendingWait> waits_;
+};
+
+class LeftoverWaits : public ::testing::EmptyTestEventListener {
+ public:
+  explicit LeftoverWaits(Waits& waits) : waits_(waits) {}
+  void OnTestEnd(const ::testing::TestInfo&) override { waits_.DropLeftovers(); }
+
+ private:
+  Waits& waits_;
 };
 
 }  // namespace
@@ -78,6 +101,12 @@ void Settle() {
 
 void WhenReady(std::function<bool()> ready, std::function<void()> act, std::string what) {
   static Waits waits;
+  // The test runner frees its listeners.
+  static const bool listening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new LeftoverWaits(waits));
+    return true;
+  }();
+  (void)listening;
   waits.Add(
       {Clock::now() + std::chrono::seconds(10), std::move(ready), std::move(act), std::move(what)});
 }

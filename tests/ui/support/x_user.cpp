@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/abandon.h"
 #include "tests/ui/support/menu_path.h"
 #include "ui/application.h"
 
@@ -19,10 +20,16 @@ namespace kavrino::ui::testing {
 
 namespace {
 
+// An xdotool command that gives up after a while: "windowfocus --sync" and "search --sync"
+// wait for ever for a window that never takes the focus.
+std::string XdotoolCommand(const std::string& arguments) {
+  return "timeout -k 2 20 xdotool " + arguments + " >/dev/null 2>&1";
+}
+
 void Xdotool(const std::string& arguments) {
   // Events that our own requests still wait in the toolkit's buffer for go out first.
   Application().ProcessMessages();
-  std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
+  std::string command = XdotoolCommand(arguments);
   if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
 }
 
@@ -41,7 +48,7 @@ std::string At(TControl& control, TPoint p) {
 // a loop of its own for a drag until the button is released.
 void XdotoolWhileRunning(const std::string& arguments) {
   Application().ProcessMessages();
-  std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
+  std::string command = XdotoolCommand(arguments);
   int status = -1;
   std::atomic<bool> done = false;
   std::thread run([&] {
@@ -87,8 +94,7 @@ std::string Search(const std::string& title) {
 }
 
 bool OnScreen(const std::string& title) {
-  std::string command = "xdotool " + Search(title) + " >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0;
+  return std::system(XdotoolCommand(Search(title)).c_str()) == 0;
 }
 
 // Once the window titled title is on screen, gives it the focus and runs act; until then it
@@ -161,10 +167,9 @@ class XUser : public TUser {
 
   void Show(TForm& form) override {
     form.Show();
-    if (!WaitUntil([&] { return OnScreen(form.Caption()); })) {
-      ADD_FAILURE() << "no window titled \"" << form.Caption() << "\" showed within 5 s";
-      return;
-    }
+    if (!WaitUntil([&] { return OnScreen(form.Caption()); }))
+      kavrino::testing::AbandonTest("no window titled \"" + form.Caption() +
+                                    "\" showed within 5 s");
     Xdotool(Search(form.Caption()) + " windowfocus --sync");
     Settle();
   }
@@ -423,8 +428,8 @@ class XUser : public TUser {
  private:
   // One pixel of the screen as ImageMagick reads it from the X server.
   static TColor ScreenColor(TPoint s) {
-    std::string command = "import -window root -crop 1x1+" + std::to_string(s.X) + "+" +
-                          std::to_string(s.Y) + " -depth 8 txt:- 2>/dev/null";
+    std::string command = "timeout -k 2 20 import -window root -crop 1x1+" + std::to_string(s.X) +
+                          "+" + std::to_string(s.Y) + " -depth 8 txt:- 2>/dev/null";
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
       std::array<char, 256> buffer;
