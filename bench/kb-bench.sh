@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKAVRINO_BENCH=ON >/dev/null
 cmake --build build/release -j "$(nproc)" --target bench_kb
 
 server=$(mktemp -d "${TMPDIR:-/tmp}/kavrino-bench.XXXXXX")

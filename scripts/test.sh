@@ -23,7 +23,7 @@ export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 configure() {  # <build dir> <sanitizers>
-  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Debug -DKAVRINO_SANITIZE="$2" \
+  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Debug -DKAVRINO_SANITIZE="$2" -DKAVRINO_WERROR=ON \
     -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
     -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
@@ -32,10 +32,9 @@ configure() {  # <build dir> <sanitizers>
 # The db tests use a private MariaDB server with the fixture and demo knowledge bases; its global
 # sql_mode is the hostile one the program's sessions must override.
 kbserver=$(mktemp -d "${TMPDIR:-/tmp}/kavrino-kb.XXXXXX")
-gui_home=$(mktemp -d)
 cleanup() {
   scripts/kb-server.sh stop "$kbserver"
-  rm -rf "$kbserver" "$gui_home"
+  rm -rf "$kbserver"
 }
 trap cleanup EXIT
 scripts/kb-server.sh start "$kbserver" --sql-mode=NO_BACKSLASH_ESCAPES,ONLY_FULL_GROUP_BY \
@@ -45,19 +44,16 @@ source "$kbserver/env"
 
 configure build/asan "address;undefined"
 cmake --build build/asan -j "$jobs"
-# The gui tests open real windows on private X servers (one shared by the tests that draw or
-# start the programs, one of its own for each test driven as a user would); what the toolkits
-# keep for the user (recent files, runtime files) goes to a private folder, not the home. Mesa
-# keeps no shader cache and rasterises on the drawing thread: threads of the driver still
-# running at exit crash LeakSanitizer's final scan ("Tracer caught signal 11"). The shared
-# server does not reset when its last client leaves, which would refuse the off-screen drawing
-# tests' next connection. Should a sanitizer still fail at exit on a loaded machine, a failed
-# test runs once more, and a real failure fails twice.
-mkdir -p "$gui_home/data" "$gui_home/run"
-chmod 700 "$gui_home/run"
-XDG_DATA_HOME="$gui_home/data" XDG_RUNTIME_DIR="$gui_home/run" MESA_SHADER_CACHE_DISABLE=true \
-LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" --repeat until-pass:2 "$@"
+# Every test process makes a home of its own (tests/support/private_home.h). The gui tests
+# open real windows on private X servers (one shared by the tests that draw or start the
+# programs, one of its own for each test driven as a user would). Mesa keeps no shader cache
+# and rasterises on the drawing thread: threads of the driver still running at exit would crash
+# LeakSanitizer's final scan. The shared server does not reset when its last client leaves,
+# which would refuse the off-screen drawing tests' next connection. A test that fails once is a
+# failure: nothing is run again.
+MESA_SHADER_CACHE_DISABLE=true LP_NUM_THREADS=0 \
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" "$@"
 
 configure build/tsan thread
 cmake --build build/tsan -j "$jobs" --target threaded_tests
