@@ -19,6 +19,7 @@ std::vector<std::function<void()>>& Cleanups() {
 
 void AbandonTest(const std::string& why) {
   ADD_FAILURE() << why << "; the test is abandoned";
+  std::fprintf(stderr, "%s; the test is abandoned\n", why.c_str());
   std::fflush(stdout);
   std::fflush(stderr);
   // Not exit(): destructors of the widget sets' globals may wait on the dialog still up.
