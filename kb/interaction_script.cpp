@@ -8,6 +8,10 @@ using namespace script_text;
 
 namespace {
 
+bool Filtered(const TNetworkQuery& query) {
+  return !query.DatabaseFilter.empty() && !query.InteractionTypeFilter.empty();
+}
+
 void WriteCandidateTable(TScriptLines& script) {
   Append(script, {"DROP TEMPORARY TABLE IF EXISTS nc_tmp;", "CREATE TEMPORARY TABLE nc_tmp (",
                   "ComponentId INTEGER,", "ComponentType INTEGER", ");"});
@@ -145,18 +149,25 @@ void WriteSectionC2(TScriptLines& script) {
 
 }  // namespace
 
-void WriteInteractionSections(const TNetworkQuery& query, TScriptLines& script) {
-  const bool filtered = !query.DatabaseFilter.empty() && !query.InteractionTypeFilter.empty();
+void WriteCandidateSections(const TNetworkQuery& query, TScriptLines& script) {
   WriteCandidateTable(script);
-  if (!NetworkQueryCancelled && filtered) WriteSectionA(query, script);
+  if (!NetworkQueryCancelled && Filtered(query)) WriteSectionA(query, script);
+}
+
+void WriteCompletionSections(const TNetworkQuery& query, TScriptLines& script) {
   int graphObjects = 0;
   if (!NetworkQueryCancelled && QueryLevels(query).contains(-1))
     graphObjects = WriteSectionB(query, script);
-  if (!NetworkQueryCancelled && graphObjects > 0 && filtered) {
+  if (!NetworkQueryCancelled && graphObjects > 0 && Filtered(query)) {
     WriteSectionC1(query, script);
   } else {
     WriteSectionC2(script);
   }
+}
+
+void WriteInteractionSections(const TNetworkQuery& query, TScriptLines& script) {
+  WriteCandidateSections(query, script);
+  WriteCompletionSections(query, script);
 }
 
 }  // namespace kavrino
