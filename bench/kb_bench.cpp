@@ -1,9 +1,9 @@
 // Knowledge-base speed on the generated base kb_bench (bench/generate-kb.sql): loading a
 // result of 3,000 objects and 6,000 interactions into a workspace, the whole query road of a
-// command for such a result, and network queries of growing depth with their load. Run with
-// bench/kb-bench.sh, which starts a private server. Counters per iteration: server_ms is the time
-// spent waiting for the server (statements and their rows), ours_ms the rest of the step (the
-// program's own work).
+// command for such a result, network queries of growing depth with their load, and queries of
+// growing result. Run with bench/kb-bench.sh, which starts a private server. Counters per
+// iteration: server_ms is the time spent waiting for the server (statements and their rows),
+// ours_ms the rest of the step (the program's own work).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -149,6 +149,35 @@ BENCHMARK(BM_NetworkQueryAndLoad)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The query alone for a result of the given number of objects (1..n as start objects, depth 0,
+// every filter open): the interactions among them are what the server searches.
+void BM_NetworkQueryFoundObjects(benchmark::State& state) {
+  if (!Connected()) return state.SkipWithError("no benchmark server: run bench/kb-bench.sh");
+  TNetworkQuery q;
+  for (std::int32_t id = 1; id <= state.range(0); ++id)
+    q.Components.push_back({id, 1 + id % 3, 0});
+  q.TypeFilter = {1, 2, 3};
+  q.DatabaseFilter = {6, 7};
+  for (std::int32_t t = 1; t <= 12; ++t)
+    q.InteractionTypeFilter.push_back(t);
+  TSplitTimer query;
+  for (auto _ : state) {
+    TQueryOutcome outcome;
+    query.Time([&] { outcome = RunNetworkQuery(q); });
+    if (outcome.Status != TQueryStatus::Done) {
+      state.SkipWithError(outcome.Message.c_str());
+      break;
+    }
+  }
+  query.Report(state, "query_");
+}
+BENCHMARK(BM_NetworkQueryFoundObjects)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

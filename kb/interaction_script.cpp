@@ -8,6 +8,10 @@ using namespace script_text;
 
 namespace {
 
+bool Filtered(const TNetworkQuery& query) {
+  return !query.DatabaseFilter.empty() && !query.InteractionTypeFilter.empty();
+}
+
 void WriteCandidateTable(TScriptLines& script) {
   Append(script, {"DROP TEMPORARY TABLE IF EXISTS nc_tmp;", "CREATE TEMPORARY TABLE nc_tmp (",
                   "ComponentId INTEGER,", "ComponentType INTEGER", ");"});
@@ -39,33 +43,25 @@ void WriteDirectCandidates(const TNetworkQuery& query, std::string_view table, s
   Append(script, {"                LIMIT 1", "              );"});
 }
 
+// Each pair of found objects once (lower id first, then lower type), looked up in the pair
+// index by one join: the work follows the pairs the index holds, not the square of the result.
+// The copy, which has no key, leads the join so that the result's key finds the second object.
 void WriteAllPairCandidates(const TNetworkQuery& query, TScriptLines& script) {
   WriteCopyOfResult("", script);
-  Append(script,
-         {"DROP TEMPORARY TABLE IF EXISTS tmp_nc_nc;",
-          "CREATE TEMPORARY TABLE tmp_nc_nc",
-          "AS",
-          "  SELECT n.obj_id as obj_id1, n.type as type1, n1.obj_id as obj_id2, n1.type as type2",
-          "  FROM network_components n, network_components_2 n1",
-          "  WHERE (n.`obj_id`<n1.`obj_id`) OR (n.`obj_id`=n1.`obj_id` AND n.`type`<n1.`type`);",
-          "CREATE INDEX tmp_ind0 ON tmp_nc_nc (obj_id1, type1, obj_id2, type2);",
-          "DROP TEMPORARY TABLE IF EXISTS tmp_int;",
-          "CREATE TEMPORARY TABLE tmp_int",
-          "AS",
-          "SELECT DISTINCT ii.InteractionId",
-          "FROM index_interaction_concern i, index_interaction_concern_interaction ii,",
-          "     tmp_nc_nc s",
-          "WHERE ii.Id=i.Id",
-          "  AND s.obj_id1=i.ComponentId1 AND s.type1=i.ComponentType1",
-          "  AND s.obj_id2=i.ComponentId2 AND s.type2=i.ComponentType2;",
-          "CREATE INDEX tmp_ind0 ON tmp_int (InteractionId);",
-          "DROP TEMPORARY TABLE IF EXISTS tmp_nc_nc;",
-          "DROP TEMPORARY TABLE IF EXISTS nc_int_type;",
-          "CREATE TEMPORARY TABLE nc_int_type",
-          "AS",
-          "SELECT DISTINCT it.`Id`, it.`ComponentType`",
-          "FROM interaction it, tmp_int t",
-          "WHERE t.InteractionId=it.Id"});
+  Append(
+      script,
+      {"DROP TEMPORARY TABLE IF EXISTS tmp_int;", "CREATE TEMPORARY TABLE tmp_int", "AS",
+       "SELECT DISTINCT ii.InteractionId",
+       "FROM index_interaction_concern i, index_interaction_concern_interaction ii,",
+       "     network_components_2 n, network_components n1", "WHERE ii.Id=i.Id",
+       "  AND n.obj_id=i.ComponentId1 AND n.type=i.ComponentType1",
+       "  AND n1.obj_id=i.ComponentId2 AND n1.type=i.ComponentType2",
+       "  AND ((i.`ComponentId1`<i.`ComponentId2`)",
+       "       OR (i.`ComponentId1`=i.`ComponentId2` AND i.`ComponentType1`<i.`ComponentType2`));",
+       "CREATE INDEX tmp_ind0 ON tmp_int (InteractionId);",
+       "DROP TEMPORARY TABLE IF EXISTS nc_int_type;", "CREATE TEMPORARY TABLE nc_int_type", "AS",
+       "SELECT DISTINCT it.`Id`, it.`ComponentType`", "FROM interaction it, tmp_int t",
+       "WHERE t.InteractionId=it.Id"});
   script.push_back("  AND it.`TypeId` IN (" + Join(query.InteractionTypeFilter) + ");");
   Append(script, {"DROP TEMPORARY TABLE IF EXISTS tmp_int;",
                   "CREATE INDEX tmp_ind1 ON nc_int_type (Id, ComponentType);", "INSERT INTO nc_tmp",
@@ -145,18 +141,25 @@ void WriteSectionC2(TScriptLines& script) {
 
 }  // namespace
 
-void WriteInteractionSections(const TNetworkQuery& query, TScriptLines& script) {
-  const bool filtered = !query.DatabaseFilter.empty() && !query.InteractionTypeFilter.empty();
+void WriteCandidateSections(const TNetworkQuery& query, TScriptLines& script) {
   WriteCandidateTable(script);
-  if (!NetworkQueryCancelled && filtered) WriteSectionA(query, script);
+  if (!NetworkQueryCancelled && Filtered(query)) WriteSectionA(query, script);
+}
+
+void WriteCompletionSections(const TNetworkQuery& query, TScriptLines& script) {
   int graphObjects = 0;
   if (!NetworkQueryCancelled && QueryLevels(query).contains(-1))
     graphObjects = WriteSectionB(query, script);
-  if (!NetworkQueryCancelled && graphObjects > 0 && filtered) {
+  if (!NetworkQueryCancelled && graphObjects > 0 && Filtered(query)) {
     WriteSectionC1(query, script);
   } else {
     WriteSectionC2(script);
   }
+}
+
+void WriteInteractionSections(const TNetworkQuery& query, TScriptLines& script) {
+  WriteCandidateSections(query, script);
+  WriteCompletionSections(query, script);
 }
 
 }  // namespace kavrino

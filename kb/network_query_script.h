@@ -27,10 +27,15 @@ const TScriptLines& NetworkComponents1Script();
 /// start object given twice in one level is written once.
 void WriteLevelSections(const TNetworkQuery& query, TScriptLines& script);
 
-/// Appends the interactions part: the candidate interactions among the found objects (only
-/// between start and found objects with OnlyDirect), the level -1 objects of the current
-/// network and the interactions that touch them, and the completion rule that admits, with
-/// step 10, only interactions all of whose participants are in the result.
+/// Appends the first half of the interactions part: the table nc_tmp filled with the candidate
+/// interactions among the found objects (only between start and found objects with
+/// OnlyDirect).
+void WriteCandidateSections(const TNetworkQuery& query, TScriptLines& script);
+/// Appends the second half: the level -1 objects of the current network and the interactions
+/// that touch them, and the completion rule that admits, with step 10, only candidates all of
+/// whose participants are in the result.
+void WriteCompletionSections(const TNetworkQuery& query, TScriptLines& script);
+/// Appends the interactions part: both halves.
 void WriteInteractionSections(const TNetworkQuery& query, TScriptLines& script);
 
 /// The whole script: both table scripts, then the two parts.

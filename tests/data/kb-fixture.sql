@@ -185,3 +185,73 @@ CREATE VIEW index_interaction_link AS SELECT * FROM kb.index_interaction_link;
 CREATE VIEW index_path_interaction_concern AS SELECT * FROM kb.index_path_interaction_concern;
 CREATE VIEW index_path_interaction_concern_interaction
   AS SELECT * FROM kb.index_path_interaction_concern_interaction;
+
+-- kb_generated: a generated network with the dictionaries of kb, for comparing query texts on
+-- more than a handful of objects. Ids 1..60, each a protein (type 1) and a gene (type 2);
+-- interaction 5000+n (n = 1..300) joins (a, ta) and (b, tb), one id in both types when n % 10 = 0,
+-- also (c, tc) when n % 10 = 5; its type is 1 + n % 3; database 1 + n % 3 records it, and
+-- database 1 too every fourth, none every seventh. Every eleventh counts a participant the base
+-- lacks. The pair index holds some pairs in one direction only.
+CREATE DATABASE kb_generated CHARACTER SET latin1;
+USE kb_generated;
+CREATE TABLE entity LIKE kb.entity;
+CREATE TABLE component LIKE kb.component;
+CREATE TABLE component_synonym LIKE kb.component_synonym;
+CREATE TABLE component_species LIKE kb.component_species;
+CREATE TABLE component_species_all LIKE kb.component_species_all;
+CREATE TABLE component_species_name LIKE kb.component_species_name;
+CREATE TABLE species LIKE kb.species;
+CREATE TABLE link LIKE kb.link;
+CREATE TABLE dbases LIKE kb.dbases;
+CREATE TABLE interaction_type LIKE kb.interaction_type;
+CREATE TABLE interaction LIKE kb.interaction;
+CREATE TABLE interaction_concern LIKE kb.interaction_concern;
+CREATE TABLE interaction_concern_direction LIKE kb.interaction_concern_direction;
+CREATE TABLE interaction_concern_role LIKE kb.interaction_concern_role;
+CREATE TABLE interaction_sentence LIKE kb.interaction_sentence;
+CREATE TABLE index_interaction_concern LIKE kb.index_interaction_concern;
+CREATE TABLE index_interaction_concern_interaction LIKE kb.index_interaction_concern_interaction;
+CREATE TABLE index_interaction_link LIKE kb.index_interaction_link;
+INSERT INTO entity SELECT * FROM kb.entity;
+INSERT INTO interaction_type SELECT * FROM kb.interaction_type;
+INSERT INTO dbases SELECT * FROM kb.dbases;
+INSERT INTO species SELECT * FROM kb.species;
+INSERT INTO interaction_concern_direction SELECT * FROM kb.interaction_concern_direction;
+INSERT INTO interaction_concern_role SELECT * FROM kb.interaction_concern_role;
+INSERT INTO component
+  SELECT s.seq, t.seq, CONCAT(IF(t.seq = 1, 'P', 'G'), s.seq) FROM seq_1_to_60 s, seq_1_to_2 t;
+INSERT INTO component SELECT 5000 + seq, 9, CONCAT('X', seq) FROM seq_1_to_300;
+CREATE TEMPORARY TABLE ends AS
+  SELECT seq AS n, 1 + (seq * 7) % 60 AS a, 1 + seq % 2 AS ta,
+         IF(seq % 10 = 0, 1 + (seq * 7) % 60, 1 + (seq * 13 + seq DIV 7) % 60) AS b,
+         IF(seq % 10 = 0, 2 - seq % 2, 1 + (seq DIV 2) % 2) AS tb,
+         1 + (seq * 29) % 60 AS c, 1 + (seq DIV 3) % 2 AS tc
+  FROM seq_1_to_300;
+INSERT INTO interaction_concern SELECT 5000 + n, a, ta, 1, 1 FROM ends;
+INSERT INTO interaction_concern
+  SELECT 5000 + n, b, tb, 1, 1 FROM ends WHERE b <> a OR tb <> ta;
+INSERT INTO interaction_concern
+  SELECT 5000 + n, c, tc, 1, 1 FROM ends
+  WHERE n % 10 = 5 AND (c <> a OR tc <> ta) AND (c <> b OR tc <> tb);
+INSERT INTO interaction
+  SELECT InteractionId, 1 + InteractionId % 3, 9, COUNT(*) + (InteractionId % 11 = 0)
+  FROM interaction_concern GROUP BY InteractionId;
+INSERT INTO index_interaction_link SELECT 5000 + n, 1 + n % 3 FROM ends WHERE n % 7 <> 0;
+INSERT INTO index_interaction_link SELECT 5000 + n, 1 FROM ends WHERE n % 4 = 0 AND n % 7 <> 0;
+INSERT INTO index_interaction_concern
+  SELECT ROW_NUMBER() OVER (ORDER BY Id1, Type1, Id2, Type2), Id1, Type1, Id2, Type2
+  FROM (SELECT DISTINCT a.ComponentId AS Id1, a.ComponentType AS Type1, b.ComponentId AS Id2,
+               b.ComponentType AS Type2
+        FROM interaction_concern a JOIN interaction_concern b USING (InteractionId)
+        WHERE a.ComponentId <> b.ComponentId OR a.ComponentType <> b.ComponentType) p;
+DELETE FROM index_interaction_concern
+  WHERE (ComponentId1 + ComponentId2) % 4 = 0 AND ComponentId1 > ComponentId2
+     OR (ComponentId1 + ComponentId2) % 4 = 1 AND ComponentId1 < ComponentId2
+     OR ComponentId1 = ComponentId2 AND ComponentId1 % 20 = 11 AND ComponentType1 = 1;
+INSERT INTO index_interaction_concern_interaction
+  SELECT DISTINCT i.Id, a.InteractionId
+  FROM index_interaction_concern i
+  JOIN interaction_concern a
+    ON a.ComponentId = i.ComponentId1 AND a.ComponentType = i.ComponentType1
+  JOIN interaction_concern b ON b.InteractionId = a.InteractionId
+    AND b.ComponentId = i.ComponentId2 AND b.ComponentType = i.ComponentType2;

@@ -126,24 +126,18 @@ DROP TEMPORARY TABLE IF EXISTS network_components_2;
 CREATE TEMPORARY TABLE network_components_2
 AS
 SELECT * FROM network_components;
-DROP TEMPORARY TABLE IF EXISTS tmp_nc_nc;
-CREATE TEMPORARY TABLE tmp_nc_nc
-AS
-  SELECT n.obj_id as obj_id1, n.type as type1, n1.obj_id as obj_id2, n1.type as type2
-  FROM network_components n, network_components_2 n1
-  WHERE (n.`obj_id`<n1.`obj_id`) OR (n.`obj_id`=n1.`obj_id` AND n.`type`<n1.`type`);
-CREATE INDEX tmp_ind0 ON tmp_nc_nc (obj_id1, type1, obj_id2, type2);
 DROP TEMPORARY TABLE IF EXISTS tmp_int;
 CREATE TEMPORARY TABLE tmp_int
 AS
 SELECT DISTINCT ii.InteractionId
 FROM index_interaction_concern i, index_interaction_concern_interaction ii,
-     tmp_nc_nc s
+     network_components_2 n, network_components n1
 WHERE ii.Id=i.Id
-  AND s.obj_id1=i.ComponentId1 AND s.type1=i.ComponentType1
-  AND s.obj_id2=i.ComponentId2 AND s.type2=i.ComponentType2;
+  AND n.obj_id=i.ComponentId1 AND n.type=i.ComponentType1
+  AND n1.obj_id=i.ComponentId2 AND n1.type=i.ComponentType2
+  AND ((i.`ComponentId1`<i.`ComponentId2`)
+       OR (i.`ComponentId1`=i.`ComponentId2` AND i.`ComponentType1`<i.`ComponentType2`));
 CREATE INDEX tmp_ind0 ON tmp_int (InteractionId);
-DROP TEMPORARY TABLE IF EXISTS tmp_nc_nc;
 DROP TEMPORARY TABLE IF EXISTS nc_int_type;
 CREATE TEMPORARY TABLE nc_int_type
 AS
