@@ -40,9 +40,10 @@ void AddCopiedEdge(TGraph& g, TVertex a, TVertex b, TEdge src) {
   e->Directed = e->Prop->Direction != 0;
 }
 
-// The visible vertices of g by identity, each with its slot; the last of a repeated key wins.
-TVertexKeyIndex SlotsByKey(const TGraph& g) {
-  TVertexKeyIndex keys(std::size_t(g.VertexCount()));
+// The visible vertices of g by identity, each with its slot (the last of a repeated key wins),
+// with room for `more` keys to come.
+TVertexKeyIndex SlotsByKey(const TGraph& g, std::int32_t more = 0) {
+  TVertexKeyIndex keys(std::size_t(g.VertexCount()) + std::size_t(more));
   for (std::int32_t i = 0; i < g.VertexCount(); ++i)
     keys.Put(g.GetVertex(i), i);
   return keys;
@@ -55,7 +56,7 @@ TVertexKeyIndex SlotsByKey(const TGraph& g) {
 std::vector<TVertex> MatchVertices(TGraph& G, const TGraph& Other) {
   const std::int32_t count = Other.VertexCount();
   std::vector<TVertex> match(std::size_t(count), nullptr);
-  TVertexKeyIndex keys = SlotsByKey(G);
+  TVertexKeyIndex keys = SlotsByKey(G, count);
   for (std::int32_t i = 0; i < count; ++i) {
     const TVertex v = Other.GetVertex(i);
     const std::int32_t found = keys.Find(v);
