@@ -6,6 +6,8 @@
 #include <new>
 #include <vector>
 
+#include <sanitizer/asan_interface.h>
+
 namespace kavrino {
 
 /// Records of one type carved from blocks that grow to 2 MiB: a record keeps its address until
@@ -28,6 +30,7 @@ class TRecordPool {
   Rec* New() {
     void* place = free_;
     if (place) {
+      ASAN_UNPOISON_MEMORY_REGION(place, sizeof(Rec));
       free_ = static_cast<FreePlace*>(place)->Next;
     } else {
       if (next_ == end_) AddBlock();
@@ -37,9 +40,12 @@ class TRecordPool {
     return new (place) Rec();
   }
 
+  /// Destroys the record; under AddressSanitizer its place stays poisoned until reused, so a
+  /// use after deletion is still reported.
   void Delete(Rec* rec) noexcept {
     rec->~Rec();
     free_ = new (rec) FreePlace{free_};
+    ASAN_POISON_MEMORY_REGION(rec, sizeof(Rec));
   }
 
  private:

@@ -63,5 +63,15 @@ TEST(RecordPool, ManyRecordsSpanBlocksWithoutOverlap) {
     pool.Delete(e);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+TEST(RecordPoolDeathTest, AUseAfterDeleteIsReportedUnderAddressSanitizer) {
+  TRecordPool<TVertexRec> pool;
+  TVertexRec* v = pool.New();
+  pool.Delete(v);
+  EXPECT_DEATH(static_cast<void>(*static_cast<volatile std::int32_t*>(&v->Mark)),
+               "use-after-poison");
+}
+#endif
+
 }  // namespace
 }  // namespace kavrino
