@@ -95,6 +95,13 @@ void RunSetOperation(benchmark::State& state, Operation operation) {
   const auto n = std::int32_t(state.range(0));
   const auto first = ObjectGraph(n, 0, kSeed);
   const auto second = ObjectGraph(n, n / 2, kSeed + 1);
+  // Untimed once: the first run meets fresh pages (tens of microseconds each on a virtual
+  // machine), which the small sizes pay in one of many iterations and 1M in its only one.
+  {
+    TGraph warm(FreeVertexProperty, FreeEdgeProperty);
+    CopyGraph(*first, warm);
+    operation(warm, *second);
+  }
   for (auto _ : state) {
     state.PauseTiming();
     auto result = std::make_unique<TGraph>(FreeVertexProperty, FreeEdgeProperty);
@@ -119,8 +126,20 @@ void BM_IntersectGraphs(benchmark::State& state) {
 BENCHMARK(BM_AllShortestPaths)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FundamentalRingsTriangleChain)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FundamentalRingsRandom)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnionGraphs)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IntersectGraphs)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnionGraphs)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Arg(250000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntersectGraphs)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Arg(250000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kavrino

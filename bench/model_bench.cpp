@@ -38,6 +38,8 @@ std::vector<TVertex> TenthOfTheVertices(const TGraph& g) {
 void BM_BuildGraph(benchmark::State& state) {
   const auto n = std::int32_t(state.range(0));
   const EdgeEnds ends = RandomEdges(n, 2 * n);
+  // Untimed once, so that no size is measured on fresh pages alone (see bench_graph_algorithms).
+  BuildGraph(n, ends).reset();
   for (auto _ : state)
     benchmark::DoNotOptimize(BuildGraph(n, ends));
   state.SetItemsProcessed(state.iterations() * 3 * n);

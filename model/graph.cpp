@@ -84,7 +84,7 @@ void TGraph::AddVertices(std::int32_t n) {
   if (n <= 0) return;
   OpenSlots(vertices_, vertexCount_, hiddenVertexCount_, n);
   for (std::int32_t k = 0; k < n; ++k) {
-    auto* v = new TVertexRec;
+    TVertex v = vertexPool_.New();
     v->Prop = CallCreateVertexProp();
     Place(vertices_, v, vertexCount_ + k);
   }
@@ -104,7 +104,7 @@ void TGraph::ReserveEdges(std::int32_t n) {
 
 TEdge TGraph::AddEdge(TVertex u, TVertex w) {
   if (!u || !w || IsVertexHidden(u) || IsVertexHidden(w)) return nullptr;
-  auto* e = new TEdgeRec;
+  TEdge e = edgePool_.New();
   e->V1 = u;
   e->V2 = w;
   e->Prop = CallCreateEdgeProp();
@@ -226,12 +226,12 @@ void TGraph::RemoveIncident(TEdge e, TIncidentList& list) {
 void TGraph::FreeVertex(TVertex v) {
   v->Incidents.clear();
   if (freeVertexProp_) freeVertexProp_(v->Prop);
-  delete v;
+  vertexPool_.Delete(v);
 }
 
 void TGraph::FreeEdge(TEdge e) {
   if (freeEdgeProp_) freeEdgeProp_(e->Prop);
-  delete e;
+  edgePool_.Delete(e);
 }
 
 pTVertexProperty TGraph::CallCreateVertexProp() const {

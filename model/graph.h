@@ -6,6 +6,7 @@
 
 #include "model/dyn_array.h"
 #include "model/property_records.h"
+#include "model/record_pool.h"
 
 namespace kavrino {
 
@@ -62,9 +63,10 @@ using TFreeEdgeProperty = void (*)(pTEdgeProperty&);
 
 /// One network in memory. Visible vertices sit in slots 0 .. VertexCount-1 and hidden ones
 /// right after them, edges likewise; every record knows its slot. Only visible edges appear in
-/// incidence lists, and a visible edge has two visible ends. Records are allocated one by one,
-/// so a TVertex or TEdge stays valid until deleted, while slots change with every hide, show
-/// and delete. No operation fails: bad arguments do nothing or yield null. Not thread-safe.
+/// incidence lists, and a visible edge has two visible ends. Records come from the graph's own
+/// pools, so a TVertex or TEdge stays valid until deleted (or the graph is), while slots change
+/// with every hide, show and delete. No operation fails: bad arguments do nothing or yield null.
+/// Not thread-safe.
 class TGraph {
  public:
   /// The graph frees property records only through the free callbacks; a missing create
@@ -128,6 +130,8 @@ class TGraph {
   pTVertexProperty CallCreateVertexProp() const;
   pTEdgeProperty CallCreateEdgeProp() const;
 
+  TRecordPool<TVertexRec> vertexPool_;
+  TRecordPool<TEdgeRec> edgePool_;
   std::vector<TVertex> vertices_;
   std::vector<TEdge> edges_;
   std::int32_t edgeCount_ = 0;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/graph_algorithms.h"
-#include "model/hashed_string_list.h"
+#include "model/vertex_key_index.h"
 
 namespace kavrino {
 
@@ -40,50 +40,33 @@ void AddCopiedEdge(TGraph& g, TVertex a, TVertex b, TEdge src) {
   e->Directed = e->Prop->Direction != 0;
 }
 
-// The keys of the visible vertices with the vertices as objects.
-THashedStringList KeysOf(const TGraph& g) {
-  THashedStringList keys;
-  keys.SetCaseSensitive(true);  // keys are digits: no case to fold, so skip the folding
+// The visible vertices of g by identity, each with its slot (the last of a repeated key wins),
+// with room for `more` keys to come.
+TVertexKeyIndex SlotsByKey(const TGraph& g, std::int32_t more = 0) {
+  TVertexKeyIndex keys(std::size_t(g.VertexCount()) + std::size_t(more));
   for (std::int32_t i = 0; i < g.VertexCount(); ++i)
-    keys.Add(VertexKey(g.GetVertex(i)), reinterpret_cast<std::intptr_t>(g.GetVertex(i)));
+    keys.Put(g.GetVertex(i), i);
   return keys;
-}
-
-TVertex VertexOf(const THashedStringList& keys, int i) {
-  return reinterpret_cast<TVertex>(keys.Objects(i));
 }
 
 // For each visible vertex of Other, the vertex of G with its key (the last one of a repeated
 // key). Missing keys get copies added to G, one per key, in Other's slot order; every later
-// vertex of Other with a key already present adds 1 to that vertex's Mark. The keys G lacks
-// are gathered before any is added, so each hash table is built only once.
+// vertex of Other with a key already present adds 1 to that vertex's Mark. Adding a vertex
+// moves no visible one, so the slots in the index stay valid.
 std::vector<TVertex> MatchVertices(TGraph& G, const TGraph& Other) {
   const std::int32_t count = Other.VertexCount();
   std::vector<TVertex> match(std::size_t(count), nullptr);
-  const THashedStringList keys = KeysOf(G);
-  THashedStringList missing;
-  missing.SetCaseSensitive(true);
-  std::vector<std::int32_t> missingSlots;
+  TVertexKeyIndex keys = SlotsByKey(G, count);
   for (std::int32_t i = 0; i < count; ++i) {
-    const std::string key = VertexKey(Other.GetVertex(i));
-    const int found = keys.IndexOf(key);
+    const TVertex v = Other.GetVertex(i);
+    const std::int32_t found = keys.Find(v);
     if (found >= 0) {
-      match[std::size_t(i)] = VertexOf(keys, found);
+      match[std::size_t(i)] = G.GetVertex(found);
       ++match[std::size_t(i)]->Mark;
     } else {
-      missing.Add(key);
-      missingSlots.push_back(i);
+      match[std::size_t(i)] = AddCopiedVertex(G, v);
+      keys.Put(v, G.VertexCount() - 1);
     }
-  }
-  std::vector<TVertex> added(missingSlots.size(), nullptr);
-  for (std::size_t j = 0; j < missingSlots.size(); ++j) {
-    TVertex& copy = added[std::size_t(missing.IndexOf(missing.Strings(int(j))))];
-    if (copy) {
-      ++copy->Mark;
-    } else {
-      copy = AddCopiedVertex(G, Other.GetVertex(missingSlots[j]));
-    }
-    match[std::size_t(missingSlots[j])] = copy;
   }
   return match;
 }
@@ -127,10 +110,10 @@ void UnionGraphs(TGraph& G, const TGraph& Other) {
 }
 
 void IntersectGraphs(TGraph& G, const TGraph& Other) {
-  const THashedStringList keys = KeysOf(Other);
+  const TVertexKeyIndex keys = SlotsByKey(Other);
   // A deletion moves another vertex into the slot, which is examined next.
   for (std::int32_t i = 0; i < G.VertexCount();) {
-    if (keys.IndexOf(VertexKey(G.GetVertex(i))) < 0) {
+    if (keys.Find(G.GetVertex(i)) < 0) {
       G.DeleteVertexByIndex(i);
     } else {
       ++i;
