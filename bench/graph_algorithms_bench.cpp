@@ -126,20 +126,15 @@ void BM_IntersectGraphs(benchmark::State& state) {
 BENCHMARK(BM_AllShortestPaths)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FundamentalRingsTriangleChain)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FundamentalRingsRandom)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnionGraphs)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Arg(80000)
-    ->Arg(250000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IntersectGraphs)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Arg(80000)
-    ->Arg(250000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
+// The networkx comparison's sizes, then two to show the cost per element stays flat.
+void SetOperationSizes(benchmark::internal::Benchmark* b) {
+  for (int objects : {20000, 40000, 80000, 250000, 1000000})
+    b->Arg(objects);
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_UnionGraphs)->Apply(SetOperationSizes);
+BENCHMARK(BM_IntersectGraphs)->Apply(SetOperationSizes);
 
 }  // namespace
 }  // namespace kavrino
