@@ -283,23 +283,28 @@ TEST(ForceRun, ARunGetsOnlyTheWorkersItsPairsKeepBusy) {
   constexpr std::int64_t k = TForceRun::kPairsPerWorker;
   struct Case {
     std::int64_t moving, acting;
-    std::uint16_t requested, workers;
+    std::uint16_t requested, available, workers;
   };
   const Case cases[] = {
-      {34, 34, 8, 1},          // a small network: one worker on any number of CPUs
-      {1, 3 * k + 1, 8, 3},    // as many as the pairs keep busy
-      {1, 3 * k, 8, 2},        // a worker needs a whole share
-      {1, 100 * k + 1, 8, 8},  // never more than asked for
-      {1, 100 * k + 1, 1, 1},  // one CPU
-      {1, 100 * k + 1, 0, 1},  // none: still the calling thread
-      {0, 100 * k, 8, 1},      // nothing moves
+      {34, 34, 8, 8, 1},           // a small network: one worker on any number of CPUs
+      {1000, 1000, 8, 8, 1},       // too few pairs to outweigh a late wake-up under load
+      {10000, 10000, 8, 8, 8},     // enough for every CPU
+      {10000, 10000, 8, 3, 3},     // no more than the process may run on at once
+      {1, 3 * k + 1, 8, 8, 3},     // as many as the pairs keep busy
+      {1, 3 * k, 8, 8, 2},         // a worker needs a whole share
+      {1, 100 * k + 1, 8, 16, 8},  // never more than asked for
+      {1, 100 * k + 1, 16, 1, 1},  // one CPU available
+      {1, 100 * k + 1, 1, 8, 1},   // one CPU asked for
+      {1, 100 * k + 1, 0, 8, 1},   // none: still the calling thread
+      {0, 100 * k, 8, 8, 1},       // nothing moves
   };
   for (const Case& c : cases) {
     TForceBodies bodies;
     bodies.Moving = std::int32_t(c.moving);
     bodies.Acting = std::int32_t(c.acting);
-    EXPECT_EQ(UsefulWorkers(bodies, c.requested), c.workers)
-        << c.moving << " of " << c.acting << ", " << c.requested << " asked for";
+    EXPECT_EQ(UsefulWorkers(bodies, c.requested, c.available), c.workers)
+        << c.moving << " of " << c.acting << ", " << c.requested << " asked for, " << c.available
+        << " available";
   }
 }
 

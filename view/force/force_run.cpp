@@ -232,17 +232,20 @@ void TForceRun::AddField(std::int32_t k, double& fx, double& fy) const {
 }
 
 // Each worker beyond the first costs two wake-ups per iteration and stalls the iteration
-// whenever it is not scheduled at once; it pays only with enough pairs of its own.
-std::uint16_t UsefulWorkers(const TForceBodies& bodies, std::uint16_t requested) {
+// whenever it is not scheduled at once, which on a loaded machine takes milliseconds; it pays
+// only with enough pairs of its own.
+std::uint16_t UsefulWorkers(const TForceBodies& bodies, std::uint16_t requested,
+                            std::uint16_t available) {
   const std::int64_t moving = bodies.Moving, fixed = bodies.Acting - bodies.Moving;
   const std::int64_t pairs = moving * (moving - 1) / 2 + moving * fixed;
-  const std::int64_t most = std::max<std::int64_t>(1, requested);
+  const std::int64_t most = std::max<std::int64_t>(1, std::min(requested, available));
   return std::uint16_t(std::clamp<std::int64_t>(pairs / TForceRun::kPairsPerWorker, 1, most));
 }
 
 void IterateForces(TForceBodies& bodies, std::uint8_t cpuCount) {
   if (bodies.Moving == 0) return;
-  TForceRun run(bodies, ForceParams, UsefulWorkers(bodies, cpuCount), NewLayoutSeed());
+  TForceRun run(bodies, ForceParams, UsefulWorkers(bodies, cpuCount, AvailableCpus()),
+                NewLayoutSeed());
   const auto start = std::chrono::steady_clock::now();
   while (!LayoutCancelled && run.Count() < TForceRun::kMaxIterations && run.Step()) {
   }

@@ -25,9 +25,10 @@ class TForceRun {
  public:
   /// Iterations a run makes at most.
   static constexpr std::int32_t kMaxIterations = 1000;
-  /// Pair evaluations per iteration that each worker needs to be worth its start and its
-  /// wake-ups (bench/layout_bench.cpp measures where more workers stop paying).
-  static constexpr std::int64_t kPairsPerWorker = 200000;
+  /// Pair evaluations per iteration that each worker needs to be worth its wake-ups, also
+  /// when a loaded machine schedules it late (bench/layout_bench.cpp measures where more
+  /// workers stop paying, idle and under load).
+  static constexpr std::int64_t kPairsPerWorker = 4000000;
 
   /// Prepares the run (and starts the workers when there are 2 or more). The bodies must
   /// outlive the run; their positions change with every Step.
@@ -87,13 +88,16 @@ class TForceRun {
 };
 
 /// The workers a run over the bodies keeps busy: one per TForceRun::kPairsPerWorker pair
-/// evaluations an iteration makes, at least 1 and at most `requested`.
-std::uint16_t UsefulWorkers(const TForceBodies& bodies, std::uint16_t requested);
+/// evaluations an iteration makes, at least 1 and at most `requested` and `available` (the
+/// CPUs the process may use: one more worker would only wait for a CPU).
+std::uint16_t UsefulWorkers(const TForceBodies& bodies, std::uint16_t requested,
+                            std::uint16_t available);
 
 /// Iterates until the movement falls to 0.01, after TForceRun::kMaxIterations iterations, or
 /// when LayoutCancelled is set (polled before each iteration; never cleared here). Then logs
 /// "Iterations - " with the count and the time taken. Nothing, and no log, without a moving
-/// body. Uses ForceParams, NewLayoutSeed() and UsefulWorkers(bodies, cpuCount) workers.
+/// body. Uses ForceParams, NewLayoutSeed() and UsefulWorkers(bodies, cpuCount,
+/// AvailableCpus()) workers.
 void IterateForces(TForceBodies& bodies, std::uint8_t cpuCount);
 
 }  // namespace kavrino

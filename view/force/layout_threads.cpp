@@ -1,7 +1,10 @@
 #include "view/force/layout_threads.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <utility>
 
 namespace kavrino {
@@ -94,6 +97,16 @@ void TLayoutThreads::WorkerLoop(std::uint16_t index) {
       done_.notify_one();
     }
   }
+}
+
+std::uint16_t AvailableCpus() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  // The mask holds 1024 CPUs; on a larger machine the count of all of them has to do.
+  const int count = sched_getaffinity(0, sizeof set, &set) == 0
+                        ? CPU_COUNT(&set)
+                        : int(std::thread::hardware_concurrency());
+  return std::uint16_t(std::clamp(count, 1, 65535));
 }
 
 }  // namespace kavrino

@@ -55,6 +55,9 @@ class TLayoutThreads {
   std::vector<std::unique_ptr<TWorkerThread>> threads_;
 };
 
+/// The CPUs this process may run on (its affinity mask), at least 1.
+std::uint16_t AvailableCpus();
+
 /// The bodies of worker w among n bodies and `workers` workers: a contiguous share, so that
 /// no two workers write to the same cache lines of per-body arrays.
 template <class F>
