@@ -1,11 +1,14 @@
 // Speed of the force layouts: one iteration of "Spring" and of "Slow" at growing sizes with
 // the workers forced (where more of them stop paying sets TForceRun::kPairsPerWorker), and
 // whole layouts of 34 and 1,000 objects on 1 to 8 CPUs, with the workers the layouts choose.
-// The graphs are n objects joined by 2n random edges; `--write-edges <folder>` writes their
-// edge lists (edges_<n>.txt, one "i j" pair a line) for bench/igraph_fr.py and exits.
+// Each runs on an idle machine (load:0) and on a loaded one (load:1: a busy loop for every CPU
+// the process may use). The graphs are n objects joined by 2n random edges;
+// `--write-edges <folder>` writes their edge lists (edges_<n>.txt, one "i j" pair a line) for
+// bench/igraph_fr.py and exits.
 // Run: build/release/bench/bench_layout --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
@@ -13,12 +16,14 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "model/common_variables.h"
 #include "model/graph.h"
 #include "view/force/force_run.h"
+#include "view/force/layout_threads.h"
 #include "view/placement.h"
 #include "view/slow_layout.h"
 #include "view/spring_layout.h"
@@ -74,6 +79,29 @@ TForceBodies BenchBodies(TGraph& g, TForceLaw law) {
   return bodies;
 }
 
+// Busy loops on every CPU the process may use, from construction to destruction, when on.
+class BusyLoad {
+ public:
+  explicit BusyLoad(bool on) {
+    for (std::uint16_t c = 0; on && c < AvailableCpus(); ++c)
+      loops_.emplace_back([this] {
+        while (!stop_.load(std::memory_order_relaxed)) {
+        }
+      });
+  }
+  ~BusyLoad() {
+    stop_ = true;
+    for (std::thread& loop : loops_)
+      loop.join();
+  }
+  BusyLoad(const BusyLoad&) = delete;
+  BusyLoad& operator=(const BusyLoad&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> loops_;
+};
+
 void Iteration(benchmark::State& state, TForceLaw law) {
   InitCommonVariables();
   const auto n = std::int32_t(state.range(0));
@@ -81,6 +109,7 @@ void Iteration(benchmark::State& state, TForceLaw law) {
   const auto g = BenchGraph(n);
   TForceBodies bodies = BenchBodies(*g, law);
   TForceRun run(bodies, TForceParams{}, threads, 1);
+  const BusyLoad load(state.range(2) != 0);
   for (auto _ : state)
     run.Step();
   const double pairs = double(n) * double(n - 1);
@@ -102,6 +131,7 @@ void WholeLayout(benchmark::State& state, decltype(&RunSpringLayout) layout) {
   const auto n = std::int32_t(state.range(0));
   const auto threads = std::uint8_t(state.range(1));
   const auto g = BenchGraph(n);
+  const BusyLoad load(state.range(2) != 0);
   for (auto _ : state) {
     PlaceOnSpiral(0, g->VertexCount() - 1, g.get());
     layout(g.get(), nullptr, 0, 0, threads);
@@ -117,11 +147,13 @@ void BM_SlowLayout(benchmark::State& state) {
 }
 
 void Threads(benchmark::internal::Benchmark* b, std::initializer_list<std::int32_t> sizes) {
-  for (std::int32_t n : sizes) {
-    for (std::int32_t threads : {1, 2, 4, 8})
-      b->Args({n, threads});
+  for (std::int32_t load : {0, 1}) {
+    for (std::int32_t n : sizes) {
+      for (std::int32_t threads : {1, 2, 4, 8})
+        b->Args({n, threads, load});
+    }
   }
-  b->ArgNames({"n", "threads"})->UseRealTime()->Unit(benchmark::kMillisecond);
+  b->ArgNames({"n", "threads", "load"})->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 void SizesAndThreads(benchmark::internal::Benchmark* b) {
