@@ -1,10 +1,10 @@
 // Speed of the force layouts: one iteration of "Spring" and of "Slow" at growing sizes with
 // the workers forced (where more of them stop paying sets TForceRun::kPairsPerWorker), and
-// whole layouts of 34 and 1,000 objects on 1 to 8 CPUs, with the workers the layouts choose.
-// Each runs on an idle machine (load:0) and on a loaded one (load:1: a busy loop for every CPU
-// the process may use). The graphs are n objects joined by 2n random edges;
-// `--write-edges <folder>` writes their edge lists (edges_<n>.txt, one "i j" pair a line) for
-// bench/igraph_fr.py and exits.
+// whole layouts of 34 and 1,000 objects on 1 to 8 CPUs, with the workers the layouts choose
+// (the "workers" counter). Each runs on an idle machine (load:0) and on a loaded one (load:1:
+// a busy loop for every CPU the process may use). The graphs are n objects joined by 2n
+// random edges; `--write-edges <folder>` writes their edge lists (edges_<n>.txt, one "i j"
+// pair a line) for bench/igraph_fr.py and exits.
 // Run: build/release/bench/bench_layout --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
@@ -136,6 +136,9 @@ void WholeLayout(benchmark::State& state, decltype(&RunSpringLayout) layout) {
     PlaceOnSpiral(0, g->VertexCount() - 1, g.get());
     layout(g.get(), nullptr, 0, 0, threads);
   }
+  // As in the layouts, where every object moves; the law does not change the count.
+  const TForceBodies bodies = BenchBodies(*g, TForceLaw::Spring);
+  state.counters["workers"] = UsefulWorkers(bodies, threads, AvailableCpus());
   FinalizeCommonVariables();
 }
 
