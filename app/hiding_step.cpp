@@ -4,7 +4,7 @@
 
 #include "app/graph_commands.h"
 #include "app/main_form.h"
-#include "app/step.h"
+#include "session/step.h"
 #include "ui/message_box.h"
 
 namespace kavrino {

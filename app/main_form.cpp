@@ -3,8 +3,6 @@
 #include <ctime>
 
 #include "app/file_names.h"
-#include "app/settings.h"
-#include "app/translation.h"
 #include "app/view_paint.h"
 #include "files/plugin_loader.h"
 #include "kb/knowledge_source.h"
@@ -15,6 +13,8 @@
 #include "model/log.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"
+#include "session/settings.h"
+#include "session/translation.h"
 #include "ui/application.h"
 #include "view/draw_context.h"
 #include "view/font_atlas.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/side_tree_view.h"
-#include "app/step_runner.h"
 #include "app/tab_merge.h"
 #include "app/view_gesture.h"
-#include "app/wait_panel.h"
 #include "kb/query_outcome.h"
 #include "model/graph.h"
+#include "session/step_runner.h"
+#include "session/wait_panel.h"
 #include "ui/button.h"
 #include "ui/caption_fit.h"
 #include "ui/combo_box.h"

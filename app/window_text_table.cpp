@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/window_texts.h"
 #include "dialogs/about_form.h"
 #include "dialogs/edge_style_form.h"
 #include "dialogs/expand_form.h"
@@ -19,6 +18,7 @@
 #include "dialogs/save_options_form.h"
 #include "dialogs/select_query_objects_form.h"
 #include "dialogs/select_tabs_form.h"
+#include "session/window_texts.h"
 
 namespace kavrino {
 

@@ -1,10 +1,10 @@
 #include "dialogs/about_form.h"
 
-#include "app/start_program.h"
 #include "dialogs/mail_link.h"
 #include "model/common_variables.h"
 #include "model/log.h"
 #include "model/resource_strings.h"
+#include "session/start_program.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
 

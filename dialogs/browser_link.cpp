@@ -1,10 +1,10 @@
 #include "dialogs/browser_link.h"
 
-#include "app/start_program.h"
 #include "model/log.h"
 #include "model/resource_strings.h"
 #include "model/string_list.h"
 #include "model/string_utils.h"
+#include "session/start_program.h"
 
 namespace kavrino {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/settings.h"
-#include "app/translation.h"
 #include "kb/mysql_data_module.h"
 #include "model/resource_strings.h"
+#include "session/settings.h"
+#include "session/translation.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
 

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <exception>
 
-#include "app/settings.h"
 #include "kb/port.h"
 #include "model/colors.h"
+#include "session/settings.h"
 
 namespace kavrino {
 

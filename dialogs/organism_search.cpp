@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "app/step_runner.h"
 #include "dialogs/hit_picker.h"
 #include "kb/ws_errors.h"
 #include "model/knowledge_base.h"
 #include "model/resource_strings.h"
+#include "session/step_runner.h"
 #include "ui/message_box.h"
 
 namespace kavrino {

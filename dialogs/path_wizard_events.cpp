@@ -1,12 +1,12 @@
 // What the pathway wizard's menu, spin edit and buttons do, and the closing of slot dialogs.
 #include <exception>
 
-#include "app/step_runner.h"
 #include "dialogs/path_template_file.h"
 #include "dialogs/path_template_query.h"
 #include "dialogs/path_wizard_form.h"
 #include "kb/init_data.h"
 #include "model/resource_strings.h"
+#include "session/step_runner.h"
 #include "ui/message_box.h"
 
 namespace kavrino {

@@ -4,13 +4,13 @@
 #include <exception>
 #include <utility>
 
-#include "app/step_runner.h"
 #include "dialogs/hit_picker.h"
 #include "kb/mysql_data_module.h"
 #include "kb/ws_errors.h"
 #include "model/common_variables.h"
 #include "model/knowledge_base.h"
 #include "model/resource_strings.h"
+#include "session/step_runner.h"
 #include "ui/message_box.h"
 
 namespace kavrino {

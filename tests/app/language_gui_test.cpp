@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/translation.h"
 #include "dialogs/options_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
+#include "session/translation.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/main_window_gui_fixture.h"
 #include "tests/files/files_test_support.h"

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/ini_file.h"
-#include "app/settings.h"
 #include "files/stream.h"
 #include "kb/db_connection.h"
 #include "model/common_variables.h"
+#include "session/ini_file.h"
+#include "session/settings.h"
 #include "tests/files/files_test_support.h"
 #include "view/force_params.h"
 

@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/step_runner.h"
-#include "app/wait_panel.h"
 #include "model/common_variables.h"
+#include "session/step_runner.h"
+#include "session/wait_panel.h"
 #include "tests/app/app_test_support.h"
 #include "tests/files/files_test_support.h"
 #include "ui/application.h"

@@ -1,5 +1,5 @@
 // Translation of the texts: the language codes, the files and what they change.
-#include "app/translation.h"
+#include "session/translation.h"
 
 #include <gtest/gtest.h>
 

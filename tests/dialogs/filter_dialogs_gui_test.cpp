@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "app/translation.h"
 #include "dialogs/filter_form.h"
 #include "dialogs/intelligent_filter_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"
+#include "session/translation.h"
 #include "tests/app/main_window_gui_fixture.h"
 #include "tests/ui/support/user.h"
 

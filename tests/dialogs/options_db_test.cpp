@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
 #include "dialogs/options_form.h"
+#include "session/settings.h"
 #include "tests/app/app_test_support.h"
 #include "tests/dialogs/options_test_support.h"
 #include "tests/dialogs/query_commands_fixture.h"

@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "app/main_form.h"
-#include "app/settings.h"
 #include "dialogs/options_form.h"
 #include "kb/db_connection.h"
 #include "kb/mysql_data_module.h"
 #include "model/colors.h"
 #include "model/common_variables.h"
+#include "session/settings.h"
 #include "tests/app/main_window_gui_fixture.h"
 #include "tests/dialogs/options_test_support.h"
 #include "tests/files/files_test_support.h"

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "app/main_form.h"
-#include "app/settings.h"
 #include "dialogs/about_form.h"
 #include "dialogs/edge_style_form.h"
 #include "dialogs/layout_options_form.h"
@@ -14,6 +13,7 @@
 #include "kb/db_connection.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"
+#include "session/settings.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/main_window_gui_fixture.h"
 #include "tests/files/files_test_support.h"

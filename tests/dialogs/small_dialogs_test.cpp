@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "app/start_program.h"
 #include "dialogs/edge_style_drawing.h"
 #include "dialogs/edge_style_model.h"
 #include "dialogs/layout_options_model.h"
 #include "dialogs/mail_link.h"
 #include "model/property_records.h"
+#include "session/start_program.h"
 #include "tests/files/files_test_support.h"
 #include "ui/recording_canvas.h"
 

@@ -8,13 +8,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/step_runner.h"
-#include "app/wait_panel.h"
 #include "dialogs/hit_picker.h"
 #include "dialogs/organism_search.h"
 #include "dialogs/synonym_search.h"
 #include "kb/db_test_support.h"
 #include "kb/mysql_data_module.h"
+#include "session/step_runner.h"
+#include "session/wait_panel.h"
 #include "tests/app/app_test_support.h"
 #include "ui/application.h"
 #include "ui/form.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/wait_panel.h"
 #include "dialogs/synonym_search.h"
 #include "kb/ws_errors.h"
 #include "model/common_variables.h"
+#include "session/wait_panel.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/main_window_gui_fixture.h"
 #include "tests/dialogs/fake_search_road.h"

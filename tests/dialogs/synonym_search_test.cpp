@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/step_runner.h"
-#include "app/wait_panel.h"
 #include "dialogs/hit_picker.h"
 #include "dialogs/organism_search.h"
 #include "kb/ws_errors.h"
 #include "model/common_variables.h"
+#include "session/step_runner.h"
+#include "session/wait_panel.h"
 #include "tests/app/app_test_support.h"
 #include "tests/dialogs/fake_search_road.h"
 #include "tests/files/files_test_support.h"

@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "app/main_form.h"
-#include "app/translation.h"
 #include "dialogs/vertex_property_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"
+#include "session/translation.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/main_window_gui_fixture.h"
 #include "tests/files/files_test_support.h"

@@ -1,4 +1,4 @@
-#include "app/ini_file.h"
+#include "session/ini_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

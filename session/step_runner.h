@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "app/command_guard.h"
-#include "app/step.h"
-#include "app/wait_panel.h"
+#include "session/command_guard.h"
+#include "session/step.h"
+#include "session/wait_panel.h"
 
 namespace kavrino {
 

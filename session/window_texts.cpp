@@ -1,4 +1,4 @@
-#include "app/window_texts.h"
+#include "session/window_texts.h"
 
 #include <algorithm>
 #include <string>

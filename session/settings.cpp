@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "session/settings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,13 +7,13 @@
 #include <limits>
 #include <string_view>
 
-#include "app/ini_file.h"
 #include "files/number_text.h"
 #include "kb/db_connection.h"
 #include "model/colors.h"
 #include "model/common_variables.h"
 #include "model/exception_class.h"
 #include "model/log.h"
+#include "session/ini_file.h"
 #include "view/force_params.h"
 
 namespace kavrino {

@@ -1,4 +1,4 @@
-#include "app/translation.h"
+#include "session/translation.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/window_texts.h"
 #include "files/po_file.h"
 #include "model/common_variables.h"
 #include "model/log.h"
 #include "model/resource_strings.h"
 #include "model/string_list.h"
+#include "session/window_texts.h"
 #include "ui/application.h"
 #include "ui/form.h"
 

@@ -1,4 +1,4 @@
-#include "app/command_guard.h"
+#include "session/command_guard.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/step_runner.h"
+#include "session/step_runner.h"
 
 #include <cassert>
 #include <chrono>

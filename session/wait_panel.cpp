@@ -1,4 +1,4 @@
-#include "app/wait_panel.h"
+#include "session/wait_panel.h"
 
 #include "kb/knowledge_source.h"
 #include "model/common_variables.h"
