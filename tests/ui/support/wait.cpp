@@ -22,6 +22,16 @@ struct PendingWait {
   std::string What;
 };
 
+// Runs a call at the end of every test; the test runner frees it.
+class AtTestEnd : public ::testing::EmptyTestEventListener {
+ public:
+  explicit AtTestEnd(std::function<void()> call) : call_(std::move(call)) {}
+  void OnTestEnd(const ::testing::TestInfo&) override { call_(); }
+
+ private:
+  std::function<void()> call_;
+};
+
 // The pending waits are looked at on a timer. A queued call that queues itself again would
 // keep a loop that handles whatever is pending (ProcessMessages) from ever returning.
 class Waits {
@@ -30,12 +40,15 @@ class Waits {
     timer_->SetInterval(20);
     timer_->SetEnabled(false);
     timer_->OnTimer = [this](TComponent&) { Tick(); };
+    ::testing::UnitTest::GetInstance()->listeners().Append(
+        new AtTestEnd([this] { DropLeftovers(); }));
   }
   void Add(PendingWait wait) {
     waits_.push_back(std::move(wait));
     timer_->SetEnabled(true);
   }
 
+ private:
   // A wait left at a test's end was for something that never came; it must not act in the
   // next test of the process.
   void DropLeftovers() {
@@ -45,7 +58,6 @@ class Waits {
     timer_->SetEnabled(false);
   }
 
- private:
   // Acts on one ready wait at a time: its act may run a loop that ticks again.
   void Tick() {
     for (std::size_t i = 0; i < waits_.size(); ++i) {
@@ -70,15 +82,6 @@ class Waits {
   std::vector<PendingWait> waits_;
 };
 
-class LeftoverWaits : public ::testing::EmptyTestEventListener {
- public:
-  explicit LeftoverWaits(Waits& waits) : waits_(waits) {}
-  void OnTestEnd(const ::testing::TestInfo&) override { waits_.DropLeftovers(); }
-
- private:
-  Waits& waits_;
-};
-
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& condition) {
@@ -101,12 +104,6 @@ void Settle() {
 
 void WhenReady(std::function<bool()> ready, std::function<void()> act, std::string what) {
   static Waits waits;
-  // The test runner frees its listeners.
-  static const bool listening = [] {
-    ::testing::UnitTest::GetInstance()->listeners().Append(new LeftoverWaits(waits));
-    return true;
-  }();
-  (void)listening;
   waits.Add(
       {Clock::now() + std::chrono::seconds(10), std::move(ready), std::move(act), std::move(what)});
 }
