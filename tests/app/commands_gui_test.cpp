@@ -89,8 +89,8 @@ TEST_F(CommandsGuiTest, CtrlXHidesTheSelectionAndCtrlZBringsItBack) {
 }
 
 TEST_F(CommandsGuiTest, TheHideButtonHidesTheSelectionAndTheUndoButtonBringsItBack) {
-  const auto [a, b] = Partners();
-  ASSERT_TRUE(a && b);
+  const TVertex a = Partners().first;
+  ASSERT_TRUE(a);
   Current().SelectVertex(a);
   User().ClickButton(*form->SBHideSelected);
   ASSERT_TRUE(WaitUntil([&] { return Current().Graph->IsVertexHidden(a); }));

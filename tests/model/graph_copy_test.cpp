@@ -77,9 +77,12 @@ void RandomCrowd(TGraph& g, std::int32_t n, std::int32_t ids, std::uint32_t seed
     v->Prop->ComponentId = std::int32_t(rng() % std::uint32_t(ids)) + 1;
     if (i % 7 == 3) FreeVertexProperty(v->Prop);
   }
-  for (std::int32_t k = 0; k < 2 * n; ++k)
-    g.AddEdgeByIndex(std::int32_t(rng() % std::uint32_t(n)),
-                     std::int32_t(rng() % std::uint32_t(n)));
+  for (std::int32_t k = 0; k < 2 * n; ++k) {
+    // The draws in this order: the pinned digests were made with the head drawn first.
+    const std::int32_t head = std::int32_t(rng() % std::uint32_t(n));
+    const std::int32_t tail = std::int32_t(rng() % std::uint32_t(n));
+    g.AddEdgeByIndex(tail, head);
+  }
   for (std::int32_t k = g.EdgeCount() - 1; k >= 0; k -= 11)
     g.HideEdge(g.GetEdge(k));
   for (std::int32_t i = g.VertexCount() - 1; i >= 0; i -= 5)

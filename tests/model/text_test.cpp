@@ -48,7 +48,8 @@ TEST(Text, CopiesShareTheCharactersUntilTheLastOneGoes) {
   EXPECT_EQ(moved.RefCount(), 1);
   EXPECT_EQ(moved, "Kinase");
   a = moved;
-  a = a;  // self-assignment keeps the text
+  Text& same = a;
+  a = same;  // self-assignment keeps the text
   EXPECT_EQ(a, "Kinase");
   EXPECT_EQ(moved.RefCount(), 2);
 }
