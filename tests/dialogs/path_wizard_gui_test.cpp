@@ -66,6 +66,8 @@ class PathWizardGuiTest : public ::testing::Test {
     User();
     InitCommonVariables();
     Application().SetTitle("Pathway wizard test");
+    // The program's main window, never shown: closing the wizard must not end the program.
+    Application().SetMainForm(&mainWindow);
     wizard = std::make_unique<TPathWizardForm>(nullptr);
     // Tall enough that the slots of a template of length 2 show without scrolling.
     wizard->SetPosition(TPosition::Designed);
@@ -79,6 +81,7 @@ class PathWizardGuiTest : public ::testing::Test {
     Application().SetTitle("");
   }
 
+  TForm mainWindow{nullptr};
   std::unique_ptr<TPathWizardForm> wizard;
   int searches = 0;
 };

@@ -36,6 +36,14 @@ class QueryCommandsFixture : public MainWindowGuiFixture {
   std::string StatusText(int panel) const { return form->StatusBar->PanelText(panel); }
   TWorkSpace& Current() const { return *CurrentWorkSpace; }
 
+  /// Runs the query and loads what it finds into the tab, as a run's steps do.
+  void Load(const TNetworkQuery& q) {
+    // As a run starts: an earlier test's window cancelled everything as it closed.
+    NetworkQueryCancelled = false;
+    GraphLoadCancelled = false;
+    std::atomic<bool> loading{false};
+    ASSERT_EQ(RunLoadQuery(Current(), RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
+  }
   /// Connects from the menu and loads the network of P1 alone, with every filter item
   /// checked, as a query wizard run leaves it.
   void ConnectAndLoadP1() {
@@ -44,8 +52,7 @@ class QueryCommandsFixture : public MainWindowGuiFixture {
     TNetworkQuery q;
     q.Components = {{101, 1, 0}};
     q.TypeFilter = q.DatabaseFilter = q.InteractionTypeFilter = {1, 2};
-    std::atomic<bool> loading{false};
-    ASSERT_EQ(RunLoadQuery(Current(), RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
+    ASSERT_NO_FATAL_FAILURE(Load(q));
     const TDictionaries& d = Dictionaries();
     for (int i = 0; i < d.InteractionDatabases.Count(); ++i)
       Current().DatabaseChecks.Add("1");

@@ -2,7 +2,6 @@
 // window reads an object's links and an interaction's sentences from the base when it opens.
 #include <gtest/gtest.h>
 
-#include <atomic>
 
 #include "dialogs/vertex_property_form.h"
 #include "tests/app/app_test_support.h"
@@ -25,8 +24,7 @@ class VertexPropertyDbTest : public QueryCommandsFixture {
   void ConnectAndLoad(const TNetworkQuery& q) {
     form->MenuConnect->Click();
     ASSERT_TRUE(KnowledgeBase().CheckConnection());
-    std::atomic<bool> loading{false};
-    ASSERT_EQ(RunLoadQuery(Current(), RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
+    ASSERT_NO_FATAL_FAILURE(Load(q));
     form->AfterGraphChanged();
   }
   /// P1 and its neighbours, loaded without links and sentences.
