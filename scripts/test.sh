@@ -18,12 +18,14 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 # A compiler cache in the user's cache folder (ccache's own default) makes a later run on the
 # same machine compile only what changed. Clones in other folders share it; the debug
 # information may then name the folder of an earlier clone. The precompiled headers need the
-# sloppiness. lld links the large sanitized test programs in a third of the time.
+# sloppiness. Clang compiles the sanitized debug builds in half the time GCC takes, and lld
+# links the large test programs in a third of the time.
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 configure() {  # <build dir> <sanitizers>
   cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Debug -DKAVRINO_SANITIZE="$2" -DKAVRINO_WERROR=ON \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
     -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
@@ -46,16 +48,15 @@ configure build/asan "address;undefined"
 cmake --build build/asan -j "$jobs"
 # Every test process makes a home of its own (tests/support/private_home.h). The gui tests
 # open real windows on private X servers (one shared by the tests that draw or start the
-# programs, one of its own for each test driven as a user would). Mesa keeps no shader cache
-# and rasterises on the drawing thread: threads of the driver still running at exit would crash
-# LeakSanitizer's final scan. The shared server does not reset when its last client leaves,
-# which would refuse the off-screen drawing tests' next connection. A test that fails once is a
-# failure: nothing is run again.
+# programs, one of its own for each process of the tests driven as a user would). Mesa keeps
+# no shader cache and rasterises on the drawing thread: threads of the driver still running at
+# exit would crash LeakSanitizer's final scan. The shared server does not reset when its last
+# client leaves, which would refuse the off-screen drawing tests' next connection. A test that
+# fails once is a failure: nothing is run again.
 MESA_SHADER_CACHE_DISABLE=true LP_NUM_THREADS=0 \
   xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" "$@"
 
 configure build/tsan thread
 cmake --build build/tsan -j "$jobs" --target threaded_tests
-# Only the threaded test programs are built here; skip the placeholders of the others.
-ctest --test-dir build/tsan --output-on-failure -j "$jobs" -E '_NOT_BUILT$' "$@"
+ctest --test-dir build/tsan --output-on-failure -j "$jobs" -L threads "$@"
