@@ -6,6 +6,7 @@
 #include "dialogs/synonym_search.h"
 #include "model/knowledge_base.h"
 #include "model/resource_strings.h"
+#include "session/step_runner.h"
 
 namespace kavrino {
 
@@ -29,6 +30,7 @@ TComponentPropertyForm::TComponentPropertyForm(TComponent* owner, TPathTemplate&
   };
   ConnectObjectPages();
   ConnectRows();
+  commands_ = RegisterCommands({ButtonSynAdd, ButtonOrganism});
   ApplyLanguage();
   OnShow = [this](TComponent& sender) { FormShow(sender); };
   TakeLists();
@@ -124,8 +126,11 @@ void TComponentPropertyForm::ConnectRows() {
 // The search tells the user itself why it found nothing.
 void TComponentPropertyForm::ButtonSynAddClick(TComponent&) {
   bool offered = false;
+  const auto self = Handle();
   const std::vector<TComponentMatch> hits =
       SearchSynonyms(*this, EditSynonym->Text(), editor_.Inputs.SearchType(), &offered);
+  // The search's loop handled the user's input: the dialog may have gone with its slot.
+  if (!*self) return;
   editor_.AddHits(hits);
   // After a choice in the picker the inputs start afresh; a single hit keeps them.
   if (offered) {

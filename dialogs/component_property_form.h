@@ -4,6 +4,7 @@
 #include "dialogs/object_pages.h"
 #include "dialogs/path_slot_editors.h"
 #include "dialogs/slot_dialog.h"
+#include "session/command_guard.h"
 
 namespace kavrino {
 
@@ -58,6 +59,7 @@ class TComponentPropertyForm : public TSlotDialog, public TObjectPages {
   void ButtonSynAddClick(ui::TComponent& sender);
 
   TObjectSlotEditor editor_;
+  TCommandGuard::TRegistration commands_;
 };
 
 }  // namespace kavrino

@@ -7,6 +7,7 @@
 #include "model/common_variables.h"
 #include "model/knowledge_base.h"
 #include "model/workspace.h"
+#include "session/step_runner.h"
 
 namespace kavrino {
 
@@ -91,6 +92,7 @@ TFormExpand::TFormExpand(TComponent* owner) : TForm(owner) {
   ButtonOK->SetModalResult(TModalResult::OK);
   ButtonCancel = AddButton(this, "ButtonCancel", ResourceText(rscancel), kPageWidth - 80, top, 80);
   ButtonCancel->SetModalResult(TModalResult::Cancel);
+  commands_ = RegisterCommands({ButtonOrganism, ButtonOK});
   OnShow = [this](TComponent& s) { FormShow(s); };
   OnCloseQuery = [this](TComponent& s, bool& canClose) { FormCloseQuery(s, canClose); };
 }

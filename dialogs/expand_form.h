@@ -4,6 +4,7 @@
 #include "dialogs/filter_check_page.h"
 #include "dialogs/query_choices.h"
 #include "model/resource_strings.h"
+#include "session/command_guard.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/check_group.h"
@@ -70,6 +71,7 @@ class TFormExpand : public ui::TForm {
 
   TExpandModel model_;
   TFilterCheckPage* filterPages_[3] = {};
+  TCommandGuard::TRegistration commands_;
 };
 
 /// The one expand dialog; made at start, null before.

@@ -3,6 +3,7 @@
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"
+#include "session/step_runner.h"
 
 namespace kavrino {
 
@@ -53,6 +54,7 @@ TFilterForm::TFilterForm(TComponent* owner) : TForm(owner) {
   PageControl->SetActivePageIndex(0);
   PageControl->OnChange = [this](TComponent&) { model_.SetPage(PageControl->ActivePageIndex()); };
   CreateButtons();
+  commands_ = RegisterCommands({ButtonOK});
   OnShow = [this](TComponent& sender) { FormShow(sender); };
 }
 

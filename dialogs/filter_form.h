@@ -5,6 +5,7 @@
 #include "dialogs/filter_check_page.h"
 #include "dialogs/filter_model.h"
 #include "model/resource_strings.h"
+#include "session/command_guard.h"
 #include "ui/button.h"
 #include "ui/check_group.h"
 #include "ui/form.h"
@@ -37,6 +38,7 @@ class TFilterForm : public ui::TForm {
   void ShowPage();
 
   TFilterModel model_;
+  TCommandGuard::TRegistration commands_;
 };
 
 /// The one filter dialog; made at start, null before.

@@ -5,6 +5,7 @@
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"
+#include "session/step_runner.h"
 
 namespace kavrino {
 
@@ -51,6 +52,7 @@ TFormIntelligentFilter::TFormIntelligentFilter(TComponent* owner) : TForm(owner)
   LabelConnectivity =
       PutCaptioned<TLabel>(this, this, "LabelConnectivity", "0", {156, 168, 100, 18});
   CreateButtons();
+  commands_ = RegisterCommands({ButtonOK});
   OnShow = [this](TComponent& sender) { FormShow(sender); };
 }
 

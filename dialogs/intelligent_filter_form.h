@@ -2,6 +2,7 @@
 
 #include "dialogs/intelligent_filter_model.h"
 #include "model/resource_strings.h"
+#include "session/command_guard.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
 #include "ui/float_spin_edit.h"
@@ -40,6 +41,7 @@ class TFormIntelligentFilter : public ui::TForm {
   void ShowAbsoluteValue();
 
   TIntelligentFilterModel model_;
+  TCommandGuard::TRegistration commands_;
 };
 
 /// The one intelligent filter dialog; made at start, null before.

@@ -4,6 +4,7 @@
 
 #include "dialogs/layout_options_model.h"
 #include "model/resource_strings.h"
+#include "session/step_runner.h"
 
 namespace kavrino {
 
@@ -46,6 +47,7 @@ TLayoutOptionsForm::TLayoutOptionsForm(TComponent* owner) : TForm(owner) {
   BuildPages();
   BuildCommonGroup();
   BuildButtons();
+  commands_ = RegisterCommands({Button1});
   OnShow = [this](TComponent& sender) { FormShow(sender); };
   OnKeyDown = [this](TComponent& sender, TKey& key, TShiftState shift) {
     FormKeyDown(sender, key, shift);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "session/command_guard.h"
 #include "ui/button.h"
 #include "ui/float_spin_edit.h"
 #include "ui/form.h"
@@ -45,6 +46,7 @@ class TLayoutOptionsForm : public ui::TForm {
   void FormKeyDown(ui::TComponent& sender, ui::TKey& key, ui::TShiftState shift);
 
   std::array<ui::TFloatSpinEdit*, 9> spins_{};
+  TCommandGuard::TRegistration commands_;
 };
 
 /// The one layout parameter dialog; made at start, null before.

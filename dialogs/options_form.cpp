@@ -5,6 +5,7 @@
 #include "kb/mysql_data_module.h"
 #include "model/resource_strings.h"
 #include "session/settings.h"
+#include "session/step_runner.h"
 #include "session/translation.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
@@ -42,6 +43,7 @@ TOptionsForm::TOptionsForm(TComponent* owner) : TForm(owner) {
   BuildCommonPage();
   BuildLoadPage();
   BuildButtons();
+  commands_ = RegisterCommands({ButtonSave, ComboBoxDB});
   OnShow = [this](TComponent& sender) { FormShow(sender); };
 }
 

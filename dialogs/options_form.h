@@ -4,6 +4,7 @@
 
 #include "dialogs/options_model.h"
 #include "model/resource_strings.h"
+#include "session/command_guard.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/color_dialog.h"
@@ -83,6 +84,7 @@ class TOptionsForm : public ui::TForm {
 
   TOptionsModel model_;
   std::string folder_;
+  TCommandGuard::TRegistration commands_;
 };
 
 /// The one options dialog; made at start, null before.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/resource_strings.h"
+#include "session/step_runner.h"
 #include "ui/application.h"
 #include "ui/backend.h"
 
@@ -121,6 +122,7 @@ TNetObject::TNetObject(TScrollBox* box, TScrollBox* strip, TPathTemplate& path, 
   DeleteButton = Put<TButton>(this, LeftPanel, "DeleteButton", {28, 8, 22, 22});
   DeleteButton->SetCaption(ResourceText(rsdeleteslot));
   OverviewPanel->SetBounds(0, 5, 48, 46 + NumberLabel->Height() + 1);
+  commands_ = RegisterCommands({AddButton, DeleteButton});
 }
 
 TNetObject::~TNetObject() = default;

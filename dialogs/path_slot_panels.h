@@ -5,6 +5,7 @@
 
 #include "dialogs/component_property_form.h"
 #include "dialogs/interaction_property_form.h"
+#include "session/command_guard.h"
 #include "ui/button.h"
 #include "ui/html_view.h"
 #include "ui/image_list.h"
@@ -81,6 +82,9 @@ class TNetObject : public TSlotPanel {
  protected:
   int FrameBottom() const override { return Height() - BottomPanel->Height() - 2; }
   ui::TRect OverviewFrame() const override;
+
+ private:
+  TCommandGuard::TRegistration commands_;
 };
 
 /// An interaction slot: also the picture of its direction beside the number button.

@@ -8,6 +8,7 @@
 #include "files/type_icons.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
+#include "session/step_runner.h"
 #include "ui/application.h"
 #include "ui/backend.h"
 
@@ -47,6 +48,9 @@ TPathWizardForm::TPathWizardForm(TComponent* owner) : TForm(owner) {
   FillDirectionImages(*ArImageList);
   CreateMenu();
   CreateControls();
+  // A search runs in a slot's dialog, which goes with its slot: the chain and the template
+  // stay while work is under way.
+  commands_ = RegisterCommands({PathLen, ButtonAddFirst, StartPathQuery, MenuNew, MenuOpen});
   MatchSlotsToTemplate();
   UpdateSlots();
   ArrangeSlots();

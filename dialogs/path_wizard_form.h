@@ -7,6 +7,7 @@
 #include "dialogs/path_slot_panels.h"
 #include "dialogs/path_template.h"
 #include "kb/path_query.h"
+#include "session/command_guard.h"
 #include "ui/button.h"
 #include "ui/float_spin_edit.h"
 #include "ui/form.h"
@@ -92,6 +93,7 @@ class TPathWizardForm : public ui::TForm {
   void SlotDialogClose(ui::TComponent& sender, ui::TCloseAction& action);
 
   TPathTemplate path_;
+  TCommandGuard::TRegistration commands_;
 };
 
 /// The one pathway wizard; made at start, null before.

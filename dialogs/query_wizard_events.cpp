@@ -66,7 +66,12 @@ void TQueryWizardForm::ConnectBoxes() {
 // The search tells the user itself why it found nothing.
 void TQueryWizardForm::ButtonSynAddClick(TComponent&) {
   bool offered = false;
-  AddFoundObjects(SearchSynonyms(*this, EditSynonym->Text(), model_.Inputs.SearchType(), &offered));
+  const auto self = Handle();
+  const std::vector<TComponentMatch> hits =
+      SearchSynonyms(*this, EditSynonym->Text(), model_.Inputs.SearchType(), &offered);
+  // The search's loop handled the user's input: the window may be gone.
+  if (!*self) return;
+  AddFoundObjects(hits);
   // After a choice in the picker (OK or Cancel) the inputs start afresh; a single hit keeps
   // them for a similar search.
   if (!offered) return;

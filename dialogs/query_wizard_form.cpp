@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "session/step_runner.h"
+
 namespace kavrino {
 
 using namespace ui;
@@ -19,6 +21,7 @@ TQueryWizardForm::TQueryWizardForm(TComponent* owner, TWizardUse use) : TForm(ow
   CreateButtons();
   DirectOnlyType2->SetVisible(use == TWizardUse::AddObjects);
   DirectOnlyType2DB->SetVisible(use == TWizardUse::AddObjects);
+  commands_ = RegisterCommands({ButtonSynAdd, ButtonOrganism, ButtonOK});
   OnShow = [this](TComponent& sender) { FormShow(sender); };
   OnCloseQuery = [this](TComponent& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
 }

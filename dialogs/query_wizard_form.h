@@ -9,6 +9,7 @@
 #include "dialogs/query_choices.h"
 #include "dialogs/query_wizard_model.h"
 #include "model/resource_strings.h"
+#include "session/command_guard.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
@@ -101,6 +102,7 @@ class TQueryWizardForm : public ui::TForm, public TObjectPages {
 
   TQueryWizardModel model_;
   TLevelEditor synLevel_{}, dbLevel_{};
+  TCommandGuard::TRegistration commands_;
 };
 
 /// The instance for a new network ("QueryWizardForm") and the one for "Add objects"; made at

@@ -185,8 +185,9 @@ std::vector<TComponentMatch> SearchSynonyms(TWinControl& host, std::string_view 
     ShowError(ResourceText(rsserverconnectionfail));
     return {};
   }
+  const auto hostAlive = host.Handle();
   TSearchOutcome outcome = RunSearch(host, *source, *mask, componentType);
-  if (!Succeeded(outcome)) return {};
+  if (!*hostAlive || !Succeeded(outcome)) return {};
   if (outcome.Hits.size() == 1) return outcome.Hits;
   if (outcome.Hits.empty()) {
     ShowMessage(ResourceText(rsnoobjectfound));

@@ -23,8 +23,9 @@ std::optional<std::string> SynonymMask(std::string_view text);
 /// runner's worker in host's own wait panel (which has a Cancel button; host's controls are
 /// off meanwhile), and lets the user choose among several hits in the object picker. The
 /// chosen hits in order; empty when nothing was found, chosen, or when the search was
-/// cancelled or failed (the user was told why). componentType 0 searches every type. offered,
-/// when given, is set when the hits were offered in the picker, whatever the user chose.
+/// cancelled or failed (the user was told why), or when host went while the search ran.
+/// componentType 0 searches every type. offered, when given, is set when the hits were
+/// offered in the picker, whatever the user chose.
 std::vector<TComponentMatch> SearchSynonyms(ui::TWinControl& host, std::string_view text,
                                             std::int32_t componentType, bool* offered = nullptr);
 

@@ -92,6 +92,11 @@ TStepRunner* StepRunner() {
   return theRunner;
 }
 
+TCommandGuard::TRegistration RegisterCommands(std::vector<TComponent*> commands) {
+  if (!theRunner) return {};
+  return theRunner->Guard().RegisterControls(std::move(commands));
+}
+
 void TStepRunner::Begin(TWork work) {
   guard_.Switch(work);
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "session/command_guard.h"
 #include "session/step.h"
@@ -83,6 +84,10 @@ class TStepRunner {
 
 /// The process's step runner: the one the main window made, or null.
 TStepRunner* StepRunner();
+
+/// Registers a window's commands (controls and menu items) with the process's step runner,
+/// so that they are off while work is under way; registers nothing before there is one.
+[[nodiscard]] TCommandGuard::TRegistration RegisterCommands(std::vector<ui::TComponent*> commands);
 
 /// Shows an error box with the text, titled with the application's title, on the
 /// user-interface thread, from any thread: the text travels in its own queued call, so two

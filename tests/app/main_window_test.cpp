@@ -8,6 +8,13 @@
 #include "app/program.h"
 #include "app/program_units.h"
 #include "app/start_form.h"
+#include "dialogs/expand_form.h"
+#include "dialogs/filter_form.h"
+#include "dialogs/intelligent_filter_form.h"
+#include "dialogs/layout_options_form.h"
+#include "dialogs/options_form.h"
+#include "dialogs/path_wizard_form.h"
+#include "dialogs/query_wizard_form.h"
 #include "dialogs/save_options_form.h"
 #include "files/graph_formats.h"
 #include "files/plugin_host.h"
@@ -656,12 +663,42 @@ class RunningLayoutTest : public MainWindowTest {
   }
 };
 
+// The commands of the program's other windows that start work or change what a step uses.
+std::vector<std::pair<std::string, TComponent*>> OtherWindowsCommands(TComponent* owner) {
+  auto* wizard = new TPathWizardForm(owner);
+  const TComponentPropertyForm& slot = *wizard->Objects[0]->PropertyForm;
+  auto* query = new TQueryWizardForm(owner, TWizardUse::NewNetwork);
+  auto* expand = new TFormExpand(owner);
+  auto* options = new TOptionsForm(owner);
+  auto* layout = new TLayoutOptionsForm(owner);
+  return {{"pathway length", wizard->PathLen},
+          {"the wizard's first +", wizard->ButtonAddFirst},
+          {"Find pathways", wizard->StartPathQuery},
+          {"the wizard's New", wizard->MenuNew},
+          {"the wizard's Open", wizard->MenuOpen},
+          {"a slot's +", wizard->Objects[1]->AddButton},
+          {"a slot's -", wizard->Objects[1]->DeleteButton},
+          {"a slot's synonym search", slot.ButtonSynAdd},
+          {"a slot's organism search", slot.ButtonOrganism},
+          {"the query wizard's synonym search", query->ButtonSynAdd},
+          {"the query wizard's organism search", query->ButtonOrganism},
+          {"the query wizard's OK", query->ButtonOK},
+          {"the expand dialog's organism search", expand->ButtonOrganism},
+          {"the expand dialog's OK", expand->ButtonOK},
+          {"the filter's OK", (new TFilterForm(owner))->ButtonOK},
+          {"the intelligent filter's OK", (new TFormIntelligentFilter(owner))->ButtonOK},
+          {"the options' Save", options->ButtonSave},
+          {"the options' database list", options->ComboBoxDB},
+          {"the layout properties' OK", layout->Button1}};
+}
+
+bool EnabledOf(const TComponent* c) {
+  if (auto* item = dynamic_cast<const TMenuItem*>(c)) return item->Enabled();
+  return dynamic_cast<const TControl&>(*c).Enabled();
+}
+
 TEST_F(RunningLayoutTest, EveryCommandThatStartsWorkIsOffWhileItRuns) {
-  TForm wizard(nullptr);
-  auto* wizardRun = New<TButton>(&wizard, "ButtonRun");
-  wizardRun->SetParent(&wizard);
-  wizard.Show();
-  const auto registration = StepRunner()->Guard().RegisterControls({wizardRun});
+  const auto others = OtherWindowsCommands(form);
   std::vector<std::string> on;
   DuringTheRun([&] {
     for (const char* name : {"MenuOpenXML",        "MenuSaveXML",      "MenuImageSave",
@@ -673,7 +710,8 @@ TEST_F(RunningLayoutTest, EveryCommandThatStartsWorkIsOffWhileItRuns) {
                              "SBFitOnScreen",      "ScaleBox",         "OpenGLControl",
                              "VTreeView",          "HScroll",          "VScroll"})
       if (Enabled(name)) on.push_back(name);
-    if (wizardRun->IsEnabled()) on.push_back("another window's command");
+    for (const auto& [name, command] : others)
+      if (EnabledOf(command)) on.push_back(name);
     bool allowed = true;
     form->TabGraphWSChanging(*form->TabGraphWS, allowed);
     if (allowed) on.push_back("tab change");
@@ -686,7 +724,8 @@ TEST_F(RunningLayoutTest, EveryCommandThatStartsWorkIsOffWhileItRuns) {
   EXPECT_TRUE(Enabled("MenuOpenXML"));
   EXPECT_TRUE(Enabled("SBReLayout"));
   EXPECT_TRUE(Enabled("HScroll"));
-  EXPECT_TRUE(wizardRun->IsEnabled());
+  for (const auto& [name, command] : others)
+    EXPECT_TRUE(EnabledOf(command)) << name;
   EXPECT_FALSE(form->Loading());
 }
 

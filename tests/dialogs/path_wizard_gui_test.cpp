@@ -4,14 +4,19 @@
 // slot dialogs, saved, opened again and searched into the tab's network.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/path_wizard_form.h"
 #include "kb/init_data.h"
+#include "session/step_runner.h"
+#include "tests/app/app_test_support.h"
 #include "tests/dialogs/fake_search_road.h"
 #include "tests/dialogs/query_commands_fixture.h"
 #include "tests/dialogs/wizard_dictionary.h"
@@ -24,8 +29,10 @@ namespace kavrino {
 namespace {
 
 using namespace ui;
+using ui::testing::Settle;
 using ui::testing::User;
 using ui::testing::WaitUntil;
+using ui::testing::WhenReady;
 
 // Waits longer than WaitUntil alone: a search and its drawing take a while under sanitizers.
 bool WaitLong(const std::function<bool()>& condition) {
@@ -430,6 +437,61 @@ TEST_F(PathSlotDialogsGuiTest, TheInteractionSlotDialogsFilterButtons) {
   ASSERT_NO_FATAL_FAILURE(CloseSlotDialog(slot, *d.ButtonClose));
   EXPECT_TRUE(slot.Valid);
   EXPECT_EQ(User().ColorAt(slot, {2, 60}), clGreen);
+}
+
+// A slot's search waits in its dialog's own loop, which keeps answering the user: meanwhile
+// nothing that would take the slot and its dialog away can be used.
+TEST_F(PathSlotDialogsGuiTest, WhileTheLastSlotSearchesTheChainAndTheTemplateStay) {
+  User().StepSpinEdit(*wizard->PathLen, 1);
+  ASSERT_TRUE(WaitUntil([&] { return wizard->Objects.size() == 3; }));
+  TNetObject& last = *wizard->Objects[2];
+  TComponentPropertyForm& d = *last.PropertyForm;
+  std::atomic<bool> released{false};
+  road->Components = [&released] {
+    PollUntil([&released] { return bool(released); }, "the held search was not released");
+    return ProteinHits(1);
+  };
+  ASSERT_NO_FATAL_FAILURE(OpenSlotDialog(last));
+  User().Type(*d.EditSynonym, "P0");
+  ASSERT_TRUE(WaitUntil([&] { return d.EditSynonym->Text() == "P0"; }));
+
+  const std::pair<const char*, TControl*> controls[] = {
+      {"Pathway length", wizard->PathLen},
+      {"the first +", wizard->ButtonAddFirst},
+      {"Find pathways", wizard->StartPathQuery},
+      {"the second slot's +", wizard->Objects[1]->AddButton},
+      {"the second slot's -", wizard->Objects[1]->DeleteButton},
+      {"the first slot's synonym search", wizard->Objects[0]->PropertyForm->ButtonSynAdd}};
+  std::vector<std::string> on;
+  WhenReady([] { return StepRunner()->Busy(); },
+            [&] {
+              for (const auto& [name, control] : controls)
+                if (control->Enabled()) on.emplace_back(name);
+              if (wizard->MenuOpen->Enabled()) on.emplace_back("Open");
+              if (wizard->MenuNew->Enabled()) on.emplace_back("New");
+              // On a display the toolkit itself must drop what the user tries.
+              if (User().Real()) {
+                User().StepSpinEdit(*wizard->PathLen, -1);
+                User().ClickButton(*wizard->Objects[1]->DeleteButton);
+                Settle();
+              }
+              released = true;
+            },
+            "the held search");
+  User().ClickButton(*d.ButtonSynAdd);
+  ASSERT_TRUE(WaitLong([&] { return d.SynGrid->RowCount() == 3; }));
+  EXPECT_TRUE(on.empty()) << on.front();
+  EXPECT_EQ(d.SynGrid->Cells(0, 1), "P0");
+  EXPECT_EQ(wizard->Objects.size(), 3u);
+  EXPECT_EQ(wizard->PathLen->Value(), 2);
+  for (const auto& [name, control] : controls)
+    EXPECT_TRUE(control->Enabled()) << name;
+  EXPECT_TRUE(wizard->MenuOpen->Enabled() && wizard->MenuNew->Enabled());
+
+  // Once the search is over the chain is the user's again.
+  ASSERT_NO_FATAL_FAILURE(CloseSlotDialog(last, *d.ButtonClose));
+  User().StepSpinEdit(*wizard->PathLen, -1);
+  EXPECT_TRUE(WaitUntil([&] { return wizard->Objects.size() == 2; }));
 }
 
 }  // namespace
