@@ -8,7 +8,7 @@
 #include "app/file_names.h"
 #include "app/main_form.h"
 #include "app/network_files.h"
-#include "dialogs/save_options_form.h"
+#include "dialogs/small/save_options_form.h"
 #include "files/plugin_host.h"
 #include "files/save_options.h"
 #include "kb/mysql_data_module.h"

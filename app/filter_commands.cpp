@@ -3,8 +3,8 @@
 #include "app/hiding_step.h"
 #include "app/idle_workspace.h"
 #include "app/main_form.h"
-#include "dialogs/filter_form.h"
-#include "dialogs/intelligent_filter_form.h"
+#include "dialogs/filters/filter_form.h"
+#include "dialogs/filters/intelligent_filter_form.h"
 #include "model/resource_strings.h"
 
 namespace kavrino {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "dialogs/vertex_property_form.h"
+#include "dialogs/properties/vertex_property_form.h"
 #include "model/common_variables.h"
 #include "model/register.h"
 #include "model/resource_strings.h"

@@ -1,5 +1,5 @@
 #include "app/main_form.h"
-#include "dialogs/options_form.h"
+#include "dialogs/options/options_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "ui/message_box.h"

@@ -2,7 +2,7 @@
 // steps through it.
 
 #include "app/main_form.h"
-#include "dialogs/path_wizard_form.h"
+#include "dialogs/pathway/path_wizard_form.h"
 #include "kb/path_query.h"
 #include "kb/query_steps.h"
 #include "model/common_variables.h"

@@ -4,7 +4,7 @@
 
 #include "app/idle_workspace.h"
 #include "app/main_form.h"
-#include "dialogs/vertex_property_form.h"
+#include "dialogs/properties/vertex_property_form.h"
 #include "model/knowledge_base.h"
 
 namespace kavrino {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "dialogs/expand_form.h"
-#include "dialogs/filter_choices.h"
-#include "dialogs/query_wizard_form.h"
+#include "dialogs/filters/filter_choices.h"
+#include "dialogs/query_wizard/expand_form.h"
+#include "dialogs/query_wizard/query_wizard_form.h"
 #include "kb/knowledge_source.h"
 #include "kb/loading_mark.h"
 #include "kb/query_outcome.h"

@@ -2,9 +2,9 @@
 
 #include "app/idle_workspace.h"
 #include "app/main_form.h"
-#include "dialogs/about_form.h"
-#include "dialogs/edge_style_form.h"
-#include "dialogs/layout_options_form.h"
+#include "dialogs/small/about_form.h"
+#include "dialogs/small/edge_style_form.h"
+#include "dialogs/small/layout_options_form.h"
 #include "kb/mysql_data_module.h"
 #include "model/log.h"
 #include "model/resource_strings.h"

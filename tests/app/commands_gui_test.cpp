@@ -7,7 +7,7 @@
 
 #include "app/main_form.h"
 #include "app/program_units.h"
-#include "dialogs/select_tabs_form.h"
+#include "dialogs/small/select_tabs_form.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"
 #include "tests/app/app_test_support.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/tab_merge.h"
-#include "dialogs/tab_choice.h"
+#include "dialogs/small/tab_choice.h"
 #include "model/network_builder.h"
 
 namespace kavrino {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "dialogs/options_form.h"
+#include "dialogs/options/options_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "session/translation.h"

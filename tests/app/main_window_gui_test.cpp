@@ -9,7 +9,7 @@
 
 #include "app/main_form.h"
 #include "app/program_units.h"
-#include "dialogs/save_options_form.h"
+#include "dialogs/small/save_options_form.h"
 #include "files/graph_formats.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"

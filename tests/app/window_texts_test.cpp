@@ -7,7 +7,7 @@
 #include "app/program.h"
 #include "app/program_units.h"
 #include "app/start_form.h"
-#include "dialogs/save_options_form.h"
+#include "dialogs/small/save_options_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "tests/app/shown_texts.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/expand_form.h"
+#include "dialogs/query_wizard/expand_form.h"
 #include "model/common_variables.h"
 #include "tests/model/network_builder.h"
 #include "tests/ui/support/user.h"

@@ -1,6 +1,6 @@
 // The expand dialog's state: what a selection puts on its pages, what the user's edits do to
 // it, and the query its choices make.
-#include "dialogs/expand_model.h"
+#include "dialogs/query_wizard/expand_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A query dialog's filter page driven as a user would, without a display and on each widget
 // set: the scroll bar reaches exactly the group's last row, and the page reports every click.
-#include "dialogs/filter_check_page.h"
+#include "dialogs/filters/filter_check_page.h"
 
 #include <string>
 #include <utility>

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "dialogs/filter_form.h"
-#include "dialogs/intelligent_filter_form.h"
+#include "dialogs/filters/filter_form.h"
+#include "dialogs/filters/intelligent_filter_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"

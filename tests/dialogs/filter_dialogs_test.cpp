@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/filter_model.h"
-#include "dialogs/intelligent_filter_model.h"
+#include "dialogs/filters/filter_model.h"
+#include "dialogs/filters/intelligent_filter_model.h"
 #include "model/property_records.h"
 #include "tests/dialogs/wizard_dictionary.h"
 #include "tests/model/network_builder.h"

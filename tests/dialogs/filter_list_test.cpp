@@ -1,4 +1,4 @@
-#include "dialogs/filter_list.h"
+#include "dialogs/filters/filter_list.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/select_query_objects_form.h"
+#include "dialogs/query_wizard/select_query_objects_form.h"
 #include "files/type_icons.h"
 #include "tests/ui/support/user.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/object_picker_model.h"
+#include "dialogs/query_wizard/object_picker_model.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/options_form.h"
+#include "dialogs/options/options_form.h"
 #include "session/settings.h"
 #include "tests/app/app_test_support.h"
 #include "tests/dialogs/options_test_support.h"

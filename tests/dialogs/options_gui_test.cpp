@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/main_form.h"
-#include "dialogs/options_form.h"
+#include "dialogs/options/options_form.h"
 #include "kb/db_connection.h"
 #include "kb/mysql_data_module.h"
 #include "model/colors.h"

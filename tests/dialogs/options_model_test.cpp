@@ -2,7 +2,7 @@
 // language entry, the port check and the database list's reloading.
 #include <gtest/gtest.h>
 
-#include "dialogs/options_model.h"
+#include "dialogs/options/options_model.h"
 #include "model/common_variables.h"
 #include "session/settings.h"
 #include "tests/files/files_test_support.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/main_form.h"
-#include "dialogs/options_form.h"
+#include "dialogs/options/options_form.h"
 #include "tests/ui/support/user.h"
 
 namespace kavrino {

@@ -1,4 +1,4 @@
-#include "dialogs/organism_rows.h"
+#include "dialogs/query_wizard/organism_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The pathway slot dialogs' state without widgets: what a found object, an identifier line
 // and an organism add to the slot, Reset, the direction, and that showing a dialog again keeps
 // the slot's checks.
-#include "dialogs/path_slot_editors.h"
+#include "dialogs/pathway/path_slot_editors.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "dialogs/path_template_check.h"
-#include "dialogs/path_template_file.h"
-#include "dialogs/path_template_query.h"
+#include "dialogs/pathway/path_template_check.h"
+#include "dialogs/pathway/path_template_file.h"
+#include "dialogs/pathway/path_template_query.h"
 #include "tests/dialogs/over_web_service.h"
 #include "tests/dialogs/path_template_samples.h"
 #include "tests/dialogs/query_commands_fixture.h"

@@ -1,6 +1,6 @@
 // Pathway template files: what the writer emits, round trips, and the files the reader skips
 // parts of or refuses.
-#include "dialogs/path_template_file.h"
+#include "dialogs/pathway/path_template_file.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dialogs/path_template_file.h"
+#include "dialogs/pathway/path_template_file.h"
 #include "files/files_test_support.h"
 #include "files/run_tool.h"
 #include "path_template_samples.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/path_slot_summary.h"
-#include "dialogs/path_template_check.h"
-#include "dialogs/path_template_error.h"
-#include "dialogs/path_template_query.h"
+#include "dialogs/pathway/path_slot_summary.h"
+#include "dialogs/pathway/path_template_check.h"
+#include "dialogs/pathway/path_template_error.h"
+#include "dialogs/pathway/path_template_query.h"
 #include "path_template_samples.h"
 
 namespace kavrino {

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "dialogs/path_slot_lists.h"
-#include "dialogs/path_template.h"
+#include "dialogs/pathway/path_slot_lists.h"
+#include "dialogs/pathway/path_template.h"
 #include "kb/init_data.h"
 #include "model/common_variables.h"
 #include "tests/dialogs/wizard_dictionary.h"

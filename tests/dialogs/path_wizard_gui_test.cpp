@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/path_wizard_form.h"
+#include "dialogs/pathway/path_wizard_form.h"
 #include "kb/init_data.h"
 #include "session/step_runner.h"
 #include "tests/app/app_test_support.h"

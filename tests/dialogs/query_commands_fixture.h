@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "dialogs/expand_form.h"
-#include "dialogs/query_wizard_form.h"
+#include "dialogs/query_wizard/expand_form.h"
+#include "dialogs/query_wizard/query_wizard_form.h"
 #include "kb/knowledge_source.h"
 #include "kb/mysql_data_module.h"
 #include "kb/query_steps.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dialogs/select_query_objects_form.h"
+#include "dialogs/query_wizard/select_query_objects_form.h"
 #include "tests/dialogs/query_commands_fixture.h"
 
 namespace kavrino {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/query_wizard_form.h"
+#include "dialogs/query_wizard/query_wizard_form.h"
 #include "kb/init_data.h"
 #include "model/common_variables.h"
 #include "tests/files/files_test_support.h"

@@ -1,6 +1,6 @@
 // The query wizard's state without widgets: found objects and their organisms, identifier
 // lines, the mirrored boxes, Reset, the refill flags and the query it hands over.
-#include "dialogs/query_wizard_model.h"
+#include "dialogs/query_wizard/query_wizard_model.h"
 
 #include <gtest/gtest.h>
 

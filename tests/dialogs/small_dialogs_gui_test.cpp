@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "app/main_form.h"
-#include "dialogs/about_form.h"
-#include "dialogs/edge_style_form.h"
-#include "dialogs/layout_options_form.h"
-#include "dialogs/mail_link.h"
+#include "dialogs/small/about_form.h"
+#include "dialogs/small/edge_style_form.h"
+#include "dialogs/small/layout_options_form.h"
+#include "dialogs/small/mail_link.h"
 #include "kb/db_connection.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"

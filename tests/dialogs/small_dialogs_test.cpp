@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "dialogs/edge_style_drawing.h"
-#include "dialogs/edge_style_model.h"
-#include "dialogs/layout_options_model.h"
-#include "dialogs/mail_link.h"
+#include "dialogs/small/edge_style_drawing.h"
+#include "dialogs/small/edge_style_model.h"
+#include "dialogs/small/layout_options_model.h"
+#include "dialogs/small/mail_link.h"
 #include "model/property_records.h"
 #include "session/start_program.h"
 #include "tests/files/files_test_support.h"

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "dialogs/hit_picker.h"
-#include "dialogs/organism_search.h"
-#include "dialogs/synonym_search.h"
+#include "dialogs/query_wizard/hit_picker.h"
+#include "dialogs/query_wizard/organism_search.h"
+#include "dialogs/query_wizard/synonym_search.h"
 #include "kb/db_test_support.h"
 #include "kb/mysql_data_module.h"
 #include "session/step_runner.h"

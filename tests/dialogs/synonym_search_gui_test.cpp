@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/synonym_search.h"
+#include "dialogs/query_wizard/synonym_search.h"
 #include "kb/ws_errors.h"
 #include "model/common_variables.h"
 #include "session/wait_panel.h"

@@ -1,7 +1,7 @@
 // The synonym and organism searches of the query dialogs on the headless backend, against a
 // stand-in road: the mask and its length rule, what reaches the road, what the user is told
 // at each end of a search, what the picker is offered, cancel, and a second search.
-#include "dialogs/synonym_search.h"
+#include "dialogs/query_wizard/synonym_search.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/hit_picker.h"
-#include "dialogs/organism_search.h"
+#include "dialogs/query_wizard/hit_picker.h"
+#include "dialogs/query_wizard/organism_search.h"
 #include "kb/ws_errors.h"
 #include "model/common_variables.h"
 #include "session/step_runner.h"

@@ -2,8 +2,7 @@
 // window reads an object's links and an interaction's sentences from the base when it opens.
 #include <gtest/gtest.h>
 
-
-#include "dialogs/vertex_property_form.h"
+#include "dialogs/properties/vertex_property_form.h"
 #include "tests/app/app_test_support.h"
 #include "tests/dialogs/over_web_service.h"
 #include "tests/dialogs/query_commands_fixture.h"

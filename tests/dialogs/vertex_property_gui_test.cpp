@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/main_form.h"
-#include "dialogs/vertex_property_form.h"
+#include "dialogs/properties/vertex_property_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "dialogs/browser_link.h"
-#include "dialogs/vertex_property_model.h"
+#include "dialogs/properties/browser_link.h"
+#include "dialogs/properties/vertex_property_model.h"
 #include "model/graph_test_support.h"
 #include "model/knowledge_base.h"
 #include "model/string_list.h"
