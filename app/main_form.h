@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/query_commands.h"
 #include "app/side_tree_view.h"
 #include "app/tab_merge.h"
 #include "app/view_gesture.h"
-#include "kb/query_outcome.h"
 #include "model/graph.h"
 #include "session/step_runner.h"
 #include "session/wait_panel.h"
@@ -35,8 +35,6 @@ namespace kavrino {
 class TWorkSpace;
 class TVertexPropertyForm;
 struct TViewControls;
-struct TQueryChoices;
-struct TPathQuery;
 
 /// The side tree's tabs, in their order.
 enum TSideTab { stAll, stPaths, stRings, stSearch };
@@ -116,18 +114,8 @@ class TMainForm : public ui::TForm {
   /// network, the view is redrawn.
   void AfterConnect();
 
-  // --- knowledge-base commands (query_commands.cpp) ---
-
-  void MenuConnectClick(ui::TComponent& sender);
-  void MenuQueryWizardClick(ui::TComponent& sender);
-  void MenuAddObjectsClick(ui::TComponent& sender);
-  void MenuExpandClick(ui::TComponent& sender);
-  /// Shows the pathway wizard, not modally.
-  void MenuPathQueryWizardClick(ui::TComponent& sender);
-  /// Runs the pathway query as the steps "Prepare graph ..." and "Loading graph ...": its
-  /// result replaces the current network (path_steps.cpp). The query is taken on the UI
-  /// thread; a failed query logs "BUG: RunStartPathQuery", is shown, and loads nothing.
-  void RunPathwaySteps(const TPathQuery& query);
+  /// The knowledge-base commands (query_commands.h).
+  TQueryCommands& Queries();
 
   // --- commands that open a small window (window_commands.cpp) ---
 
@@ -297,6 +285,8 @@ class TMainForm : public ui::TForm {
   // Building the controls (main_form_controls.cpp).
   /// A handler of this window as an event.
   ui::TNotifyEvent Handler(void (TMainForm::*handler)(ui::TComponent&));
+  /// A knowledge-base command as an event.
+  ui::TNotifyEvent QueryHandler(void (TQueryCommands::*command)());
   void BuildMenus();
   void BuildFileMenu(ui::TMenuItem* bar);
   void BuildEditMenu(ui::TMenuItem* bar);
@@ -345,17 +335,6 @@ class TMainForm : public ui::TForm {
   void RebuildScene();
   /// Runs the chosen layout over the current network (all) or its selection, as a step.
   void RunLayoutStep(bool all);
-  /// Runs a knowledge-base query as the steps "Prepare graph ..." and "Loading graph ...":
-  /// its result replaces the current network, or is merged into it (merge, which also joins
-  /// the network's objects when the choices say so). Then tells the user what went wrong or
-  /// that nothing was found. A query step that throws is logged as failureLog, or, when that
-  /// is empty, by the runner.
-  void RunQuerySteps(const TQueryChoices& choices, bool merge, std::string_view failureLog);
-  /// "Prepare graph ..." runs search on the worker; a failure is logged as failureLog (thrown
-  /// on when it is empty) and loads nothing. "Loading graph ..." replaces the current network
-  /// by the result, or merges it into it.
-  void RunSearchSteps(std::function<TQueryOutcome()> search, bool merge,
-                      std::string_view failureLog);
   void SetCloseCommandsEnabled();
   /// The window's part in the guard against a second piece of work.
   void CommandsSwitched(bool enabled, TWork work);
@@ -363,6 +342,10 @@ class TMainForm : public ui::TForm {
   void FillTree(TSideForest forest);
   /// Scrolls the view so that the vertex is at its centre.
   void CentreViewOn(TVertex v);
+
+  friend class TMainFormQueryHost;
+  std::unique_ptr<TQueryCommandsHost> queryHost_;
+  std::unique_ptr<TQueryCommands> queries_;
 
   // The view's gestures (view_input.cpp).
   friend class TMainFormGestureHost;

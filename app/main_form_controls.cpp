@@ -47,6 +47,10 @@ TNotifyEvent TMainForm::Handler(void (TMainForm::*handler)(TComponent&)) {
   return [this, handler](TComponent& sender) { (this->*handler)(sender); };
 }
 
+TNotifyEvent TMainForm::QueryHandler(void (TQueryCommands::*command)()) {
+  return [this, command](TComponent&) { (Queries().*command)(); };
+}
+
 void TMainForm::BuildMenus() {
   MainMenu = New<TMainMenu>(this, "MainMenu");
   TMenuItem* bar = MainMenu->Items();
@@ -87,14 +91,14 @@ void TMainForm::BuildMenus() {
 void TMainForm::BuildFileMenu(TMenuItem* bar) {
   MenuFile = AddItem(this, bar, "MenuFile", ResourceText(rsfile));
   MenuConnect = AddItem(this, MenuFile, "MenuConnect", ResourceText(rsconnect),
-                        Handler(&TMainForm::MenuConnectClick));
+                        QueryHandler(&TQueryCommands::Connect));
   MenuQueryWizard = AddItem(this, MenuFile, "MenuQueryWizard", ResourceText(rsquerywizard),
-                            Handler(&TMainForm::MenuQueryWizardClick), {'Q', ssCtrl});
+                            QueryHandler(&TQueryCommands::QueryWizard), {'Q', ssCtrl});
   MenuPathQueryWizard =
       AddItem(this, MenuFile, "MenuPathQueryWizard", ResourceText(rspathwaywizard),
-              Handler(&TMainForm::MenuPathQueryWizardClick));
+              QueryHandler(&TQueryCommands::PathwayWizard));
   MenuAddObjects = AddItem(this, MenuFile, "MenuAddObjects", ResourceText(rsaddobjects),
-                           Handler(&TMainForm::MenuAddObjectsClick));
+                           QueryHandler(&TQueryCommands::AddObjects));
   AddSeparator(this, MenuFile);
   MenuOpenXML = AddItem(this, MenuFile, "MenuOpenXML", ResourceText(rsopen),
                         Handler(&TMainForm::MenuOpenXMLClick), {'O', ssCtrl});
@@ -149,7 +153,7 @@ void TMainForm::BuildEditMenu(TMenuItem* bar) {
                              Handler(&TMainForm::MenuCircleFilterClick));
   AddSeparator(this, MenuEdit);
   MenuExpandMain = AddItem(this, MenuEdit, "MenuExpandMain", ResourceText(rsexpand),
-                           Handler(&TMainForm::MenuExpandClick));
+                           QueryHandler(&TQueryCommands::Expand));
   AddSeparator(this, MenuEdit);
   MenuUnion = AddItem(this, MenuEdit, "MenuUnion", ResourceText(rsuniongraph),
                       Handler(&TMainForm::MenuUnionClick));
@@ -203,7 +207,7 @@ void TMainForm::BuildPopupMenus() {
   MenuUnMarkSelected = AddItem(this, view, "MenuUnMarkSelected", ResourceText(rsunmarkselected),
                                Handler(&TMainForm::MenuUnMarkSelectedClick));
   MenuExpand = AddItem(this, view, "MenuExpand", ResourceText(rsexpandmenu),
-                       Handler(&TMainForm::MenuExpandClick));
+                       QueryHandler(&TQueryCommands::Expand));
   MenuProperty = AddItem(this, view, "MenuProperty", ResourceText(rsproperty),
                          Handler(&TMainForm::MenuPropertyClick));
 
@@ -226,7 +230,7 @@ void TMainForm::BuildPopupMenus() {
       AddItem(this, tree, "MenuUnMarkSelectedTree", ResourceText(rsunmarkselected),
               Handler(&TMainForm::MenuUnMarkSelectedClick));
   MenuExpandTree = AddItem(this, tree, "MenuExpandTree", ResourceText(rsexpand),
-                           Handler(&TMainForm::MenuExpandClick));
+                           QueryHandler(&TQueryCommands::Expand));
   MenuPropertyTree = AddItem(this, tree, "MenuPropertyTree", ResourceText(rsproperty),
                              Handler(&TMainForm::MenuPropertyClick));
 }
@@ -258,10 +262,10 @@ void TMainForm::BuildToolBar() {
   SBSaveImage = AddToolButton(this, ToolPanel, "SBSaveImage", ResourceText(rsimage), 128, 60,
                               Handler(&TMainForm::MenuImageSaveClick));
   SBQueryWizard = AddToolButton(this, ToolPanel, "SBQueryWizard", ResourceText(rsquerybutton), 196,
-                                60, Handler(&TMainForm::MenuQueryWizardClick));
+                                60, QueryHandler(&TQueryCommands::QueryWizard));
   SBPathQueryWizard =
       AddToolButton(this, ToolPanel, "SBPathQueryWizard", ResourceText(rspathwaybutton), 258, 68,
-                    Handler(&TMainForm::MenuPathQueryWizardClick));
+                    QueryHandler(&TQueryCommands::PathwayWizard));
   SBUndo = AddToolButton(this, ToolPanel, "SBUndo", ResourceText(rsundo), 334, 56,
                          Handler(&TMainForm::MenuUndoClick));
   SBHideSelected = AddToolButton(this, ToolPanel, "SBHideSelected", ResourceText(rshidebutton), 392,
@@ -269,7 +273,7 @@ void TMainForm::BuildToolBar() {
   SBFilter = AddToolButton(this, ToolPanel, "SBFilter", ResourceText(rsfilter), 446, 52,
                            Handler(&TMainForm::MenuFilterClick));
   SBExpand = AddToolButton(this, ToolPanel, "SBExpand", ResourceText(rsexpand), 500, 66,
-                           Handler(&TMainForm::MenuExpandClick));
+                           QueryHandler(&TQueryCommands::Expand));
   SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", ResourceText(rslayout), 572, 64,
                              Handler(&TMainForm::MenuLayoutAllClick));
   SBFitOnScreen = AddToolButton(this, ToolPanel, "SBFitOnScreen", ResourceText(rsfit), 638, 50,

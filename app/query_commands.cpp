@@ -1,5 +1,8 @@
 // The knowledge-base commands: connect, and the queries that make, extend or expand a network.
 
+#include "app/query_commands.h"
+
+#include <atomic>
 #include <charconv>
 #include <exception>
 #include <memory>
@@ -7,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_form.h"
 #include "dialogs/filters/filter_choices.h"
+#include "dialogs/pathway/path_wizard_form.h"
 #include "dialogs/query_wizard/expand_form.h"
 #include "dialogs/query_wizard/query_wizard_form.h"
 #include "kb/knowledge_source.h"
@@ -100,33 +103,21 @@ TNotice NoticeOf(const TQueryOutcome& query, const TLoadOutcome& load) {
 
 }  // namespace
 
-bool TMainForm::ConnectAndShowState() {
-  const bool connected = Connect();
-  ShowConnectionState(connected);
-  if (connected && QueryWizardForm) QueryWizardForm->Reset();
-  return connected;
-}
-
-void TMainForm::RebuildScene() {
-  ReloadTypeIcons();
-  ResetView();
-  if (CurrentWorkSpace && CurrentWorkSpace->Graph) UpdateViewBounds(CurrentWorkSpace->Graph.get());
-}
-
-void TMainForm::MenuConnectClick(TComponent&) {
-  if (runner_->Busy()) return;
-  if (!ConnectAndShowState()) {
+void TQueryCommands::Connect() {
+  if (host_.Runner().Busy()) return;
+  if (!host_.ConnectAndShowState()) {
     MessageDlg("", ResourceText(rscannotconnecttodatabase), TMsgDlgType::Warning, mbOK);
     return;
   }
   // The base brings its own object types: their pictures, and the scene built with them.
-  RebuildScene();
-  AfterConnect();
+  host_.RebuildScene();
+  host_.AfterConnect();
 }
 
-void TMainForm::MenuQueryWizardClick(TComponent&) {
+void TQueryCommands::QueryWizard() {
   TWorkSpace* ws = CurrentWorkSpace;
-  if (!QueryWizardForm || !ws || runner_->Busy() || !KnowledgeBase().CheckConnection()) return;
+  if (!QueryWizardForm || !ws || host_.Runner().Busy() || !KnowledgeBase().CheckConnection())
+    return;
   if (QueryWizardForm->ShowModal() != TModalResult::OK || !KnowledgeBase().CheckConnection())
     return;
   const TQueryChoices choices = QueryWizardForm->Choices();
@@ -137,9 +128,9 @@ void TMainForm::MenuQueryWizardClick(TComponent&) {
   RunQuerySteps(choices, false, "BUG: RunStartQuery");
 }
 
-void TMainForm::MenuAddObjectsClick(TComponent&) {
+void TQueryCommands::AddObjects() {
   TWorkSpace* ws = CurrentWorkSpace;
-  if (!AddObjectsWizardForm || !ws || !ws->Graph || runner_->Busy() ||
+  if (!AddObjectsWizardForm || !ws || !ws->Graph || host_.Runner().Busy() ||
       !KnowledgeBase().CheckConnection())
     return;
   AddObjectsWizardForm->Reset();
@@ -149,17 +140,29 @@ void TMainForm::MenuAddObjectsClick(TComponent&) {
   RunQuerySteps(choices, true, "");
 }
 
-void TMainForm::MenuExpandClick(TComponent&) {
+void TQueryCommands::Expand() {
   TWorkSpace* ws = CurrentWorkSpace;
-  if (!FormExpand || !ws || !ws->Graph || ws->SelectedCount() == 0 || runner_->Busy() ||
+  if (!FormExpand || !ws || !ws->Graph || ws->SelectedCount() == 0 || host_.Runner().Busy() ||
       !KnowledgeBase().CheckConnection())
     return;
   if (FormExpand->ShowModal() != TModalResult::OK || !KnowledgeBase().CheckConnection()) return;
   RunQuerySteps(FormExpand->Choices(), true, "BUG: RunStartExpandQuery");
 }
 
-void TMainForm::RunQuerySteps(const TQueryChoices& choices, bool merge,
-                              std::string_view failureLog) {
+void TQueryCommands::PathwayWizard() {
+  if (!PathWizardForm || host_.Runner().Busy()) return;
+  PathWizardForm->OnFindPathways = [this](const TPathQuery& query) { FindPathways(query); };
+  PathWizardForm->SetVisible(true);
+  PathWizardForm->BringToFront();
+}
+
+void TQueryCommands::FindPathways(const TPathQuery& query) {
+  if (!CurrentWorkSpace || host_.Runner().Busy()) return;
+  RunSearchSteps([query] { return RunPathQuery(query); }, false, "BUG: RunStartPathQuery");
+}
+
+void TQueryCommands::RunQuerySteps(const TQueryChoices& choices, bool merge,
+                                   std::string_view failureLog) {
   const TQueryInput input{choices.Query, CurrentWorkSpace, merge && choices.ConnectWithExisting};
   RunSearchSteps(
       [input] {
@@ -170,16 +173,17 @@ void TMainForm::RunQuerySteps(const TQueryChoices& choices, bool merge,
       merge, failureLog);
 }
 
-void TMainForm::RunSearchSteps(std::function<TQueryOutcome()> search, bool merge,
-                               std::string_view failureLog) {
+void TQueryCommands::RunSearchSteps(std::function<TQueryOutcome()> search, bool merge,
+                                    std::string_view failureLog) {
   TWorkSpace* ws = CurrentWorkSpace;
-  ShowSideTab(stAll);
+  host_.ShowAllObjectsTab();
+  std::atomic<bool>& loading = host_.LoadingFlag();
   // The search step's outcome, for the loading step on the same worker.
   auto outcome = std::make_shared<TQueryOutcome>();
   TStepOf<TNothing, TNothing> query{ResourceText(rspreparegraph), [] { return TNothing{}; },
-                                    [this, outcome, search = std::move(search),
+                                    [&loading, outcome, search = std::move(search),
                                      failureLog = std::string(failureLog)](const TNothing&) {
-                                      TLoadingMark loading(loading_);
+                                      TLoadingMark mark(loading);
                                       try {
                                         *outcome = search();
                                       } catch (const std::exception& e) {
@@ -195,14 +199,15 @@ void TMainForm::RunSearchSteps(std::function<TQueryOutcome()> search, bool merge
   TNotice notice;
   TStepOf<TWorkSpace*, TLoadOutcome> load{
       ResourceText(rsloadinggraph), [ws] { return ws; },
-      [this, outcome, merge](TWorkSpace* const& w) {
-        return merge ? RunExpandQuery(*w, *outcome, loading_)
-                     : RunLoadQuery(*w, *outcome, loading_);
+      [&loading, outcome, merge](TWorkSpace* const& w) {
+        return merge ? RunExpandQuery(*w, *outcome, loading) : RunLoadQuery(*w, *outcome, loading);
       },
       [&notice, outcome](TLoadOutcome& loaded) { notice = NoticeOf(*outcome, loaded); }};
-  if (!runner_->RunProcedures({std::move(query), std::move(load)}, [this] { AfterGraphChanged(); }))
+  TStepRunner& runner = host_.Runner();
+  if (!runner.RunProcedures({std::move(query), std::move(load)},
+                            [this] { host_.AfterGraphChanged(); }))
     return;
-  if (!notice.Text.empty() && !runner_->Stopped()) MessageDlg("", notice.Text, notice.Type, mbOK);
+  if (!notice.Text.empty() && !runner.Stopped()) MessageDlg("", notice.Text, notice.Type, mbOK);
 }
 
 }  // namespace kavrino

@@ -53,7 +53,7 @@ class PathStepsDbTest : public QueryCommandsFixture {
   }
   Levels Run(const TPathTemplate& path) {
     EXPECT_TRUE(CheckTemplate(path).Valid);
-    form->RunPathwaySteps(PathQueryFromTemplate(path));
+    form->Queries().FindPathways(PathQueryFromTemplate(path));
     EXPECT_FALSE(form->Loading());
     return Network();
   }
@@ -100,7 +100,7 @@ TEST_F(PathStepsDbTest, ATemplateThatFindsNothingKeepsTheNetworkAndSaysSo) {
   TPathTemplate path = TwoSlots();
   path.Objects[0].Objects = {ObjectRow("X1", "Protein", "", "998", "1", "")};
   path.Objects[1].Objects = {ObjectRow("X2", "Protein", "", "999", "1", "")};
-  form->RunPathwaySteps(PathQueryFromTemplate(path));
+  form->Queries().FindPathways(PathQueryFromTemplate(path));
   EXPECT_EQ(LastMessage(), "Nothing was found");
   EXPECT_EQ(Current().Graph.get(), before);
   EXPECT_EQ(Network(), kTwoSlots);
@@ -131,7 +131,7 @@ TEST_F(PathStepsWebServiceTest, TheTemplateTravelsSlotBySlotAndItsAnswerIsLoaded
   service.Misbehave("SendPathQuery", ws_test::TMisbehaviour::Fault, 2);
   const TGraph* before = Current().Graph.get();
   const int loads = service.Calls("GetQuery");
-  form->RunPathwaySteps(PathQueryFromTemplate(TwoSlots()));
+  form->Queries().FindPathways(PathQueryFromTemplate(TwoSlots()));
   ASSERT_EQ(Headless().Messages.size(), 1u);
   EXPECT_EQ(Headless().Messages.back().Type, TMsgDlgType::Error);
   EXPECT_NE(LastMessage().find("Injected fault"), std::string::npos) << LastMessage();

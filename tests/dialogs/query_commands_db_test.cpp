@@ -169,8 +169,8 @@ TEST_F(QueryCommandsDbTest, WhileAQueryRunsTheCommandsAreOffAndRefused) {
         seen = {form->MenuFile->IsEnabled(), form->SBQueryWizard->IsEnabled(),
                 form->SBExpand->IsEnabled(), form->MenuExpandMain->IsEnabled()};
         form->MenuConnect->OnClick(*form->MenuConnect);
-        form->MenuExpandClick(*form->SBExpand);
-        form->MenuQueryWizardClick(*form->SBQueryWizard);
+        form->Queries().Expand();
+        form->Queries().QueryWizard();
         tried = true;
       });
       while (!tried)
