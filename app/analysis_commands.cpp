@@ -1,18 +1,20 @@
 // Union and intersection of tabs, the path, cycle and ring searches, and edge highlights.
 
+#include "app/analysis_commands.h"
+
 #include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/graph_commands.h"
-#include "app/idle_workspace.h"
-#include "app/main_form.h"
 #include "dialogs/small/select_tabs_form.h"
 #include "dialogs/small/tab_choice.h"
+#include "model/common_variables.h"
 #include "model/exception_class.h"
 #include "model/log.h"
 #include "model/resource_strings.h"
+#include "model/workspace.h"
 #include "ui/message_box.h"
 #include "view/edge_selection.h"
 
@@ -48,94 +50,90 @@ TMerged Merge(const TMergeInput& in) {
 
 }  // namespace
 
-void TMainForm::MenuUnionClick(TComponent&) {
-  CombineTabs(TMergeKind::Union);
+TWorkSpace* TAnalysisCommands::IdleWorkSpace() const {
+  TWorkSpace* ws = CurrentWorkSpace;
+  if (host_.Runner().Busy() || host_.Loading() || !ws || !ws->Graph) return nullptr;
+  return ws;
 }
 
-void TMainForm::MenuIntersectClick(TComponent&) {
-  CombineTabs(TMergeKind::Intersection);
-}
-
-void TMainForm::CombineTabs(TMergeKind kind) {
-  if (!SelectTabsForm || runner_->Busy() || loading_) return;
+void TAnalysisCommands::CombineTabs(TMergeKind kind) {
+  if (!SelectTabsForm || host_.Runner().Busy() || host_.Loading()) return;
   std::vector<std::string> captions;
   std::vector<const TWorkSpace*> workspaces;
-  for (int i = 0; i < WorkSpaceCount(); ++i) {
-    captions.push_back(TabGraphWS->TabCaption(i));
-    workspaces.push_back(WorkSpaceAt(i));
+  for (int i = 0; i < host_.TabCount(); ++i) {
+    captions.push_back(host_.TabCaption(i));
+    workspaces.push_back(host_.TabWorkSpace(i));
   }
-  SelectTabsForm->Fill(TabChoices(captions, workspaces, TabGraphWS->TabIndex()));
+  SelectTabsForm->Fill(TabChoices(captions, workspaces, host_.CurrentTab()));
   if (SelectTabsForm->ShowModal() != TModalResult::OK) return;
   const TTabCombination picked =
       CombineChecked(SelectTabsForm->Choices(), kind == TMergeKind::Union ? '+' : '*');
-  if (picked.Tabs.size() < 2 || runner_->Busy()) return;
+  TStepRunner& runner = host_.Runner();
+  if (picked.Tabs.size() < 2 || runner.Busy()) return;
   TMergeInput input{{}, kind};
   for (int i : picked.Tabs)
-    input.Graphs.push_back(WorkSpaceAt(i)->Graph.get());
-  NewTab();
-  TabGraphWS->SetTabCaption(TabGraphWS->TabIndex(), picked.Caption);
+    input.Graphs.push_back(host_.TabWorkSpace(i)->Graph.get());
+  host_.NewTab(picked.Caption);
   std::string failure;
   TStepOf<TMergeInput, TMerged> merge{ResourceText(rswait), [input] { return input; }, Merge,
                                       [this, &failure](TMerged& merged) {
                                         failure = merged.Failure;
                                         if (merged.WorkSpace)
-                                          InstallOpened(std::move(merged.WorkSpace));
+                                          host_.InstallOpened(std::move(merged.WorkSpace));
                                       }};
-  if (!runner_->RunProcedures({std::move(merge)}, [this] { AfterGraphChanged(); })) return;
-  if (!failure.empty() && !runner_->Stopped()) MessageDlg("", failure, TMsgDlgType::Error, mbOK);
+  if (!runner.RunProcedures({std::move(merge)}, [this] { host_.AfterGraphChanged(); })) return;
+  if (!failure.empty() && !runner.Stopped()) MessageDlg("", failure, TMsgDlgType::Error, mbOK);
 }
 
-void TMainForm::MenuShowConnectionsClick(TComponent&) {
-  if (runner_->Busy()) return;
-  MenuShowConnections->SetChecked(!MenuShowConnections->Checked());
-  if (!MenuShowConnections->Checked() && CurrentWorkSpace && CurrentWorkSpace->Graph)
-    ClearEdgeSelection();
-  RedrawGraph(0);
+void TAnalysisCommands::ToggleShowConnections() {
+  if (host_.Runner().Busy()) return;
+  host_.SetShowConnections(!host_.ShowConnections());
+  if (!host_.ShowConnections() && CurrentWorkSpace && CurrentWorkSpace->Graph) ClearEdgeSelection();
+  host_.Redraw();
 }
 
-void TMainForm::MenuFindCirclesClick(TComponent&) {
-  TWorkSpace* ws = IdleWorkSpace(*this);
+void TAnalysisCommands::FindCircles() {
+  TWorkSpace* ws = IdleWorkSpace();
   if (!ws) return;
   if (!FindCirclesOfSelected(*ws)) {
     ShowMessage(ResourceText(rschoseonlyonevertex));
     return;
   }
-  ShowSideTab(stRings);
+  host_.ShowFound(TFoundPage::Rings);
 }
 
-void TMainForm::MenuFindPathsClick(TComponent&) {
-  TWorkSpace* ws = IdleWorkSpace(*this);
+void TAnalysisCommands::FindPaths() {
+  TWorkSpace* ws = IdleWorkSpace();
   if (!ws) return;
   if (!FindPathsBetweenSelected(*ws)) {
     ShowMessage(ResourceText(rschoseonlytwovertex));
     return;
   }
-  ShowSideTab(stPaths);
+  host_.ShowFound(TFoundPage::Paths);
 }
 
-void TMainForm::MenuFundamentalRingsClick(TComponent&) {
-  TWorkSpace* ws = IdleWorkSpace(*this);
+void TAnalysisCommands::FundamentalRings() {
+  TWorkSpace* ws = IdleWorkSpace();
   if (!ws) return;
   FindFundamentalRings(*ws);
-  ShowSideTab(stRings);
+  host_.ShowFound(TFoundPage::Rings);
 }
 
-void TMainForm::MenuResetClick(TComponent&) {
-  if (!IdleWorkSpace(*this)) return;
+void TAnalysisCommands::Reset() {
+  if (!IdleWorkSpace()) return;
   ClearEdgeSelection();
-  RedrawGraph(0);
+  host_.Redraw();
 }
 
-void TMainForm::MenuSelectPathClick(TComponent&) {
-  TWorkSpace* ws = IdleWorkSpace(*this);
+void TAnalysisCommands::SelectPath() {
+  TWorkSpace* ws = IdleWorkSpace();
   if (!ws) return;
-  const TMultiVertexList& found =
-      TabControl->TabIndex() == stRings ? ws->RingVertices : ws->PathVertices;
-  const std::intptr_t index = TreePopupMenu->Tag();
+  const TMultiVertexList& found = host_.RingsShown() ? ws->RingVertices : ws->PathVertices;
+  const std::intptr_t index = host_.TreeMenuIndex();
   if (index < 0 || std::size_t(index) >= found.size()) return;
   SelectFoundPath(*ws, found[std::size_t(index)]);
-  SyncTreeSelection();
-  RedrawGraph(0);
+  host_.SyncTreeSelection();
+  host_.Redraw();
 }
 
 }  // namespace kavrino

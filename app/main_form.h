@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/analysis_commands.h"
 #include "app/query_commands.h"
 #include "app/side_tree_view.h"
-#include "app/tab_merge.h"
 #include "app/view_gesture.h"
 #include "model/graph.h"
 #include "session/step_runner.h"
@@ -164,19 +164,8 @@ class TMainForm : public ui::TForm {
   void MenuMarkSelectedClick(ui::TComponent& sender);
   void MenuUnMarkSelectedClick(ui::TComponent& sender);
 
-  // --- union, intersection, searches and highlights (analysis_commands.cpp) ---
-
-  void MenuUnionClick(ui::TComponent& sender);
-  void MenuIntersectClick(ui::TComponent& sender);
-  void MenuShowConnectionsClick(ui::TComponent& sender);
-  void MenuFindCirclesClick(ui::TComponent& sender);
-  void MenuFindPathsClick(ui::TComponent& sender);
-  void MenuFundamentalRingsClick(ui::TComponent& sender);
-  void MenuResetClick(ui::TComponent& sender);
-  void MenuSelectPathClick(ui::TComponent& sender);
-  /// Unites or intersects the tabs picked in SelectTabsForm into a new tab captioned with
-  /// their captions joined by "+" or "*"; nothing with fewer than two picked.
-  void CombineTabs(TMergeKind kind);
+  /// The Analysis commands (analysis_commands.h).
+  TAnalysisCommands& Analysis();
 
   // --- the view's mouse, wheel and keys (view_input.cpp) ---
 
@@ -287,6 +276,8 @@ class TMainForm : public ui::TForm {
   ui::TNotifyEvent Handler(void (TMainForm::*handler)(ui::TComponent&));
   /// A knowledge-base command as an event.
   ui::TNotifyEvent QueryHandler(void (TQueryCommands::*command)());
+  /// An Analysis command as an event.
+  ui::TNotifyEvent AnalysisHandler(void (TAnalysisCommands::*command)());
   void BuildMenus();
   void BuildFileMenu(ui::TMenuItem* bar);
   void BuildEditMenu(ui::TMenuItem* bar);
@@ -343,6 +334,9 @@ class TMainForm : public ui::TForm {
   /// Scrolls the view so that the vertex is at its centre.
   void CentreViewOn(TVertex v);
 
+  friend class TMainFormAnalysisHost;
+  std::unique_ptr<TAnalysisCommandsHost> analysisHost_;
+  std::unique_ptr<TAnalysisCommands> analysis_;
   friend class TMainFormQueryHost;
   std::unique_ptr<TQueryCommandsHost> queryHost_;
   std::unique_ptr<TQueryCommands> queries_;

@@ -47,6 +47,10 @@ TNotifyEvent TMainForm::Handler(void (TMainForm::*handler)(TComponent&)) {
   return [this, handler](TComponent& sender) { (this->*handler)(sender); };
 }
 
+TNotifyEvent TMainForm::AnalysisHandler(void (TAnalysisCommands::*command)()) {
+  return [this, command](TComponent&) { (Analysis().*command)(); };
+}
+
 TNotifyEvent TMainForm::QueryHandler(void (TQueryCommands::*command)()) {
   return [this, command](TComponent&) { (Queries().*command)(); };
 }
@@ -65,12 +69,12 @@ void TMainForm::BuildMenus() {
   MenuOrientedGraph->SetCheckItem(true);
   AddSeparator(this, MenuAnalysis);
   MenuFindCircles = AddItem(this, MenuAnalysis, "MenuFindCircles", ResourceText(rsfindcircles),
-                            Handler(&TMainForm::MenuFindCirclesClick));
+                            AnalysisHandler(&TAnalysisCommands::FindCircles));
   MenuFindPaths = AddItem(this, MenuAnalysis, "MenuFindPaths", ResourceText(rsfindpaths),
-                          Handler(&TMainForm::MenuFindPathsClick));
+                          AnalysisHandler(&TAnalysisCommands::FindPaths));
   MenuFundamentalRings =
       AddItem(this, MenuAnalysis, "MenuFundamentalRings", ResourceText(rsfindfundamentalrings),
-              Handler(&TMainForm::MenuFundamentalRingsClick));
+              AnalysisHandler(&TAnalysisCommands::FundamentalRings));
 
   MenuOptions = AddItem(this, bar, "MenuOptions", ResourceText(rsoptions));
   MenuSettings = AddItem(this, MenuOptions, "MenuSettings", ResourceText(rssettings),
@@ -156,9 +160,9 @@ void TMainForm::BuildEditMenu(TMenuItem* bar) {
                            QueryHandler(&TQueryCommands::Expand));
   AddSeparator(this, MenuEdit);
   MenuUnion = AddItem(this, MenuEdit, "MenuUnion", ResourceText(rsuniongraph),
-                      Handler(&TMainForm::MenuUnionClick));
+                      AnalysisHandler(&TAnalysisCommands::Union));
   MenuIntersect = AddItem(this, MenuEdit, "MenuIntersect", ResourceText(rsintersectgraph),
-                          Handler(&TMainForm::MenuIntersectClick));
+                          AnalysisHandler(&TAnalysisCommands::Intersect));
 }
 
 void TMainForm::BuildViewAndLayoutMenus(TMenuItem* bar) {
@@ -167,7 +171,7 @@ void TMainForm::BuildViewAndLayoutMenus(TMenuItem* bar) {
                           Handler(&TMainForm::MenuShowNamesClick));
   MenuShowConnections =
       AddItem(this, MenuView, "MenuShowConnections", ResourceText(rsshowconnections),
-              Handler(&TMainForm::MenuShowConnectionsClick));
+              AnalysisHandler(&TAnalysisCommands::ToggleShowConnections));
   MenuShowConnections->SetCheckItem(true);
   MenuShowScore = AddItem(this, MenuView, "MenuShowScore", ResourceText(rsshowconnectionscore),
                           Handler(&TMainForm::MenuShowScoreClick));
@@ -214,13 +218,13 @@ void TMainForm::BuildPopupMenus() {
   TreePopupMenu = New<TPopupMenu>(this, "TreePopupMenu");
   TMenuItem* tree = TreePopupMenu->Items();
   MenuReset = AddItem(this, tree, "MenuReset", ResourceText(rsresethighlight),
-                      Handler(&TMainForm::MenuResetClick));
+                      AnalysisHandler(&TAnalysisCommands::Reset));
   MenuHighLight = AddItem(this, tree, "MenuHighLight", ResourceText(rshighlight),
                           Handler(&TMainForm::MenuHighLightClick));
   MenuOpenTabPath = AddItem(this, tree, "MenuOpenTabPath", ResourceText(rsopeninseparatetab),
                             Handler(&TMainForm::MenuOpenTabPathClick));
   MenuSelectPath = AddItem(this, tree, "MenuSelectPath", ResourceText(rsselect),
-                           Handler(&TMainForm::MenuSelectPathClick));
+                           AnalysisHandler(&TAnalysisCommands::SelectPath));
   MenuMarkObjectTree = AddItem(this, tree, "MenuMarkObjectTree", ResourceText(rsmark),
                                Handler(&TMainForm::MenuMarkObjectClick));
   MenuMarkObjectTree->SetCheckItem(true);

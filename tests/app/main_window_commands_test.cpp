@@ -343,8 +343,8 @@ TEST_F(CommandsTest, ACommandStartedDuringARunIsRefused) {
       {"hide unconnected", [&] { f.MenuHideUnConnectedClick(f); }},
       {"pathway filter", [&] { f.MenuPathwayFilterClick(f); }},
       {"unmark", [&] { f.MenuUnMarkSelectedClick(f); }},
-      {"find circles", [&] { f.MenuFindCirclesClick(f); }},
-      {"union", [&] { f.MenuUnionClick(f); }}};
+      {"find circles", [&] { f.Analysis().FindCircles(); }},
+      {"union", [&] { f.Analysis().Union(); }}};
   Application().Post([&] {
     EXPECT_TRUE(f.Runner().Running());
     for (const auto& [name, command] : commands) {

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/tab_merge.h"
+#include "session/step_runner.h"
+
+namespace kavrino {
+
+class TWorkSpace;
+
+/// The side tree's pages the analysis commands show.
+enum class TFoundPage { Paths, Rings };
+
+/// What the analysis commands need of the main window. The main window fills it.
+class TAnalysisCommandsHost {
+ public:
+  virtual ~TAnalysisCommandsHost() = default;
+  virtual TStepRunner& Runner() = 0;
+  /// A step is loading a network into the current workspace.
+  virtual bool Loading() const = 0;
+  /// The network tabs: their number, captions, workspaces and the current one.
+  virtual int TabCount() const = 0;
+  virtual std::string TabCaption(int tab) const = 0;
+  virtual const TWorkSpace* TabWorkSpace(int tab) const = 0;
+  virtual int CurrentTab() const = 0;
+  /// Opens an empty tab captioned caption and makes it the current one.
+  virtual void NewTab(const std::string& caption) = 0;
+  /// Installs a workspace a step built into the current tab.
+  virtual void InstallOpened(std::unique_ptr<TWorkSpace> ws) = 0;
+  /// The after-procedure of a run that changed the network.
+  virtual void AfterGraphChanged() = 0;
+  /// "Show connections" of the Analysis menu.
+  virtual bool ShowConnections() const = 0;
+  virtual void SetShowConnections(bool on) = 0;
+  virtual void Redraw() = 0;
+  virtual void ShowFound(TFoundPage page) = 0;
+  /// The side tree's page of found rings is shown (else that of paths).
+  virtual bool RingsShown() const = 0;
+  /// The index of the found path or ring the side tree's menu was opened on.
+  virtual std::intptr_t TreeMenuIndex() const = 0;
+  /// The side tree's selection follows the network's.
+  virtual void SyncTreeSelection() = 0;
+};
+
+/// The Analysis commands of the main window on the current workspace: union and
+/// intersection of tabs, the path, cycle and ring searches, and the edge highlights. Each
+/// refuses while work is under way, as the guard has their controls off then.
+class TAnalysisCommands {
+ public:
+  explicit TAnalysisCommands(TAnalysisCommandsHost& host) : host_(host) {}
+
+  void Union() { CombineTabs(TMergeKind::Union); }
+  void Intersect() { CombineTabs(TMergeKind::Intersection); }
+  void ToggleShowConnections();
+  void FindCircles();
+  void FindPaths();
+  void FundamentalRings();
+  /// Clears the edge highlights.
+  void Reset();
+  /// Selects the found path or ring the side tree's menu was opened on.
+  void SelectPath();
+
+ private:
+  /// Unites or intersects the tabs picked in SelectTabsForm into a new tab captioned with
+  /// their captions joined by "+" or "*"; nothing with fewer than two picked.
+  void CombineTabs(TMergeKind kind);
+  /// The current workspace when a command may work on it now, else null.
+  TWorkSpace* IdleWorkSpace() const;
+
+  TAnalysisCommandsHost& host_;
+};
+
+}  // namespace kavrino

@@ -1,0 +1,94 @@
+// The main window's side of its command groups.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/analysis_commands.h"
+#include "app/main_form.h"
+#include "app/query_commands.h"
+#include "dialogs/query_wizard/query_wizard_form.h"
+#include "kb/knowledge_source.h"
+#include "model/common_variables.h"
+#include "model/workspace.h"
+#include "view/view_transform.h"
+
+namespace kavrino {
+
+class TMainFormQueryHost : public TQueryCommandsHost {
+ public:
+  explicit TMainFormQueryHost(TMainForm& form) : f_(form) {}
+
+  TStepRunner& Runner() override { return f_.Runner(); }
+  bool ConnectAndShowState() override { return f_.ConnectAndShowState(); }
+  void RebuildScene() override { f_.RebuildScene(); }
+  void AfterConnect() override { f_.AfterConnect(); }
+  void ShowAllObjectsTab() override { f_.ShowSideTab(stAll); }
+  void AfterGraphChanged() override { f_.AfterGraphChanged(); }
+  std::atomic<bool>& LoadingFlag() override { return f_.loading_; }
+
+ private:
+  TMainForm& f_;
+};
+
+class TMainFormAnalysisHost : public TAnalysisCommandsHost {
+ public:
+  explicit TMainFormAnalysisHost(TMainForm& form) : f_(form) {}
+
+  TStepRunner& Runner() override { return f_.Runner(); }
+  bool Loading() const override { return f_.Loading(); }
+  int TabCount() const override { return f_.WorkSpaceCount(); }
+  std::string TabCaption(int tab) const override { return f_.TabGraphWS->TabCaption(tab); }
+  const TWorkSpace* TabWorkSpace(int tab) const override { return f_.WorkSpaceAt(tab); }
+  int CurrentTab() const override { return f_.TabGraphWS->TabIndex(); }
+  void NewTab(const std::string& caption) override {
+    f_.NewTab();
+    f_.TabGraphWS->SetTabCaption(f_.TabGraphWS->TabIndex(), caption);
+  }
+  void InstallOpened(std::unique_ptr<TWorkSpace> ws) override { f_.InstallOpened(std::move(ws)); }
+  void AfterGraphChanged() override { f_.AfterGraphChanged(); }
+  bool ShowConnections() const override { return f_.MenuShowConnections->Checked(); }
+  void SetShowConnections(bool on) override { f_.MenuShowConnections->SetChecked(on); }
+  void Redraw() override { f_.RedrawGraph(0); }
+  void ShowFound(TFoundPage page) override {
+    f_.ShowSideTab(page == TFoundPage::Rings ? stRings : stPaths);
+  }
+  bool RingsShown() const override { return f_.TabControl->TabIndex() == stRings; }
+  std::intptr_t TreeMenuIndex() const override { return f_.TreePopupMenu->Tag(); }
+  void SyncTreeSelection() override { f_.SyncTreeSelection(); }
+
+ private:
+  TMainForm& f_;
+};
+
+TAnalysisCommands& TMainForm::Analysis() {
+  if (!analysis_) {
+    analysisHost_ = std::make_unique<TMainFormAnalysisHost>(*this);
+    analysis_ = std::make_unique<TAnalysisCommands>(*analysisHost_);
+  }
+  return *analysis_;
+}
+
+TQueryCommands& TMainForm::Queries() {
+  if (!queries_) {
+    queryHost_ = std::make_unique<TMainFormQueryHost>(*this);
+    queries_ = std::make_unique<TQueryCommands>(*queryHost_);
+  }
+  return *queries_;
+}
+
+bool TMainForm::ConnectAndShowState() {
+  const bool connected = Connect();
+  ShowConnectionState(connected);
+  if (connected && QueryWizardForm) QueryWizardForm->Reset();
+  return connected;
+}
+
+void TMainForm::RebuildScene() {
+  ReloadTypeIcons();
+  ResetView();
+  if (CurrentWorkSpace && CurrentWorkSpace->Graph) UpdateViewBounds(CurrentWorkSpace->Graph.get());
+}
+
+}  // namespace kavrino
