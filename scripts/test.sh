@@ -9,7 +9,11 @@ scripts/setup.sh
 
 jobs=$(nproc)
 # The gui tests preload a library ahead of the sanitizer's runtime (tests/CMakeLists.txt).
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:verify_asan_link_order=0
+# The runtime's record of dynamically allocated thread-local blocks can hold a block that is
+# gone (seen in the programs that load the GL driver, about one run in twelve under load), and
+# LeakSanitizer's scan at exit then crashes reading it ("Tracer caught signal 11", with a
+# "DTLS" block at a small address in its log_threads output): the scan leaves those blocks out.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:verify_asan_link_order=0:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 # A few libraries keep memory of their own until the process ends (scripts/lsan.supp).
