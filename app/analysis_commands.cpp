@@ -50,12 +50,6 @@ TMerged Merge(const TMergeInput& in) {
 
 }  // namespace
 
-TWorkSpace* TAnalysisCommands::IdleWorkSpace() const {
-  TWorkSpace* ws = CurrentWorkSpace;
-  if (host_.Runner().Busy() || host_.Loading() || !ws || !ws->Graph) return nullptr;
-  return ws;
-}
-
 void TAnalysisCommands::CombineTabs(TMergeKind kind) {
   if (!SelectTabsForm || host_.Runner().Busy() || host_.Loading()) return;
   std::vector<std::string> captions;
@@ -93,7 +87,7 @@ void TAnalysisCommands::ToggleShowConnections() {
 }
 
 void TAnalysisCommands::FindCircles() {
-  TWorkSpace* ws = IdleWorkSpace();
+  TWorkSpace* ws = IdleWorkSpace(host_);
   if (!ws) return;
   if (!FindCirclesOfSelected(*ws)) {
     ShowMessage(ResourceText(rschoseonlyonevertex));
@@ -103,7 +97,7 @@ void TAnalysisCommands::FindCircles() {
 }
 
 void TAnalysisCommands::FindPaths() {
-  TWorkSpace* ws = IdleWorkSpace();
+  TWorkSpace* ws = IdleWorkSpace(host_);
   if (!ws) return;
   if (!FindPathsBetweenSelected(*ws)) {
     ShowMessage(ResourceText(rschoseonlytwovertex));
@@ -113,20 +107,20 @@ void TAnalysisCommands::FindPaths() {
 }
 
 void TAnalysisCommands::FundamentalRings() {
-  TWorkSpace* ws = IdleWorkSpace();
+  TWorkSpace* ws = IdleWorkSpace(host_);
   if (!ws) return;
   FindFundamentalRings(*ws);
   host_.ShowFound(TFoundPage::Rings);
 }
 
 void TAnalysisCommands::Reset() {
-  if (!IdleWorkSpace()) return;
+  if (!IdleWorkSpace(host_)) return;
   ClearEdgeSelection();
   host_.Redraw();
 }
 
 void TAnalysisCommands::SelectPath() {
-  TWorkSpace* ws = IdleWorkSpace();
+  TWorkSpace* ws = IdleWorkSpace(host_);
   if (!ws) return;
   const TMultiVertexList& found = host_.RingsShown() ? ws->RingVertices : ws->PathVertices;
   const std::intptr_t index = host_.TreeMenuIndex();

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "app/command_host.h"
 #include "app/tab_merge.h"
-#include "session/step_runner.h"
 
 namespace kavrino {
 
@@ -14,13 +14,9 @@ class TWorkSpace;
 /// The side tree's pages the analysis commands show.
 enum class TFoundPage { Paths, Rings };
 
-/// What the analysis commands need of the main window. The main window fills it.
-class TAnalysisCommandsHost {
+/// What the Analysis commands need of the main window beyond every group's needs.
+class TAnalysisCommandsHost : public TCommandHost {
  public:
-  virtual ~TAnalysisCommandsHost() = default;
-  virtual TStepRunner& Runner() = 0;
-  /// A step is loading a network into the current workspace.
-  virtual bool Loading() const = 0;
   /// The network tabs: their number, captions, workspaces and the current one.
   virtual int TabCount() const = 0;
   virtual std::string TabCaption(int tab) const = 0;
@@ -30,19 +26,14 @@ class TAnalysisCommandsHost {
   virtual void NewTab(const std::string& caption) = 0;
   /// Installs a workspace a step built into the current tab.
   virtual void InstallOpened(std::unique_ptr<TWorkSpace> ws) = 0;
-  /// The after-procedure of a run that changed the network.
-  virtual void AfterGraphChanged() = 0;
   /// "Show connections" of the Analysis menu.
   virtual bool ShowConnections() const = 0;
   virtual void SetShowConnections(bool on) = 0;
-  virtual void Redraw() = 0;
   virtual void ShowFound(TFoundPage page) = 0;
   /// The side tree's page of found rings is shown (else that of paths).
   virtual bool RingsShown() const = 0;
   /// The index of the found path or ring the side tree's menu was opened on.
   virtual std::intptr_t TreeMenuIndex() const = 0;
-  /// The side tree's selection follows the network's.
-  virtual void SyncTreeSelection() = 0;
 };
 
 /// The Analysis commands of the main window on the current workspace: union and
@@ -67,8 +58,6 @@ class TAnalysisCommands {
   /// Unites or intersects the tabs picked in SelectTabsForm into a new tab captioned with
   /// their captions joined by "+" or "*"; nothing with fewer than two picked.
   void CombineTabs(TMergeKind kind);
-  /// The current workspace when a command may work on it now, else null.
-  TWorkSpace* IdleWorkSpace() const;
 
   TAnalysisCommandsHost& host_;
 };

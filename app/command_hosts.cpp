@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/analysis_commands.h"
+#include "app/edit_commands.h"
 #include "app/main_form.h"
 #include "app/query_commands.h"
 #include "dialogs/query_wizard/query_wizard_form.h"
@@ -16,28 +17,31 @@
 
 namespace kavrino {
 
-class TMainFormQueryHost : public TQueryCommandsHost {
+// What every group's host gets from the main window.
+template <class THost>
+class TMainFormHost : public THost {
  public:
-  explicit TMainFormQueryHost(TMainForm& form) : f_(form) {}
-
-  TStepRunner& Runner() override { return f_.Runner(); }
-  bool ConnectAndShowState() override { return f_.ConnectAndShowState(); }
-  void RebuildScene() override { f_.RebuildScene(); }
-  void AfterConnect() override { f_.AfterConnect(); }
-  void ShowAllObjectsTab() override { f_.ShowSideTab(stAll); }
-  void AfterGraphChanged() override { f_.AfterGraphChanged(); }
-  std::atomic<bool>& LoadingFlag() override { return f_.loading_; }
-
- private:
-  TMainForm& f_;
-};
-
-class TMainFormAnalysisHost : public TAnalysisCommandsHost {
- public:
-  explicit TMainFormAnalysisHost(TMainForm& form) : f_(form) {}
+  explicit TMainFormHost(TMainForm& form) : f_(form) {}
 
   TStepRunner& Runner() override { return f_.Runner(); }
   bool Loading() const override { return f_.Loading(); }
+  void AfterGraphChanged() override { f_.AfterGraphChanged(); }
+  void Redraw() override { f_.RedrawGraph(0); }
+  void SyncTreeSelection() override { f_.SyncTreeSelection(); }
+
+ protected:
+  TMainForm& f_;
+};
+
+class TMainFormEditHost : public TMainFormHost<TEditCommandsHost> {
+ public:
+  using TMainFormHost::TMainFormHost;
+  std::intptr_t ViewMenuIndex() const override { return f_.OGLPopupMenu->Tag(); }
+};
+
+class TMainFormAnalysisHost : public TMainFormHost<TAnalysisCommandsHost> {
+ public:
+  using TMainFormHost::TMainFormHost;
   int TabCount() const override { return f_.WorkSpaceCount(); }
   std::string TabCaption(int tab) const override { return f_.TabGraphWS->TabCaption(tab); }
   const TWorkSpace* TabWorkSpace(int tab) const override { return f_.WorkSpaceAt(tab); }
@@ -47,20 +51,32 @@ class TMainFormAnalysisHost : public TAnalysisCommandsHost {
     f_.TabGraphWS->SetTabCaption(f_.TabGraphWS->TabIndex(), caption);
   }
   void InstallOpened(std::unique_ptr<TWorkSpace> ws) override { f_.InstallOpened(std::move(ws)); }
-  void AfterGraphChanged() override { f_.AfterGraphChanged(); }
   bool ShowConnections() const override { return f_.MenuShowConnections->Checked(); }
   void SetShowConnections(bool on) override { f_.MenuShowConnections->SetChecked(on); }
-  void Redraw() override { f_.RedrawGraph(0); }
   void ShowFound(TFoundPage page) override {
     f_.ShowSideTab(page == TFoundPage::Rings ? stRings : stPaths);
   }
   bool RingsShown() const override { return f_.TabControl->TabIndex() == stRings; }
   std::intptr_t TreeMenuIndex() const override { return f_.TreePopupMenu->Tag(); }
-  void SyncTreeSelection() override { f_.SyncTreeSelection(); }
-
- private:
-  TMainForm& f_;
 };
+
+class TMainFormQueryHost : public TMainFormHost<TQueryCommandsHost> {
+ public:
+  using TMainFormHost::TMainFormHost;
+  bool ConnectAndShowState() override { return f_.ConnectAndShowState(); }
+  void RebuildScene() override { f_.RebuildScene(); }
+  void AfterConnect() override { f_.AfterConnect(); }
+  void ShowAllObjectsTab() override { f_.ShowSideTab(stAll); }
+  std::atomic<bool>& LoadingFlag() override { return f_.loading_; }
+};
+
+TEditCommands& TMainForm::Edit() {
+  if (!edit_) {
+    editHost_ = std::make_unique<TMainFormEditHost>(*this);
+    edit_ = std::make_unique<TEditCommands>(*editHost_);
+  }
+  return *edit_;
+}
 
 TAnalysisCommands& TMainForm::Analysis() {
   if (!analysis_) {

@@ -1,12 +1,13 @@
 // Selection, hiding, filter and marking commands of the main window.
 
+#include "app/edit_commands.h"
+
 #include <string_view>
 
 #include "app/graph_commands.h"
 #include "app/hiding_step.h"
-#include "app/idle_workspace.h"
-#include "app/main_form.h"
 #include "model/resource_strings.h"
+#include "model/workspace.h"
 #include "ui/message_box.h"
 
 namespace kavrino {
@@ -18,75 +19,75 @@ namespace {
 constexpr std::string_view kMarkTwoObjects = "Please mark at least 2 objects";
 
 // A direct selection command: the tree follows the new selection and the view shows it.
-void ChangeSelection(TMainForm& form, void (TWorkSpace::*change)()) {
-  TWorkSpace* ws = IdleWorkSpace(form);
+void ChangeSelection(TCommandHost& host, void (TWorkSpace::*change)()) {
+  TWorkSpace* ws = IdleWorkSpace(host);
   if (!ws) return;
   (ws->*change)();
-  form.SyncTreeSelection();
-  form.RedrawGraph(0);
+  host.SyncTreeSelection();
+  host.Redraw();
 }
 
 }  // namespace
 
-void TMainForm::MenuSelectAllClick(TComponent&) {
-  ChangeSelection(*this, &TWorkSpace::SelectAll);
+void TEditCommands::SelectAll() {
+  ChangeSelection(host_, &TWorkSpace::SelectAll);
 }
 
-void TMainForm::MenuSelectNeighbourClick(TComponent&) {
-  ChangeSelection(*this, &TWorkSpace::SelectNeighbours);
+void TEditCommands::SelectNeighbours() {
+  ChangeSelection(host_, &TWorkSpace::SelectNeighbours);
 }
 
-void TMainForm::MenuInvertSelectionClick(TComponent&) {
-  ChangeSelection(*this, &TWorkSpace::InvertSelection);
+void TEditCommands::InvertSelection() {
+  ChangeSelection(host_, &TWorkSpace::InvertSelection);
 }
 
-void TMainForm::MenuHideSelectedClick(TComponent&) {
-  TWorkSpace* ws = IdleWorkSpace(*this);
-  if (ws && ws->HideSelected()) AfterGraphChanged();
+void TEditCommands::HideSelected() {
+  TWorkSpace* ws = IdleWorkSpace(host_);
+  if (ws && ws->HideSelected()) host_.AfterGraphChanged();
 }
 
-void TMainForm::MenuHideUnConnectedClick(TComponent&) {
-  TWorkSpace* ws = IdleWorkSpace(*this);
+void TEditCommands::HideUnconnected() {
+  TWorkSpace* ws = IdleWorkSpace(host_);
   if (!ws) return;
-  RunHidingStep(*this, *ws, ResourceText(rswait), [](TWorkSpace& w) { w.HideUnconnected(); });
+  RunHidingStep(host_, *ws, ResourceText(rswait), [](TWorkSpace& w) { w.HideUnconnected(); });
 }
 
-void TMainForm::MenuPathwayFilterClick(TComponent&) {
-  TWorkSpace* ws = IdleWorkSpace(*this);
+void TEditCommands::PathwayFilter() {
+  TWorkSpace* ws = IdleWorkSpace(host_);
   if (!ws) return;
   if (MarkedObjectCount(*ws->Graph) < 2) {
     ShowMessage(kMarkTwoObjects);
     return;
   }
-  RunHidingStep(*this, *ws, ResourceText(rsfiltering), [](TWorkSpace& w) { w.PathwayFilter(); });
+  RunHidingStep(host_, *ws, ResourceText(rsfiltering), [](TWorkSpace& w) { w.PathwayFilter(); });
 }
 
-void TMainForm::MenuCircleFilterClick(TComponent&) {
-  TWorkSpace* ws = IdleWorkSpace(*this);
+void TEditCommands::CircleFilter() {
+  TWorkSpace* ws = IdleWorkSpace(host_);
   if (!ws) return;
-  RunHidingStep(*this, *ws, ResourceText(rsfiltering), [](TWorkSpace& w) { w.CircleFilter(); });
+  RunHidingStep(host_, *ws, ResourceText(rsfiltering), [](TWorkSpace& w) { w.CircleFilter(); });
 }
 
-void TMainForm::MenuMarkObjectClick(TComponent& sender) {
-  TWorkSpace* ws = IdleWorkSpace(*this);
-  const std::intptr_t index = OGLPopupMenu->Tag();
-  if (!ws || index < 0 || index >= ws->Graph->VertexCount()) return;
+std::optional<bool> TEditCommands::MarkObject() {
+  TWorkSpace* ws = IdleWorkSpace(host_);
+  const std::intptr_t index = host_.ViewMenuIndex();
+  if (!ws || index < 0 || index >= ws->Graph->VertexCount()) return std::nullopt;
   const bool marked = ToggleMark(ws->Graph->GetVertex(std::int32_t(index)));
-  if (auto* item = dynamic_cast<TMenuItem*>(&sender)) item->SetChecked(marked);
-  RedrawGraph(0);
+  host_.Redraw();
+  return marked;
 }
 
-void TMainForm::MenuMarkSelectedClick(TComponent&) {
-  if (TWorkSpace* ws = IdleWorkSpace(*this)) {
-    MarkSelected(*ws);
-    RedrawGraph(0);
+void TEditCommands::MarkSelected() {
+  if (TWorkSpace* ws = IdleWorkSpace(host_)) {
+    kavrino::MarkSelected(*ws);
+    host_.Redraw();
   }
 }
 
-void TMainForm::MenuUnMarkSelectedClick(TComponent&) {
-  if (TWorkSpace* ws = IdleWorkSpace(*this)) {
-    UnmarkSelected(*ws);
-    RedrawGraph(0);
+void TEditCommands::UnmarkSelected() {
+  if (TWorkSpace* ws = IdleWorkSpace(host_)) {
+    kavrino::UnmarkSelected(*ws);
+    host_.Redraw();
   }
 }
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/graph_commands.h"
-#include "app/main_form.h"
 #include "session/step.h"
 #include "ui/message_box.h"
 
@@ -11,16 +10,16 @@ namespace kavrino {
 
 using namespace ui;
 
-void RunHidingStep(TMainForm& form, TWorkSpace& ws, std::string caption,
+void RunHidingStep(TCommandHost& host, TWorkSpace& ws, std::string caption,
                    std::function<void(TWorkSpace&)> hide) {
   std::string failure;
   TStepOf<TWorkSpace*, std::string> step{
       std::move(caption), [&ws] { return &ws; },
       [hide = std::move(hide)](TWorkSpace* const& in) { return HideOrRestore(*in, hide); },
       [&failure](std::string& reason) { failure = std::move(reason); }};
-  if (!form.Runner().RunProcedures({std::move(step)}, [&form] { form.AfterGraphChanged(); }))
+  if (!host.Runner().RunProcedures({std::move(step)}, [&host] { host.AfterGraphChanged(); }))
     return;
-  if (!failure.empty() && !form.Runner().Stopped())
+  if (!failure.empty() && !host.Runner().Stopped())
     MessageDlg("", failure, TMsgDlgType::Error, mbOK);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/analysis_commands.h"
+#include "app/edit_commands.h"
 #include "app/query_commands.h"
 #include "app/side_tree_view.h"
 #include "app/view_gesture.h"
@@ -114,7 +115,11 @@ class TMainForm : public ui::TForm {
   /// network, the view is redrawn.
   void AfterConnect();
 
-  /// The knowledge-base commands (query_commands.h).
+  // --- command groups (command_hosts.cpp) ---
+
+  TEditCommands& Edit();
+  TAnalysisCommands& Analysis();
+  /// The knowledge-base commands.
   TQueryCommands& Queries();
 
   // --- commands that open a small window (window_commands.cpp) ---
@@ -127,8 +132,6 @@ class TMainForm : public ui::TForm {
   void MenuHighLightClick(ui::TComponent& sender);
   /// Settings: the options dialog, modally.
   void MenuOptionsClick(ui::TComponent& sender);
-  void MenuFilterClick(ui::TComponent& sender);
-  void MenuIntelligentFilterClick(ui::TComponent& sender);
   /// Opens a property window for the object or interaction under the view's menu point
   /// (MenuProperty) or for the side tree's node (MenuPropertyTree).
   void MenuPropertyClick(ui::TComponent& sender);
@@ -150,22 +153,6 @@ class TMainForm : public ui::TForm {
   void MenuShowScoreClick(ui::TComponent& sender);
   void MenuFitOnScreenClick(ui::TComponent& sender);
   void MenuUndoClick(ui::TComponent& sender);
-
-  // --- selection, hiding, filter and marking commands (edit_commands.cpp) ---
-
-  void MenuSelectAllClick(ui::TComponent& sender);
-  void MenuSelectNeighbourClick(ui::TComponent& sender);
-  void MenuInvertSelectionClick(ui::TComponent& sender);
-  void MenuHideSelectedClick(ui::TComponent& sender);
-  void MenuHideUnConnectedClick(ui::TComponent& sender);
-  void MenuPathwayFilterClick(ui::TComponent& sender);
-  void MenuCircleFilterClick(ui::TComponent& sender);
-  void MenuMarkObjectClick(ui::TComponent& sender);
-  void MenuMarkSelectedClick(ui::TComponent& sender);
-  void MenuUnMarkSelectedClick(ui::TComponent& sender);
-
-  /// The Analysis commands (analysis_commands.h).
-  TAnalysisCommands& Analysis();
 
   // --- the view's mouse, wheel and keys (view_input.cpp) ---
 
@@ -278,6 +265,9 @@ class TMainForm : public ui::TForm {
   ui::TNotifyEvent QueryHandler(void (TQueryCommands::*command)());
   /// An Analysis command as an event.
   ui::TNotifyEvent AnalysisHandler(void (TAnalysisCommands::*command)());
+  /// An Edit command as an event.
+  ui::TNotifyEvent EditHandler(void (TEditCommands::*command)());
+  ui::TNotifyEvent MarkObjectHandler();
   void BuildMenus();
   void BuildFileMenu(ui::TMenuItem* bar);
   void BuildEditMenu(ui::TMenuItem* bar);
@@ -334,6 +324,11 @@ class TMainForm : public ui::TForm {
   /// Scrolls the view so that the vertex is at its centre.
   void CentreViewOn(TVertex v);
 
+  template <class THost>
+  friend class TMainFormHost;
+  friend class TMainFormEditHost;
+  std::unique_ptr<TEditCommandsHost> editHost_;
+  std::unique_ptr<TEditCommands> edit_;
   friend class TMainFormAnalysisHost;
   std::unique_ptr<TAnalysisCommandsHost> analysisHost_;
   std::unique_ptr<TAnalysisCommands> analysis_;

@@ -1,8 +1,9 @@
 // The main window's controls: menus, tool bar, side panel and the network view.
 
-#include "app/main_form.h"
-
 #include <algorithm>
+#include <optional>
+
+#include "app/main_form.h"
 
 #include "dialogs/properties/vertex_property_form.h"
 #include "model/common_variables.h"
@@ -45,6 +46,18 @@ TButton* AddToolButton(TComponent* owner, TWinControl* parent, std::string_view 
 
 TNotifyEvent TMainForm::Handler(void (TMainForm::*handler)(TComponent&)) {
   return [this, handler](TComponent& sender) { (this->*handler)(sender); };
+}
+
+TNotifyEvent TMainForm::EditHandler(void (TEditCommands::*command)()) {
+  return [this, command](TComponent&) { (Edit().*command)(); };
+}
+
+// The item shows the object's new mark.
+TNotifyEvent TMainForm::MarkObjectHandler() {
+  return [this](TComponent& sender) {
+    const std::optional<bool> marked = Edit().MarkObject();
+    if (auto* item = dynamic_cast<TMenuItem*>(&sender); item && marked) item->SetChecked(*marked);
+  };
 }
 
 TNotifyEvent TMainForm::AnalysisHandler(void (TAnalysisCommands::*command)()) {
@@ -131,30 +144,30 @@ void TMainForm::BuildEditMenu(TMenuItem* bar) {
                      Handler(&TMainForm::MenuUndoClick), {'Z', ssCtrl});
   AddSeparator(this, MenuEdit);
   MenuSelectAll = AddItem(this, MenuEdit, "MenuSelectAll", ResourceText(rsselectall),
-                          Handler(&TMainForm::MenuSelectAllClick), {'A', ssCtrl});
+                          EditHandler(&TEditCommands::SelectAll), {'A', ssCtrl});
   MenuSelectNeighbour =
       AddItem(this, MenuEdit, "MenuSelectNeighbour", ResourceText(rsselectneighbours),
-              Handler(&TMainForm::MenuSelectNeighbourClick), {'N', ssCtrl});
+              EditHandler(&TEditCommands::SelectNeighbours), {'N', ssCtrl});
   MenuInvertSelection =
       AddItem(this, MenuEdit, "MenuInvertSelection", ResourceText(rsinvertselection),
-              Handler(&TMainForm::MenuInvertSelectionClick), {'I', ssCtrl});
+              EditHandler(&TEditCommands::InvertSelection), {'I', ssCtrl});
   AddSeparator(this, MenuEdit);
   MenuHideSelected = AddItem(this, MenuEdit, "MenuHideSelected", ResourceText(rshideselected),
-                             Handler(&TMainForm::MenuHideSelectedClick), {'X', ssCtrl});
+                             EditHandler(&TEditCommands::HideSelected), {'X', ssCtrl});
   MenuHideUnConnected =
       AddItem(this, MenuEdit, "MenuHideUnConnected", ResourceText(rshideunconnected),
-              Handler(&TMainForm::MenuHideUnConnectedClick), {'H', ssCtrl});
+              EditHandler(&TEditCommands::HideUnconnected), {'H', ssCtrl});
   AddSeparator(this, MenuEdit);
   MenuFilter = AddItem(this, MenuEdit, "MenuFilter", ResourceText(rsfilter),
-                       Handler(&TMainForm::MenuFilterClick), {'F', ssCtrl});
+                       EditHandler(&TEditCommands::Filter), {'F', ssCtrl});
   MenuIntelligentFilter =
       AddItem(this, MenuEdit, "MenuIntelligentFilter", ResourceText(rsintelligentfilter2),
-              Handler(&TMainForm::MenuIntelligentFilterClick));
+              EditHandler(&TEditCommands::IntelligentFilter));
   MenuPathwayFilter =
       AddItem(this, MenuEdit, "MenuPathwayFilter", ResourceText(rsshortestpathwayfilter),
-              Handler(&TMainForm::MenuPathwayFilterClick));
+              EditHandler(&TEditCommands::PathwayFilter));
   MenuCircleFilter = AddItem(this, MenuEdit, "MenuCircleFilter", ResourceText(rscirclefilter),
-                             Handler(&TMainForm::MenuCircleFilterClick));
+                             EditHandler(&TEditCommands::CircleFilter));
   AddSeparator(this, MenuEdit);
   MenuExpandMain = AddItem(this, MenuEdit, "MenuExpandMain", ResourceText(rsexpand),
                            QueryHandler(&TQueryCommands::Expand));
@@ -203,13 +216,12 @@ void TMainForm::BuildViewAndLayoutMenus(TMenuItem* bar) {
 void TMainForm::BuildPopupMenus() {
   OGLPopupMenu = New<TPopupMenu>(this, "OGLPopupMenu");
   TMenuItem* view = OGLPopupMenu->Items();
-  MenuMarkObject = AddItem(this, view, "MenuMarkObject", ResourceText(rsmark),
-                           Handler(&TMainForm::MenuMarkObjectClick));
+  MenuMarkObject = AddItem(this, view, "MenuMarkObject", ResourceText(rsmark), MarkObjectHandler());
   MenuMarkObject->SetCheckItem(true);
   MenuMarkSelected = AddItem(this, view, "MenuMarkSelected", ResourceText(rsmarkselected),
-                             Handler(&TMainForm::MenuMarkSelectedClick));
+                             EditHandler(&TEditCommands::MarkSelected));
   MenuUnMarkSelected = AddItem(this, view, "MenuUnMarkSelected", ResourceText(rsunmarkselected),
-                               Handler(&TMainForm::MenuUnMarkSelectedClick));
+                               EditHandler(&TEditCommands::UnmarkSelected));
   MenuExpand = AddItem(this, view, "MenuExpand", ResourceText(rsexpandmenu),
                        QueryHandler(&TQueryCommands::Expand));
   MenuProperty = AddItem(this, view, "MenuProperty", ResourceText(rsproperty),
@@ -225,14 +237,14 @@ void TMainForm::BuildPopupMenus() {
                             Handler(&TMainForm::MenuOpenTabPathClick));
   MenuSelectPath = AddItem(this, tree, "MenuSelectPath", ResourceText(rsselect),
                            AnalysisHandler(&TAnalysisCommands::SelectPath));
-  MenuMarkObjectTree = AddItem(this, tree, "MenuMarkObjectTree", ResourceText(rsmark),
-                               Handler(&TMainForm::MenuMarkObjectClick));
+  MenuMarkObjectTree =
+      AddItem(this, tree, "MenuMarkObjectTree", ResourceText(rsmark), MarkObjectHandler());
   MenuMarkObjectTree->SetCheckItem(true);
   MenuMarkSelectedTree = AddItem(this, tree, "MenuMarkSelectedTree", ResourceText(rsmarkselected),
-                                 Handler(&TMainForm::MenuMarkSelectedClick));
+                                 EditHandler(&TEditCommands::MarkSelected));
   MenuUnMarkSelectedTree =
       AddItem(this, tree, "MenuUnMarkSelectedTree", ResourceText(rsunmarkselected),
-              Handler(&TMainForm::MenuUnMarkSelectedClick));
+              EditHandler(&TEditCommands::UnmarkSelected));
   MenuExpandTree = AddItem(this, tree, "MenuExpandTree", ResourceText(rsexpand),
                            QueryHandler(&TQueryCommands::Expand));
   MenuPropertyTree = AddItem(this, tree, "MenuPropertyTree", ResourceText(rsproperty),
@@ -273,9 +285,9 @@ void TMainForm::BuildToolBar() {
   SBUndo = AddToolButton(this, ToolPanel, "SBUndo", ResourceText(rsundo), 334, 56,
                          Handler(&TMainForm::MenuUndoClick));
   SBHideSelected = AddToolButton(this, ToolPanel, "SBHideSelected", ResourceText(rshidebutton), 392,
-                                 52, Handler(&TMainForm::MenuHideSelectedClick));
+                                 52, EditHandler(&TEditCommands::HideSelected));
   SBFilter = AddToolButton(this, ToolPanel, "SBFilter", ResourceText(rsfilter), 446, 52,
-                           Handler(&TMainForm::MenuFilterClick));
+                           EditHandler(&TEditCommands::Filter));
   SBExpand = AddToolButton(this, ToolPanel, "SBExpand", ResourceText(rsexpand), 500, 66,
                            QueryHandler(&TQueryCommands::Expand));
   SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", ResourceText(rslayout), 572, 64,

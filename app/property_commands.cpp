@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "dialogs/properties/vertex_property_form.h"
 #include "model/knowledge_base.h"
+#include "model/workspace.h"
 
 namespace kavrino {
 

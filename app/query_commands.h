@@ -4,19 +4,17 @@
 #include <functional>
 #include <string_view>
 
+#include "app/command_host.h"
 #include "kb/path_query.h"
 #include "kb/query_outcome.h"
-#include "session/step_runner.h"
 
 namespace kavrino {
 
 struct TQueryChoices;
 
-/// What the knowledge-base commands need of the main window. The main window fills it.
-class TQueryCommandsHost {
+/// What the knowledge-base commands need of the main window beyond every group's needs.
+class TQueryCommandsHost : public TCommandHost {
  public:
-  virtual ~TQueryCommandsHost() = default;
-  virtual TStepRunner& Runner() = 0;
   /// Connects with the settings and shows the outcome; true when connected.
   virtual bool ConnectAndShowState() = 0;
   /// The type pictures and the scene anew, the view back at its start around the network.
@@ -25,8 +23,6 @@ class TQueryCommandsHost {
   virtual void AfterConnect() = 0;
   /// The side tree's page of every object, where a query's result shows.
   virtual void ShowAllObjectsTab() = 0;
-  /// The after-procedure of a run that changed the network.
-  virtual void AfterGraphChanged() = 0;
   /// Set while a step loads a network into the current workspace.
   virtual std::atomic<bool>& LoadingFlag() = 0;
 };

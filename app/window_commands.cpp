@@ -8,6 +8,7 @@
 #include "kb/mysql_data_module.h"
 #include "model/log.h"
 #include "model/resource_strings.h"
+#include "model/workspace.h"
 #include "session/settings.h"
 #include "ui/application.h"
 #include "ui/backend.h"

@@ -338,11 +338,11 @@ TEST_F(CommandsTest, ACommandStartedDuringARunIsRefused) {
   std::vector<std::string> changed;
   TMainForm& f = *form;
   const std::vector<std::pair<const char*, std::function<void()>>> commands{
-      {"select all", [&] { f.MenuSelectAllClick(f); }},
-      {"hide selected", [&] { f.MenuHideSelectedClick(f); }},
-      {"hide unconnected", [&] { f.MenuHideUnConnectedClick(f); }},
-      {"pathway filter", [&] { f.MenuPathwayFilterClick(f); }},
-      {"unmark", [&] { f.MenuUnMarkSelectedClick(f); }},
+      {"select all", [&] { f.Edit().SelectAll(); }},
+      {"hide selected", [&] { f.Edit().HideSelected(); }},
+      {"hide unconnected", [&] { f.Edit().HideUnconnected(); }},
+      {"pathway filter", [&] { f.Edit().PathwayFilter(); }},
+      {"unmark", [&] { f.Edit().UnmarkSelected(); }},
       {"find circles", [&] { f.Analysis().FindCircles(); }},
       {"union", [&] { f.Analysis().Union(); }}};
   Application().Post([&] {
