@@ -1,5 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
+#include <string>
+
+#include "session/step.h"
 #include "session/step_runner.h"
 
 namespace kavrino {
@@ -12,8 +17,9 @@ class TCommandHost {
  public:
   virtual ~TCommandHost() = default;
   virtual TStepRunner& Runner() = 0;
-  /// A step is loading a network into the current workspace.
-  virtual bool Loading() const = 0;
+  /// Set while a step loads or lays out the current network.
+  virtual std::atomic<bool>& LoadingFlag() = 0;
+  bool Loading() { return LoadingFlag(); }
   /// The after-procedure of a run that changed the network.
   virtual void AfterGraphChanged() = 0;
   virtual void Redraw() = 0;
@@ -27,5 +33,8 @@ TWorkSpace* IdleWorkSpace(TStepRunner& runner, bool loading);
 inline TWorkSpace* IdleWorkSpace(TCommandHost& host) {
   return IdleWorkSpace(host.Runner(), host.Loading());
 }
+
+/// Work on the workspace as a step that yields nothing for the user-interface thread.
+TStep GraphStep(std::string caption, TWorkSpace* ws, std::function<void(TWorkSpace&)> work);
 
 }  // namespace kavrino

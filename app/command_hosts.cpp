@@ -9,6 +9,7 @@
 #include "app/edit_commands.h"
 #include "app/main_form.h"
 #include "app/query_commands.h"
+#include "app/view_commands.h"
 #include "dialogs/query_wizard/query_wizard_form.h"
 #include "kb/knowledge_source.h"
 #include "model/common_variables.h"
@@ -24,13 +25,25 @@ class TMainFormHost : public THost {
   explicit TMainFormHost(TMainForm& form) : f_(form) {}
 
   TStepRunner& Runner() override { return f_.Runner(); }
-  bool Loading() const override { return f_.Loading(); }
+  std::atomic<bool>& LoadingFlag() override { return f_.loading_; }
   void AfterGraphChanged() override { f_.AfterGraphChanged(); }
   void Redraw() override { f_.RedrawGraph(0); }
   void SyncTreeSelection() override { f_.SyncTreeSelection(); }
 
  protected:
   TMainForm& f_;
+};
+
+class TMainFormViewHost : public TMainFormHost<TViewCommandsHost> {
+ public:
+  using TMainFormHost::TMainFormHost;
+  void AfterLayout() override { f_.AfterLayout(); }
+  int ViewWidth() const override { return f_.OpenGLControl->Width(); }
+  int ViewHeight() const override { return f_.OpenGLControl->Height(); }
+  bool OrientedChecked() const override { return f_.MenuOrientedGraph->Checked(); }
+  void SetOrientedChecked(bool on) override { f_.MenuOrientedGraph->SetChecked(on); }
+  bool ShowNamesChecked() const override { return f_.MenuShowNames->Checked(); }
+  bool ShowScoreChecked() const override { return f_.MenuShowScore->Checked(); }
 };
 
 class TMainFormEditHost : public TMainFormHost<TEditCommandsHost> {
@@ -67,8 +80,15 @@ class TMainFormQueryHost : public TMainFormHost<TQueryCommandsHost> {
   void RebuildScene() override { f_.RebuildScene(); }
   void AfterConnect() override { f_.AfterConnect(); }
   void ShowAllObjectsTab() override { f_.ShowSideTab(stAll); }
-  std::atomic<bool>& LoadingFlag() override { return f_.loading_; }
 };
+
+TViewCommands& TMainForm::View() {
+  if (!view_) {
+    viewHost_ = std::make_unique<TMainFormViewHost>(*this);
+    view_ = std::make_unique<TViewCommands>(*viewHost_);
+  }
+  return *view_;
+}
 
 TEditCommands& TMainForm::Edit() {
   if (!edit_) {

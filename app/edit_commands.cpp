@@ -6,6 +6,7 @@
 
 #include "app/graph_commands.h"
 #include "app/hiding_step.h"
+#include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"
 #include "ui/message_box.h"
@@ -28,6 +29,14 @@ void ChangeSelection(TCommandHost& host, void (TWorkSpace::*change)()) {
 }
 
 }  // namespace
+
+void TEditCommands::Undo() {
+  TWorkSpace* ws = CurrentWorkSpace;
+  if (!ws || ws->UndoCount == 0) return;
+  host_.Runner().RunProcedures(
+      {GraphStep(ResourceText(rswait), ws, [](TWorkSpace& w) { w.Undo(); })},
+      [this] { host_.AfterGraphChanged(); });
+}
 
 void TEditCommands::SelectAll() {
   ChangeSelection(host_, &TWorkSpace::SelectAll);

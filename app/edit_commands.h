@@ -14,13 +14,14 @@ class TEditCommandsHost : public TCommandHost {
   virtual std::intptr_t ViewMenuIndex() const = 0;
 };
 
-/// The Edit commands of the main window on the current workspace: the selection, hiding,
+/// The Edit commands of the main window on the current workspace: Undo, the selection, hiding,
 /// the four filters and the marks. Each refuses while work is under way, as the guard has
 /// their controls off then.
 class TEditCommands {
  public:
   explicit TEditCommands(TEditCommandsHost& host) : host_(host) {}
 
+  void Undo();
   void SelectAll();
   void SelectNeighbours();
   void InvertSelection();

@@ -11,6 +11,7 @@
 #include "app/edit_commands.h"
 #include "app/query_commands.h"
 #include "app/side_tree_view.h"
+#include "app/view_commands.h"
 #include "app/view_gesture.h"
 #include "model/graph.h"
 #include "session/step_runner.h"
@@ -118,6 +119,8 @@ class TMainForm : public ui::TForm {
   // --- command groups (command_hosts.cpp) ---
 
   TEditCommands& Edit();
+  /// The View and Layout commands.
+  TViewCommands& View();
   TAnalysisCommands& Analysis();
   /// The knowledge-base commands.
   TQueryCommands& Queries();
@@ -141,18 +144,6 @@ class TMainForm : public ui::TForm {
   void RemovePropertyWindow(TVertexPropertyForm& window);
   /// The open property windows, oldest first.
   const std::vector<TVertexPropertyForm*>& OpenPropertyWindows() const { return PropertyWindows; }
-
-  // --- layout, view and edit commands (view_commands.cpp) ---
-
-  void LayoutItemClick(ui::TComponent& sender);
-  void MenuLayoutAllClick(ui::TComponent& sender);
-  void MenuLayoutSelectedClick(ui::TComponent& sender);
-  void MenuItemStraightClick(ui::TComponent& sender);
-  void MenuOrientedGraphClick(ui::TComponent& sender);
-  void MenuShowNamesClick(ui::TComponent& sender);
-  void MenuShowScoreClick(ui::TComponent& sender);
-  void MenuFitOnScreenClick(ui::TComponent& sender);
-  void MenuUndoClick(ui::TComponent& sender);
 
   // --- the view's mouse, wheel and keys (view_input.cpp) ---
 
@@ -268,6 +259,8 @@ class TMainForm : public ui::TForm {
   /// An Edit command as an event.
   ui::TNotifyEvent EditHandler(void (TEditCommands::*command)());
   ui::TNotifyEvent MarkObjectHandler();
+  /// A View or Layout command as an event.
+  ui::TNotifyEvent ViewHandler(void (TViewCommands::*command)());
   void BuildMenus();
   void BuildFileMenu(ui::TMenuItem* bar);
   void BuildEditMenu(ui::TMenuItem* bar);
@@ -314,8 +307,6 @@ class TMainForm : public ui::TForm {
   bool ConnectAndShowState();
   /// The type pictures and the scene anew, the view back at its start around the network.
   void RebuildScene();
-  /// Runs the chosen layout over the current network (all) or its selection, as a step.
-  void RunLayoutStep(bool all);
   void SetCloseCommandsEnabled();
   /// The window's part in the guard against a second piece of work.
   void CommandsSwitched(bool enabled, TWork work);
@@ -326,6 +317,9 @@ class TMainForm : public ui::TForm {
 
   template <class THost>
   friend class TMainFormHost;
+  friend class TMainFormViewHost;
+  std::unique_ptr<TViewCommandsHost> viewHost_;
+  std::unique_ptr<TViewCommands> view_;
   friend class TMainFormEditHost;
   std::unique_ptr<TEditCommandsHost> editHost_;
   std::unique_ptr<TEditCommands> edit_;

@@ -60,6 +60,10 @@ TNotifyEvent TMainForm::MarkObjectHandler() {
   };
 }
 
+TNotifyEvent TMainForm::ViewHandler(void (TViewCommands::*command)()) {
+  return [this, command](TComponent&) { (View().*command)(); };
+}
+
 TNotifyEvent TMainForm::AnalysisHandler(void (TAnalysisCommands::*command)()) {
   return [this, command](TComponent&) { (Analysis().*command)(); };
 }
@@ -78,7 +82,7 @@ void TMainForm::BuildMenus() {
   MenuAnalysis = AddItem(this, bar, "MenuAnalysis", ResourceText(rsanalysis));
   MenuOrientedGraph =
       AddItem(this, MenuAnalysis, "MenuOrientedGraph", ResourceText(rsorientedgraph),
-              Handler(&TMainForm::MenuOrientedGraphClick));
+              ViewHandler(&TViewCommands::ToggleOriented));
   MenuOrientedGraph->SetCheckItem(true);
   AddSeparator(this, MenuAnalysis);
   MenuFindCircles = AddItem(this, MenuAnalysis, "MenuFindCircles", ResourceText(rsfindcircles),
@@ -141,7 +145,7 @@ void TMainForm::BuildFileMenu(TMenuItem* bar) {
 void TMainForm::BuildEditMenu(TMenuItem* bar) {
   MenuEdit = AddItem(this, bar, "MenuEdit", ResourceText(rsedit));
   MenuUndo = AddItem(this, MenuEdit, "MenuUndo", ResourceText(rsundo),
-                     Handler(&TMainForm::MenuUndoClick), {'Z', ssCtrl});
+                     EditHandler(&TEditCommands::Undo), {'Z', ssCtrl});
   AddSeparator(this, MenuEdit);
   MenuSelectAll = AddItem(this, MenuEdit, "MenuSelectAll", ResourceText(rsselectall),
                           EditHandler(&TEditCommands::SelectAll), {'A', ssCtrl});
@@ -181,32 +185,32 @@ void TMainForm::BuildEditMenu(TMenuItem* bar) {
 void TMainForm::BuildViewAndLayoutMenus(TMenuItem* bar) {
   MenuView = AddItem(this, bar, "MenuView", ResourceText(rsview));
   MenuShowNames = AddItem(this, MenuView, "MenuShowNames", ResourceText(rsshownames),
-                          Handler(&TMainForm::MenuShowNamesClick));
+                          ViewHandler(&TViewCommands::ShowNamesChanged));
   MenuShowConnections =
       AddItem(this, MenuView, "MenuShowConnections", ResourceText(rsshowconnections),
               AnalysisHandler(&TAnalysisCommands::ToggleShowConnections));
   MenuShowConnections->SetCheckItem(true);
   MenuShowScore = AddItem(this, MenuView, "MenuShowScore", ResourceText(rsshowconnectionscore),
-                          Handler(&TMainForm::MenuShowScoreClick));
+                          ViewHandler(&TViewCommands::ShowScoreChanged));
   for (TMenuItem* item : {MenuShowNames, MenuShowScore}) {
     item->SetAutoCheck(true);
     item->SetChecked(true);
   }
   AddSeparator(this, MenuView);
   MenuFitOnScreen = AddItem(this, MenuView, "MenuFitOnScreen", ResourceText(rsfitonscreen),
-                            Handler(&TMainForm::MenuFitOnScreenClick));
+                            ViewHandler(&TViewCommands::FitOnScreen));
 
   MenuLayout = AddItem(this, bar, "MenuLayout", ResourceText(rslayout));
   MenuSelectLayout =
       AddItem(this, MenuLayout, "MenuSelectLayout", ResourceText(rsselectlayouttype));
   MenuLayoutAll = AddItem(this, MenuLayout, "MenuLayoutAll", ResourceText(rslayoutall),
-                          Handler(&TMainForm::MenuLayoutAllClick));
+                          ViewHandler(&TViewCommands::LayoutAll));
   MenuLayoutSelected =
       AddItem(this, MenuLayout, "MenuLayoutSelected", ResourceText(rslayoutselected),
-              Handler(&TMainForm::MenuLayoutSelectedClick));
+              ViewHandler(&TViewCommands::LayoutSelected));
   MenuItemStraight =
       AddItem(this, MenuLayout, "MenuItemStraight", ResourceText(rsstraightrelations),
-              Handler(&TMainForm::MenuItemStraightClick), {'D', ssCtrl});
+              ViewHandler(&TViewCommands::Straighten), {'D', ssCtrl});
   AddSeparator(this, MenuLayout);
   MenuLayoutProperties =
       AddItem(this, MenuLayout, "MenuLayoutProperties", ResourceText(rslayoutproperties),
@@ -260,7 +264,7 @@ void TMainForm::FillLayoutMenu() {
     item->SetGroupIndex(2);
     item->SetTag(std::intptr_t(i));
     item->SetChecked(i == 0);
-    item->OnClick = Handler(&TMainForm::LayoutItemClick);
+    item->OnClick = [this](TComponent& sender) { View().ChooseLayout(std::int32_t(sender.Tag())); };
     MenuSelectLayout->Add(item);
   }
 }
@@ -283,7 +287,7 @@ void TMainForm::BuildToolBar() {
       AddToolButton(this, ToolPanel, "SBPathQueryWizard", ResourceText(rspathwaybutton), 258, 68,
                     QueryHandler(&TQueryCommands::PathwayWizard));
   SBUndo = AddToolButton(this, ToolPanel, "SBUndo", ResourceText(rsundo), 334, 56,
-                         Handler(&TMainForm::MenuUndoClick));
+                         EditHandler(&TEditCommands::Undo));
   SBHideSelected = AddToolButton(this, ToolPanel, "SBHideSelected", ResourceText(rshidebutton), 392,
                                  52, EditHandler(&TEditCommands::HideSelected));
   SBFilter = AddToolButton(this, ToolPanel, "SBFilter", ResourceText(rsfilter), 446, 52,
@@ -291,9 +295,9 @@ void TMainForm::BuildToolBar() {
   SBExpand = AddToolButton(this, ToolPanel, "SBExpand", ResourceText(rsexpand), 500, 66,
                            QueryHandler(&TQueryCommands::Expand));
   SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", ResourceText(rslayout), 572, 64,
-                             Handler(&TMainForm::MenuLayoutAllClick));
+                             ViewHandler(&TViewCommands::LayoutAll));
   SBFitOnScreen = AddToolButton(this, ToolPanel, "SBFitOnScreen", ResourceText(rsfit), 638, 50,
-                                Handler(&TMainForm::MenuFitOnScreenClick));
+                                ViewHandler(&TViewCommands::FitOnScreen));
   SBOpenXML->SetHint(ResourceText(rsopen));
   SBSaveXML->SetHint(ResourceText(rssaveas));
   SBSaveImage->SetHint(ResourceText(rssaveimage));

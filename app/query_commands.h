@@ -23,8 +23,6 @@ class TQueryCommandsHost : public TCommandHost {
   virtual void AfterConnect() = 0;
   /// The side tree's page of every object, where a query's result shows.
   virtual void ShowAllObjectsTab() = 0;
-  /// Set while a step loads a network into the current workspace.
-  virtual std::atomic<bool>& LoadingFlag() = 0;
 };
 
 /// The knowledge-base commands of the main window: connect, the query wizard, "Add objects",

@@ -1,8 +1,9 @@
-// Layout, view and edit commands of the main window.
+// The View and Layout commands of the main window.
+
+#include "app/view_commands.h"
 
 #include <optional>
 
-#include "app/main_form.h"
 #include "kb/loading_mark.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
@@ -17,16 +18,8 @@ namespace kavrino {
 
 using namespace ui;
 
-void TMainForm::LayoutItemClick(TComponent& sender) {
-  Settings.CurrentLayoutIndex = std::int32_t(sender.Tag());
-}
-
-void TMainForm::MenuLayoutAllClick(TComponent&) {
-  RunLayoutStep(true);
-}
-
-void TMainForm::MenuLayoutSelectedClick(TComponent&) {
-  RunLayoutStep(false);
+void TViewCommands::ChooseLayout(std::int32_t index) {
+  Settings.CurrentLayoutIndex = index;
 }
 
 namespace {
@@ -39,19 +32,9 @@ struct TLayoutInput {
   std::int32_t ViewWidth = 0, ViewHeight = 0;
 };
 
-// Work on the workspace's graph that yields nothing for the UI thread.
-TStep GraphStep(std::string caption, TWorkSpace* ws, std::function<void(TWorkSpace&)> work) {
-  return TStepOf<TWorkSpace*, TNothing>{std::move(caption), [ws] { return ws; },
-                                        [work = std::move(work)](TWorkSpace* const& in) {
-                                          work(*in);
-                                          return TNothing{};
-                                        },
-                                        nullptr};
-}
-
 }  // namespace
 
-void TMainForm::RunLayoutStep(bool all) {
+void TViewCommands::RunLayoutStep(bool all) {
   TWorkSpace* ws = CurrentWorkSpace;
   if (!ws || !ws->Graph) return;
   TIntArray1D indices;
@@ -64,8 +47,8 @@ void TMainForm::RunLayoutStep(bool all) {
       [ws, all, indices] {
         return TLayoutInput{ws, indices, all, ViewWidth, ViewHeight};
       },
-      [this](const TLayoutInput& in) -> std::optional<TViewBounds> {
-        TLoadingMark loading(loading_);
+      [&loading = host_.LoadingFlag()](const TLayoutInput& in) -> std::optional<TViewBounds> {
+        TLoadingMark mark(loading);
         RunLayout(*in.WorkSpace->Graph, in.Indices, in.All ? 0 : 2);
         if (!in.All) return std::nullopt;
         return ViewBoundsOf(in.WorkSpace->Graph.get(), in.ViewWidth, in.ViewHeight);
@@ -73,44 +56,37 @@ void TMainForm::RunLayoutStep(bool all) {
       [ws](std::optional<TViewBounds>& bounds) {
         if (bounds) ApplyViewBounds(*ws, *bounds);
       }};
-  runner_->RunProcedures({std::move(layout)}, [this] { AfterLayout(); });
+  host_.Runner().RunProcedures({std::move(layout)}, [this] { host_.AfterLayout(); });
 }
 
-void TMainForm::MenuItemStraightClick(TComponent&) {
+void TViewCommands::Straighten() {
   TWorkSpace* ws = CurrentWorkSpace;
   if (!ws || !ws->Graph) return;
-  runner_->RunProcedures(
+  host_.Runner().RunProcedures(
       {GraphStep(ResourceText(rsgraphlayout), ws,
                  [](TWorkSpace& w) { StraightenInteractions(w.Graph.get(), {}); })},
-      [this] { AfterLayout(); });
+      [this] { host_.AfterLayout(); });
 }
 
-void TMainForm::MenuOrientedGraphClick(TComponent&) {
-  MenuOrientedGraph->SetChecked(!MenuOrientedGraph->Checked());
-  if (CurrentWorkSpace) CurrentWorkSpace->SetOriented(MenuOrientedGraph->Checked());
+void TViewCommands::ToggleOriented() {
+  host_.SetOrientedChecked(!host_.OrientedChecked());
+  if (CurrentWorkSpace) CurrentWorkSpace->SetOriented(host_.OrientedChecked());
 }
 
-void TMainForm::MenuShowNamesClick(TComponent&) {
-  ShowNames = MenuShowNames->Checked();
-  RedrawGraph(0);
+void TViewCommands::ShowNamesChanged() {
+  ShowNames = host_.ShowNamesChecked();
+  host_.Redraw();
 }
 
-void TMainForm::MenuShowScoreClick(TComponent&) {
-  ShowScore = MenuShowScore->Checked();
-  RedrawGraph(0);
+void TViewCommands::ShowScoreChanged() {
+  ShowScore = host_.ShowScoreChecked();
+  host_.Redraw();
 }
 
-void TMainForm::MenuFitOnScreenClick(TComponent&) {
-  SetViewSize(OpenGLControl->Width(), OpenGLControl->Height());
+void TViewCommands::FitOnScreen() {
+  SetViewSize(host_.ViewWidth(), host_.ViewHeight());
   if (CurrentWorkSpace) UpdateViewBounds(CurrentWorkSpace->Graph.get());
-  RedrawGraph(0);
-}
-
-void TMainForm::MenuUndoClick(TComponent&) {
-  TWorkSpace* ws = CurrentWorkSpace;
-  if (!ws || ws->UndoCount == 0) return;
-  runner_->RunProcedures({GraphStep(ResourceText(rswait), ws, [](TWorkSpace& w) { w.Undo(); })},
-                         [this] { AfterGraphChanged(); });
+  host_.Redraw();
 }
 
 }  // namespace kavrino
