@@ -15,17 +15,8 @@ class TWorkSpace;
 enum class TFoundPage { Paths, Rings };
 
 /// What the Analysis commands need of the main window beyond every group's needs.
-class TAnalysisCommandsHost : public TCommandHost {
+class TAnalysisCommandsHost : public TTabsHost {
  public:
-  /// The network tabs: their number, captions, workspaces and the current one.
-  virtual int TabCount() const = 0;
-  virtual std::string TabCaption(int tab) const = 0;
-  virtual const TWorkSpace* TabWorkSpace(int tab) const = 0;
-  virtual int CurrentTab() const = 0;
-  /// Opens an empty tab captioned caption and makes it the current one.
-  virtual void NewTab(const std::string& caption) = 0;
-  /// Installs a workspace a step built into the current tab.
-  virtual void InstallOpened(std::unique_ptr<TWorkSpace> ws) = 0;
   /// "Show connections" of the Analysis menu.
   virtual bool ShowConnections() const = 0;
   virtual void SetShowConnections(bool on) = 0;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "session/step.h"
@@ -25,6 +26,21 @@ class TCommandHost {
   virtual void Redraw() = 0;
   /// The side tree's selection follows the network's.
   virtual void SyncTreeSelection() = 0;
+};
+
+/// What the commands that make or fill tabs need of the main window.
+class TTabsHost : public TCommandHost {
+ public:
+  /// The network tabs: their number, captions, workspaces and the current one.
+  virtual int TabCount() const = 0;
+  virtual std::string TabCaption(int tab) const = 0;
+  virtual void SetTabCaption(int tab, const std::string& caption) = 0;
+  virtual TWorkSpace* TabWorkSpace(int tab) const = 0;
+  virtual int CurrentTab() const = 0;
+  /// Opens an empty tab captioned caption and makes it the current one.
+  virtual void NewTab(const std::string& caption) = 0;
+  /// Installs a workspace a step built into the current tab.
+  virtual void InstallOpened(std::unique_ptr<TWorkSpace> ws) = 0;
 };
 
 /// The current workspace when a graph command may work on it now: it has a graph and no run

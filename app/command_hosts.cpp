@@ -7,6 +7,7 @@
 
 #include "app/analysis_commands.h"
 #include "app/edit_commands.h"
+#include "app/file_commands.h"
 #include "app/main_form.h"
 #include "app/query_commands.h"
 #include "app/view_commands.h"
@@ -52,18 +53,40 @@ class TMainFormEditHost : public TMainFormHost<TEditCommandsHost> {
   std::intptr_t ViewMenuIndex() const override { return f_.OGLPopupMenu->Tag(); }
 };
 
-class TMainFormAnalysisHost : public TMainFormHost<TAnalysisCommandsHost> {
+// What the hosts of the groups that make or fill tabs get from the main window.
+template <class THost>
+class TMainFormTabsHost : public TMainFormHost<THost> {
  public:
-  using TMainFormHost::TMainFormHost;
-  int TabCount() const override { return f_.WorkSpaceCount(); }
-  std::string TabCaption(int tab) const override { return f_.TabGraphWS->TabCaption(tab); }
-  const TWorkSpace* TabWorkSpace(int tab) const override { return f_.WorkSpaceAt(tab); }
-  int CurrentTab() const override { return f_.TabGraphWS->TabIndex(); }
-  void NewTab(const std::string& caption) override {
-    f_.NewTab();
-    f_.TabGraphWS->SetTabCaption(f_.TabGraphWS->TabIndex(), caption);
+  using TMainFormHost<THost>::TMainFormHost;
+  int TabCount() const override { return this->f_.WorkSpaceCount(); }
+  std::string TabCaption(int tab) const override { return this->f_.TabGraphWS->TabCaption(tab); }
+  void SetTabCaption(int tab, const std::string& caption) override {
+    this->f_.TabGraphWS->SetTabCaption(tab, caption);
   }
-  void InstallOpened(std::unique_ptr<TWorkSpace> ws) override { f_.InstallOpened(std::move(ws)); }
+  TWorkSpace* TabWorkSpace(int tab) const override { return this->f_.WorkSpaceAt(tab); }
+  int CurrentTab() const override { return this->f_.TabGraphWS->TabIndex(); }
+  void NewTab(const std::string& caption) override {
+    this->f_.NewTab();
+    SetTabCaption(CurrentTab(), caption);
+  }
+  void InstallOpened(std::unique_ptr<TWorkSpace> ws) override {
+    this->f_.InstallOpened(std::move(ws));
+  }
+};
+
+class TMainFormFileHost : public TMainFormTabsHost<TFileCommandsHost> {
+ public:
+  using TMainFormTabsHost::TMainFormTabsHost;
+  ui::TOpenDialog& OpenDialog() override { return *f_.OpenDialog; }
+  ui::TSaveDialog& SaveDialog() override { return *f_.SaveDialog; }
+  void AfterLayout() override { f_.AfterLayout(); }
+  void ReloadTypeIcons() override { f_.ReloadTypeIcons(); }
+  void SetDrawDuringRun(bool on) override { f_.drawDuringRun_ = on; }
+};
+
+class TMainFormAnalysisHost : public TMainFormTabsHost<TAnalysisCommandsHost> {
+ public:
+  using TMainFormTabsHost::TMainFormTabsHost;
   bool ShowConnections() const override { return f_.MenuShowConnections->Checked(); }
   void SetShowConnections(bool on) override { f_.MenuShowConnections->SetChecked(on); }
   void ShowFound(TFoundPage page) override {
@@ -81,6 +104,14 @@ class TMainFormQueryHost : public TMainFormHost<TQueryCommandsHost> {
   void AfterConnect() override { f_.AfterConnect(); }
   void ShowAllObjectsTab() override { f_.ShowSideTab(stAll); }
 };
+
+TFileCommands& TMainForm::File() {
+  if (!file_) {
+    fileHost_ = std::make_unique<TMainFormFileHost>(*this);
+    file_ = std::make_unique<TFileCommands>(*fileHost_);
+  }
+  return *file_;
+}
 
 TViewCommands& TMainForm::View() {
   if (!view_) {

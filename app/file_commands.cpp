@@ -1,12 +1,14 @@
 // The commands that move networks between files, images and tabs.
 
+#include "app/file_commands.h"
+
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "app/file_names.h"
-#include "app/main_form.h"
 #include "app/network_files.h"
 #include "dialogs/small/save_options_form.h"
 #include "files/plugin_host.h"
@@ -53,12 +55,12 @@ std::string OpenErrorText(const std::string& fileName, const std::string& reason
 
 }  // namespace
 
-void TMainForm::MenuOpenXMLClick(TComponent&) {
-  OpenDialog->SetFilter(OpenDialogFilter());
-  if (ExecuteFileDialog(*OpenDialog)) OpenFile(OpenDialog->FileName());
+void TFileCommands::Open() {
+  host_.OpenDialog().SetFilter(OpenDialogFilter());
+  if (ExecuteFileDialog(host_.OpenDialog())) OpenFile(host_.OpenDialog().FileName());
 }
 
-bool TMainForm::ExecuteFileDialog(ui::TOpenDialog& dialog) {
+bool TFileCommands::ExecuteFileDialog(ui::TOpenDialog& dialog) {
   dialog.SetInitialDir(
       DialogStartFolder(CurrentWorkSpace ? CurrentWorkSpace->FileName : "", lastFolder_));
   if (!dialog.Execute()) return false;
@@ -66,15 +68,15 @@ bool TMainForm::ExecuteFileDialog(ui::TOpenDialog& dialog) {
   return true;
 }
 
-void TMainForm::OpenFile(const std::string& fileName) {
+void TFileCommands::OpenFile(const std::string& fileName) {
   using TOpened = std::unique_ptr<TWorkSpace>;
   // Shown once the run has ended, so that the box does not sit on the wait panel.
   std::string failure;
-  const auto read = [this, &failure](const std::string& name) {
+  const auto read = [&loading = host_.LoadingFlag(), &failure](const std::string& name) {
     TOpened opened;
     std::string error;
     try {
-      opened = OpenNetworkFile(name, loading_, error);
+      opened = OpenNetworkFile(name, loading, error);
     } catch (const std::exception& e) {
       failure = OpenErrorText(name, e.what());
       throw;
@@ -90,58 +92,54 @@ void TMainForm::OpenFile(const std::string& fileName) {
     if (!opened) return;
     ApplyOpenedNetwork(*opened);
     opened->FileName = fileName;
-    InstallOpened(std::move(opened));
+    host_.InstallOpened(std::move(opened));
     // Without a knowledge base the object types may have come from the file.
-    if (!MySQL().Connection().Connected()) ReloadTypeIcons();
-    TabGraphWS->SetTabCaption(TabGraphWS->TabIndex(), TabCaptionOf(fileName));
+    if (!MySQL().Connection().Connected()) host_.ReloadTypeIcons();
+    host_.SetTabCaption(host_.CurrentTab(), TabCaptionOf(fileName));
     installed = true;
   };
   const auto after = [this, &installed] {
     if (installed)
-      AfterGraphChanged();
+      host_.AfterGraphChanged();
     else
-      AfterLayout();
+      host_.AfterLayout();
   };
   TStepOf<std::string, TOpened> open{ResourceText(rsopening), [fileName] { return fileName; }, read,
                                      install};
-  if (!runner_->RunProcedures({std::move(open)}, after)) {
+  TStepRunner& runner = host_.Runner();
+  if (!runner.RunProcedures({std::move(open)}, after)) {
     Log("Can not open file ", fileName, ": other work is running");
     return;
   }
-  if (!failure.empty() && !runner_->Stopped()) MessageDlg("", failure, TMsgDlgType::Error, mbOK);
+  if (!failure.empty() && !runner.Stopped()) MessageDlg("", failure, TMsgDlgType::Error, mbOK);
 }
 
-void TMainForm::InstallOpened(std::unique_ptr<TWorkSpace> ws) {
-  const int index = TabGraphWS->TabIndex();
-  ws->SetOriented(CurrentWorkSpace->Oriented);
-  CurrentWorkSpace = ws.get();
-  WorkSpaces.at(std::size_t(index)) = std::move(ws);
-  RefreshViewControls();
-}
-
-bool TMainForm::ExecuteSaveDialog(bool graphs, const std::string& fileName) {
+bool TFileCommands::ExecuteSaveDialog(bool graphs, const std::string& fileName) {
   if ((graphs ? GraphSaveFormats.size() : ImageFormats.size()) == 0) return false;
-  SaveDialog->SetTag(graphs ? 1 : 0);
-  SaveDialog->SetFilter(SaveDialogFilter(graphs));
-  SaveDialog->SetFileName(fileName);
-  SaveDialog->SetFilterIndex(1);
-  SaveDialogTypeChange(*SaveDialog);
-  return ExecuteFileDialog(*SaveDialog);
+  ui::TSaveDialog& dialog = host_.SaveDialog();
+  dialog.SetTag(graphs ? 1 : 0);
+  dialog.SetFilter(SaveDialogFilter(graphs));
+  dialog.SetFileName(fileName);
+  dialog.SetFilterIndex(1);
+  SaveTypeChanged();
+  return ExecuteFileDialog(dialog);
 }
 
-void TMainForm::SaveDialogTypeChange(TComponent&) {
-  SaveDialog->SetDefaultExt(SaveFormatExt(SaveDialog->Tag() == 1, SaveDialog->FilterIndex()));
+void TFileCommands::SaveTypeChanged() {
+  ui::TSaveDialog& dialog = host_.SaveDialog();
+  dialog.SetDefaultExt(SaveFormatExt(dialog.Tag() == 1, dialog.FilterIndex()));
 }
 
-void TMainForm::SaveCurrent(TAfterProc after, std::function<void()> saved) {
-  const bool graphs = SaveDialog->Tag() == 1;
-  const std::size_t format = std::size_t(SaveDialog->FilterIndex() - 1);
+void TFileCommands::SaveCurrent(TAfterProc after, std::function<void()> saved) {
+  ui::TSaveDialog& dialog = host_.SaveDialog();
+  const bool graphs = dialog.Tag() == 1;
+  const std::size_t format = std::size_t(dialog.FilterIndex() - 1);
   if (format >= (graphs ? GraphSaveFormats.size() : ImageFormats.size())) return;
   TStepOf<TSaveInput, TNothing> save{
       ResourceText(rssaving),
-      [this, graphs, format] {
+      [&dialog, graphs, format] {
         return TSaveInput{graphs ? GraphSaveFormats[format].Run : ImageFormats[format].Run,
-                          CurrentWorkSpace, SaveDialog->FileName(), graphs};
+                          CurrentWorkSpace, dialog.FileName(), graphs};
       },
       [](const TSaveInput& in) {
         try {
@@ -159,70 +157,58 @@ void TMainForm::SaveCurrent(TAfterProc after, std::function<void()> saved) {
       [saved = std::move(saved)](TNothing&) {
         if (saved) saved();
       }};
-  drawDuringRun_ = true;
-  runner_->RunProcedures({std::move(save)}, std::move(after));
-  drawDuringRun_ = false;
+  host_.SetDrawDuringRun(true);
+  host_.Runner().RunProcedures({std::move(save)}, std::move(after));
+  host_.SetDrawDuringRun(false);
 }
 
-void TMainForm::MenuSaveXMLClick(TComponent&) {
+void TFileCommands::SaveNetwork() {
   if (!CurrentWorkSpace || !CurrentWorkSpace->Graph) return;
-  const int tab = TabGraphWS->TabIndex();
-  if (!ExecuteSaveDialog(true, TabGraphWS->TabCaption(tab))) return;
+  const int tab = host_.CurrentTab();
+  if (!ExecuteSaveDialog(true, host_.TabCaption(tab))) return;
   AskSaveOptions();
-  const std::string file = SaveDialog->FileName();
-  SaveCurrent([this] { AfterLayout(); },
+  const std::string file = host_.SaveDialog().FileName();
+  SaveCurrent([this] { host_.AfterLayout(); },
               [this, tab, file] {
-                TabGraphWS->SetTabCaption(tab, TabCaptionOf(file));
-                WorkSpaceAt(tab)->FileName = file;
+                host_.SetTabCaption(tab, TabCaptionOf(file));
+                host_.TabWorkSpace(tab)->FileName = file;
               });
 }
 
-void TMainForm::MenuImageSaveClick(TComponent&) {
+void TFileCommands::SavePicture() {
   if (!CurrentWorkSpace || !CurrentWorkSpace->Graph) return;
-  if (!ExecuteSaveDialog(false, TabGraphWS->TabCaption(TabGraphWS->TabIndex()))) return;
-  SaveCurrent([this] { AfterLayout(); }, nullptr);
+  if (!ExecuteSaveDialog(false, host_.TabCaption(host_.CurrentTab()))) return;
+  SaveCurrent([this] { host_.AfterLayout(); }, nullptr);
 }
 
-void TMainForm::MenuSavePathwaysClick(TComponent&) {
-  SaveFoundPaths(true);
-}
-
-void TMainForm::MenuSaveCyclesClick(TComponent&) {
-  SaveFoundPaths(false);
-}
-
-void TMainForm::SaveFoundPaths(bool paths) {
+void TFileCommands::SaveFoundPaths(bool paths) {
   TWorkSpace* ws = CurrentWorkSpace;
   if (!ws || !ws->Graph) return;
   if (!ExecuteSaveDialog(true, "")) return;
-  const std::string chosen = SaveDialog->FileName();
+  const std::string chosen = host_.SaveDialog().FileName();
   AskSaveOptions();
   const TMultiVertexList found = paths ? ws->PathVertices : ws->RingVertices;
   for (std::size_t i = 0; i < found.size(); ++i) {
     const bool hid = ShowOnlyPath(*ws, found[i]);
-    SaveDialog->SetFileName(NumberedFileName(chosen, int(i)));
+    host_.SaveDialog().SetFileName(NumberedFileName(chosen, int(i)));
     // The commands stay off until the network is whole again.
     SaveCurrent(TAfterProc(), nullptr);
     // Without a hide record of its own, undoing would revert an earlier command.
     if (hid) ws->Undo();
-    if (runner_->Stopped()) return;
+    if (host_.Runner().Stopped()) return;
   }
-  if (!found.empty()) AfterLayout();
+  if (!found.empty()) host_.AfterLayout();
 }
 
-void TMainForm::OpenTabPath(bool paths, int index) {
+void TFileCommands::OpenTabPath(bool paths, int index) {
   TWorkSpace* source = CurrentWorkSpace;
   if (!source || !source->Graph) return;
   const TMultiVertexList& found = paths ? source->PathVertices : source->RingVertices;
   if (index < 0 || std::size_t(index) >= found.size()) return;
   std::unique_ptr<TWorkSpace> copy = CopyPathToWorkspace(*source, found[std::size_t(index)]);
-  NewTab();
-  const int tab = TabGraphWS->TabIndex();
-  std::string caption = ResourceText(paths ? rspath : rsring);
-  caption += ' ' + std::to_string(index + 1);
-  TabGraphWS->SetTabCaption(tab, caption);
-  InstallOpened(std::move(copy));
-  AfterGraphChanged();
+  host_.NewTab(ResourceText(paths ? rspath : rsring) + ' ' + std::to_string(index + 1));
+  host_.InstallOpened(std::move(copy));
+  host_.AfterGraphChanged();
 }
 
 }  // namespace kavrino

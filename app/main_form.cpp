@@ -83,7 +83,7 @@ TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
   SetViewSize(OpenGLControl->Width(), OpenGLControl->Height());
   EnableGraphCommands(false);
   SetCloseCommandsEnabled();
-  if (options_.Params.size() == 1) OpenFile(options_.Params.front());
+  if (options_.Params.size() == 1) File().OpenFile(options_.Params.front());
   RefreshViewControls();
 }
 

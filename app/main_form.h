@@ -9,6 +9,7 @@
 
 #include "app/analysis_commands.h"
 #include "app/edit_commands.h"
+#include "app/file_commands.h"
 #include "app/query_commands.h"
 #include "app/side_tree_view.h"
 #include "app/view_commands.h"
@@ -90,21 +91,6 @@ class TMainForm : public ui::TForm {
   void MenuCloseTabClick(ui::TComponent& sender);
   void MenuRenameTabClick(ui::TComponent& sender);
 
-  // --- file commands (file_commands.cpp) ---
-
-  void MenuOpenXMLClick(ui::TComponent& sender);
-  void MenuSaveXMLClick(ui::TComponent& sender);
-  void MenuImageSaveClick(ui::TComponent& sender);
-  void MenuSavePathwaysClick(ui::TComponent& sender);
-  void MenuSaveCyclesClick(ui::TComponent& sender);
-  void SaveDialogTypeChange(ui::TComponent& sender);
-  /// "Open in separate tab": copies found path (paths true) or ring index into a new tab
-  /// captioned "Path " or "Ring " with a blank and the number from 1.
-  void OpenTabPath(bool paths, int index);
-  /// Opens the file into the current tab through the step runner; the tab takes the file's
-  /// name only when it was read.
-  void OpenFile(const std::string& fileName);
-
   // --- after-procedures (after_procedures.cpp) ---
 
   /// After the network changed: found paths, rings and search hits go, Undo follows the undo
@@ -118,6 +104,7 @@ class TMainForm : public ui::TForm {
 
   // --- command groups (command_hosts.cpp) ---
 
+  TFileCommands& File();
   TEditCommands& Edit();
   /// The View and Layout commands.
   TViewCommands& View();
@@ -261,6 +248,8 @@ class TMainForm : public ui::TForm {
   ui::TNotifyEvent MarkObjectHandler();
   /// A View or Layout command as an event.
   ui::TNotifyEvent ViewHandler(void (TViewCommands::*command)());
+  /// A File command as an event.
+  ui::TNotifyEvent FileHandler(void (TFileCommands::*command)());
   void BuildMenus();
   void BuildFileMenu(ui::TMenuItem* bar);
   void BuildEditMenu(ui::TMenuItem* bar);
@@ -289,15 +278,6 @@ class TMainForm : public ui::TForm {
 
   /// Runs the call later on the UI thread, unless the window is gone by then. Any thread.
   void Queue(std::function<void()> call);
-  /// Runs a file dialog from the start folder; a confirmed one's folder is the last used.
-  bool ExecuteFileDialog(ui::TOpenDialog& dialog);
-  /// The save dialog prepared for the graph formats (graphs) or the image formats.
-  bool ExecuteSaveDialog(bool graphs, const std::string& fileName);
-  /// Saves the current network in the save dialog's format as a run; saved runs on the UI
-  /// thread once the file was written.
-  void SaveCurrent(TAfterProc after, std::function<void()> saved);
-  /// Saves every found path (paths) or ring into numbered files.
-  void SaveFoundPaths(bool paths);
   /// Installs a workspace that an open step read into the current tab.
   void InstallOpened(std::unique_ptr<TWorkSpace> ws);
   /// After a file brought its own object types: their pictures, and a scene built anew.
@@ -317,6 +297,11 @@ class TMainForm : public ui::TForm {
 
   template <class THost>
   friend class TMainFormHost;
+  template <class THost>
+  friend class TMainFormTabsHost;
+  friend class TMainFormFileHost;
+  std::unique_ptr<TFileCommandsHost> fileHost_;
+  std::unique_ptr<TFileCommands> file_;
   friend class TMainFormViewHost;
   std::unique_ptr<TViewCommandsHost> viewHost_;
   std::unique_ptr<TViewCommands> view_;
@@ -353,8 +338,6 @@ class TMainForm : public ui::TForm {
   TCommandGuard::TRegistration commands_;
   /// The network may be drawn while the running steps only read it (saves and exports).
   bool drawDuringRun_ = false;
-  /// The folder of the file last chosen in a file dialog.
-  std::string lastFolder_;
   std::unique_ptr<TViewGestureHost> gestureHost_;
   std::unique_ptr<TViewGesture> gesture_;
   /// Queued calls check it, so none reaches a destroyed window.

@@ -60,6 +60,10 @@ TNotifyEvent TMainForm::MarkObjectHandler() {
   };
 }
 
+TNotifyEvent TMainForm::FileHandler(void (TFileCommands::*command)()) {
+  return [this, command](TComponent&) { (File().*command)(); };
+}
+
 TNotifyEvent TMainForm::ViewHandler(void (TViewCommands::*command)()) {
   return [this, command](TComponent&) { (View().*command)(); };
 }
@@ -106,7 +110,7 @@ void TMainForm::BuildMenus() {
   OpenDialog->SetTitle(ResourceText(rstitleopendialog));
   SaveDialog = New<TSaveDialog>(this, "SaveDialog");
   SaveDialog->SetTitle(ResourceText(rstitlesavedialog));
-  SaveDialog->OnTypeChange = Handler(&TMainForm::SaveDialogTypeChange);
+  SaveDialog->OnTypeChange = FileHandler(&TFileCommands::SaveTypeChanged);
 }
 
 void TMainForm::BuildFileMenu(TMenuItem* bar) {
@@ -122,16 +126,16 @@ void TMainForm::BuildFileMenu(TMenuItem* bar) {
                            QueryHandler(&TQueryCommands::AddObjects));
   AddSeparator(this, MenuFile);
   MenuOpenXML = AddItem(this, MenuFile, "MenuOpenXML", ResourceText(rsopen),
-                        Handler(&TMainForm::MenuOpenXMLClick), {'O', ssCtrl});
+                        FileHandler(&TFileCommands::Open), {'O', ssCtrl});
   MenuSaveXML = AddItem(this, MenuFile, "MenuSaveXML", ResourceText(rssaveas),
-                        Handler(&TMainForm::MenuSaveXMLClick), {'S', ssCtrl});
+                        FileHandler(&TFileCommands::SaveNetwork), {'S', ssCtrl});
   MenuImageSave = AddItem(this, MenuFile, "MenuImageSave", ResourceText(rssaveimage),
-                          Handler(&TMainForm::MenuImageSaveClick));
+                          FileHandler(&TFileCommands::SavePicture));
   MenuSavePathways =
       AddItem(this, MenuFile, "MenuSavePathways", ResourceText(rssaveshortestpathways),
-              Handler(&TMainForm::MenuSavePathwaysClick));
+              [this](TComponent&) { File().SaveFoundPaths(true); });
   MenuSaveCycles = AddItem(this, MenuFile, "MenuSaveCycles", ResourceText(rssavecycles),
-                           Handler(&TMainForm::MenuSaveCyclesClick));
+                           [this](TComponent&) { File().SaveFoundPaths(false); });
   AddSeparator(this, MenuFile);
   MenuCloseTab = AddItem(this, MenuFile, "MenuCloseTab", ResourceText(rsclosetab),
                          Handler(&TMainForm::MenuCloseTabClick));
@@ -276,11 +280,11 @@ void TMainForm::BuildToolBar() {
   ToolPanel->SetAlign(TAlign::Top);
   ToolPanel->SetParent(this);
   SBOpenXML = AddToolButton(this, ToolPanel, "SBOpenXML", ResourceText(rsopen2), 4, 60,
-                            Handler(&TMainForm::MenuOpenXMLClick));
+                            FileHandler(&TFileCommands::Open));
   SBSaveXML = AddToolButton(this, ToolPanel, "SBSaveXML", ResourceText(rssave), 66, 60,
-                            Handler(&TMainForm::MenuSaveXMLClick));
+                            FileHandler(&TFileCommands::SaveNetwork));
   SBSaveImage = AddToolButton(this, ToolPanel, "SBSaveImage", ResourceText(rsimage), 128, 60,
-                              Handler(&TMainForm::MenuImageSaveClick));
+                              FileHandler(&TFileCommands::SavePicture));
   SBQueryWizard = AddToolButton(this, ToolPanel, "SBQueryWizard", ResourceText(rsquerybutton), 196,
                                 60, QueryHandler(&TQueryCommands::QueryWizard));
   SBPathQueryWizard =

@@ -74,4 +74,12 @@ void TMainForm::SetCloseCommandsEnabled() {
   ButtonCloseTab->SetEnabled(several);
 }
 
+void TMainForm::InstallOpened(std::unique_ptr<TWorkSpace> ws) {
+  const int index = TabGraphWS->TabIndex();
+  ws->SetOriented(CurrentWorkSpace->Oriented);
+  CurrentWorkSpace = ws.get();
+  WorkSpaces.at(std::size_t(index)) = std::move(ws);
+  RefreshViewControls();
+}
+
 }  // namespace kavrino

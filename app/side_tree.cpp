@@ -216,7 +216,7 @@ void TMainForm::VTreeViewGetPopupMenu(TComponent&, TTreeNode* node, TPoint scree
 }
 
 void TMainForm::MenuOpenTabPathClick(TComponent&) {
-  OpenTabPath(TabControl->TabIndex() == stPaths, int(TreePopupMenu->Tag()));
+  File().OpenTabPath(TabControl->TabIndex() == stPaths, int(TreePopupMenu->Tag()));
 }
 
 void TMainForm::SpeedButtonSearchClick(TComponent&) {

@@ -101,7 +101,7 @@ TEST_F(CommandsGuiTest, TheHideButtonHidesTheSelectionAndTheUndoButtonBringsItBa
 
 TEST_F(CommandsGuiTest, TwoTabsAreUnitedThroughTheTabDialog) {
   form->NewTab();
-  form->OpenFile(kExample);
+  form->File().OpenFile(kExample);
   ASSERT_TRUE(WaitUntil([&] { return form->TabGraphWS->TabCaption(1) == "signalling-network"; }));
   User().Show(*form);
   // Escape closes the dialog as Cancel does: no tab.

@@ -81,7 +81,7 @@ TEST_F(MainWindowGuiTest, ThePlusTabMakesNewTabsAgainAndAgain) {
     EXPECT_EQ(Tab(plus), "Graph " + std::to_string(plus + 1));
     EXPECT_EQ(CurrentWorkSpace, form->WorkSpaceAt(plus));
     if (round == 1) {
-      form->OpenFile(kExample);
+      form->File().OpenFile(kExample);
       ASSERT_TRUE(WaitUntil([&] { return Tab(plus) == "signalling-network"; }));
     }
   }

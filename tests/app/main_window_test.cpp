@@ -539,7 +539,7 @@ TEST_F(FoundPathsTest, WithoutFoundRingsNothingIsWritten) {
 
 TEST_F(FoundPathsTest, APathOpensInATabOfItsOwn) {
   TWorkSpace* source = CurrentWorkSpace;
-  form->OpenTabPath(true, 1);
+  form->File().OpenTabPath(true, 1);
   EXPECT_EQ(Tabs(), (std::vector<std::string>{"Graph 1", "Path  2", "+"}));
   ASSERT_NE(CurrentWorkSpace, source);
   EXPECT_EQ(CurrentWorkSpace, form->WorkSpaceAt(1));
