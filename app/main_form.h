@@ -239,17 +239,13 @@ class TMainForm : public ui::TForm {
   // Building the controls (main_form_controls.cpp).
   /// A handler of this window as an event.
   ui::TNotifyEvent Handler(void (TMainForm::*handler)(ui::TComponent&));
-  /// A knowledge-base command as an event.
-  ui::TNotifyEvent QueryHandler(void (TQueryCommands::*command)());
-  /// An Analysis command as an event.
-  ui::TNotifyEvent AnalysisHandler(void (TAnalysisCommands::*command)());
-  /// An Edit command as an event.
-  ui::TNotifyEvent EditHandler(void (TEditCommands::*command)());
+  /// A command of one of the groups as an event.
+  template <class TGroup>
+  ui::TNotifyEvent Command(TGroup& (TMainForm::*group)(), void (TGroup::*command)()) {
+    return [this, group, command](ui::TComponent&) { ((this->*group)().*command)(); };
+  }
+  /// The item shows the object's new mark.
   ui::TNotifyEvent MarkObjectHandler();
-  /// A View or Layout command as an event.
-  ui::TNotifyEvent ViewHandler(void (TViewCommands::*command)());
-  /// A File command as an event.
-  ui::TNotifyEvent FileHandler(void (TFileCommands::*command)());
   void BuildMenus();
   void BuildFileMenu(ui::TMenuItem* bar);
   void BuildEditMenu(ui::TMenuItem* bar);

@@ -48,32 +48,11 @@ TNotifyEvent TMainForm::Handler(void (TMainForm::*handler)(TComponent&)) {
   return [this, handler](TComponent& sender) { (this->*handler)(sender); };
 }
 
-TNotifyEvent TMainForm::EditHandler(void (TEditCommands::*command)()) {
-  return [this, command](TComponent&) { (Edit().*command)(); };
-}
-
-// The item shows the object's new mark.
 TNotifyEvent TMainForm::MarkObjectHandler() {
   return [this](TComponent& sender) {
     const std::optional<bool> marked = Edit().MarkObject();
     if (auto* item = dynamic_cast<TMenuItem*>(&sender); item && marked) item->SetChecked(*marked);
   };
-}
-
-TNotifyEvent TMainForm::FileHandler(void (TFileCommands::*command)()) {
-  return [this, command](TComponent&) { (File().*command)(); };
-}
-
-TNotifyEvent TMainForm::ViewHandler(void (TViewCommands::*command)()) {
-  return [this, command](TComponent&) { (View().*command)(); };
-}
-
-TNotifyEvent TMainForm::AnalysisHandler(void (TAnalysisCommands::*command)()) {
-  return [this, command](TComponent&) { (Analysis().*command)(); };
-}
-
-TNotifyEvent TMainForm::QueryHandler(void (TQueryCommands::*command)()) {
-  return [this, command](TComponent&) { (Queries().*command)(); };
 }
 
 void TMainForm::BuildMenus() {
@@ -86,16 +65,16 @@ void TMainForm::BuildMenus() {
   MenuAnalysis = AddItem(this, bar, "MenuAnalysis", ResourceText(rsanalysis));
   MenuOrientedGraph =
       AddItem(this, MenuAnalysis, "MenuOrientedGraph", ResourceText(rsorientedgraph),
-              ViewHandler(&TViewCommands::ToggleOriented));
+              Command(&TMainForm::View, &TViewCommands::ToggleOriented));
   MenuOrientedGraph->SetCheckItem(true);
   AddSeparator(this, MenuAnalysis);
   MenuFindCircles = AddItem(this, MenuAnalysis, "MenuFindCircles", ResourceText(rsfindcircles),
-                            AnalysisHandler(&TAnalysisCommands::FindCircles));
+                            Command(&TMainForm::Analysis, &TAnalysisCommands::FindCircles));
   MenuFindPaths = AddItem(this, MenuAnalysis, "MenuFindPaths", ResourceText(rsfindpaths),
-                          AnalysisHandler(&TAnalysisCommands::FindPaths));
+                          Command(&TMainForm::Analysis, &TAnalysisCommands::FindPaths));
   MenuFundamentalRings =
       AddItem(this, MenuAnalysis, "MenuFundamentalRings", ResourceText(rsfindfundamentalrings),
-              AnalysisHandler(&TAnalysisCommands::FundamentalRings));
+              Command(&TMainForm::Analysis, &TAnalysisCommands::FundamentalRings));
 
   MenuOptions = AddItem(this, bar, "MenuOptions", ResourceText(rsoptions));
   MenuSettings = AddItem(this, MenuOptions, "MenuSettings", ResourceText(rssettings),
@@ -110,27 +89,28 @@ void TMainForm::BuildMenus() {
   OpenDialog->SetTitle(ResourceText(rstitleopendialog));
   SaveDialog = New<TSaveDialog>(this, "SaveDialog");
   SaveDialog->SetTitle(ResourceText(rstitlesavedialog));
-  SaveDialog->OnTypeChange = FileHandler(&TFileCommands::SaveTypeChanged);
+  SaveDialog->OnTypeChange = Command(&TMainForm::File, &TFileCommands::SaveTypeChanged);
 }
 
 void TMainForm::BuildFileMenu(TMenuItem* bar) {
   MenuFile = AddItem(this, bar, "MenuFile", ResourceText(rsfile));
   MenuConnect = AddItem(this, MenuFile, "MenuConnect", ResourceText(rsconnect),
-                        QueryHandler(&TQueryCommands::Connect));
-  MenuQueryWizard = AddItem(this, MenuFile, "MenuQueryWizard", ResourceText(rsquerywizard),
-                            QueryHandler(&TQueryCommands::QueryWizard), {'Q', ssCtrl});
+                        Command(&TMainForm::Queries, &TQueryCommands::Connect));
+  MenuQueryWizard =
+      AddItem(this, MenuFile, "MenuQueryWizard", ResourceText(rsquerywizard),
+              Command(&TMainForm::Queries, &TQueryCommands::QueryWizard), {'Q', ssCtrl});
   MenuPathQueryWizard =
       AddItem(this, MenuFile, "MenuPathQueryWizard", ResourceText(rspathwaywizard),
-              QueryHandler(&TQueryCommands::PathwayWizard));
+              Command(&TMainForm::Queries, &TQueryCommands::PathwayWizard));
   MenuAddObjects = AddItem(this, MenuFile, "MenuAddObjects", ResourceText(rsaddobjects),
-                           QueryHandler(&TQueryCommands::AddObjects));
+                           Command(&TMainForm::Queries, &TQueryCommands::AddObjects));
   AddSeparator(this, MenuFile);
   MenuOpenXML = AddItem(this, MenuFile, "MenuOpenXML", ResourceText(rsopen),
-                        FileHandler(&TFileCommands::Open), {'O', ssCtrl});
+                        Command(&TMainForm::File, &TFileCommands::Open), {'O', ssCtrl});
   MenuSaveXML = AddItem(this, MenuFile, "MenuSaveXML", ResourceText(rssaveas),
-                        FileHandler(&TFileCommands::SaveNetwork), {'S', ssCtrl});
+                        Command(&TMainForm::File, &TFileCommands::SaveNetwork), {'S', ssCtrl});
   MenuImageSave = AddItem(this, MenuFile, "MenuImageSave", ResourceText(rssaveimage),
-                          FileHandler(&TFileCommands::SavePicture));
+                          Command(&TMainForm::File, &TFileCommands::SavePicture));
   MenuSavePathways =
       AddItem(this, MenuFile, "MenuSavePathways", ResourceText(rssaveshortestpathways),
               [this](TComponent&) { File().SaveFoundPaths(true); });
@@ -149,72 +129,73 @@ void TMainForm::BuildFileMenu(TMenuItem* bar) {
 void TMainForm::BuildEditMenu(TMenuItem* bar) {
   MenuEdit = AddItem(this, bar, "MenuEdit", ResourceText(rsedit));
   MenuUndo = AddItem(this, MenuEdit, "MenuUndo", ResourceText(rsundo),
-                     EditHandler(&TEditCommands::Undo), {'Z', ssCtrl});
+                     Command(&TMainForm::Edit, &TEditCommands::Undo), {'Z', ssCtrl});
   AddSeparator(this, MenuEdit);
   MenuSelectAll = AddItem(this, MenuEdit, "MenuSelectAll", ResourceText(rsselectall),
-                          EditHandler(&TEditCommands::SelectAll), {'A', ssCtrl});
+                          Command(&TMainForm::Edit, &TEditCommands::SelectAll), {'A', ssCtrl});
   MenuSelectNeighbour =
       AddItem(this, MenuEdit, "MenuSelectNeighbour", ResourceText(rsselectneighbours),
-              EditHandler(&TEditCommands::SelectNeighbours), {'N', ssCtrl});
+              Command(&TMainForm::Edit, &TEditCommands::SelectNeighbours), {'N', ssCtrl});
   MenuInvertSelection =
       AddItem(this, MenuEdit, "MenuInvertSelection", ResourceText(rsinvertselection),
-              EditHandler(&TEditCommands::InvertSelection), {'I', ssCtrl});
+              Command(&TMainForm::Edit, &TEditCommands::InvertSelection), {'I', ssCtrl});
   AddSeparator(this, MenuEdit);
-  MenuHideSelected = AddItem(this, MenuEdit, "MenuHideSelected", ResourceText(rshideselected),
-                             EditHandler(&TEditCommands::HideSelected), {'X', ssCtrl});
+  MenuHideSelected =
+      AddItem(this, MenuEdit, "MenuHideSelected", ResourceText(rshideselected),
+              Command(&TMainForm::Edit, &TEditCommands::HideSelected), {'X', ssCtrl});
   MenuHideUnConnected =
       AddItem(this, MenuEdit, "MenuHideUnConnected", ResourceText(rshideunconnected),
-              EditHandler(&TEditCommands::HideUnconnected), {'H', ssCtrl});
+              Command(&TMainForm::Edit, &TEditCommands::HideUnconnected), {'H', ssCtrl});
   AddSeparator(this, MenuEdit);
   MenuFilter = AddItem(this, MenuEdit, "MenuFilter", ResourceText(rsfilter),
-                       EditHandler(&TEditCommands::Filter), {'F', ssCtrl});
+                       Command(&TMainForm::Edit, &TEditCommands::Filter), {'F', ssCtrl});
   MenuIntelligentFilter =
       AddItem(this, MenuEdit, "MenuIntelligentFilter", ResourceText(rsintelligentfilter2),
-              EditHandler(&TEditCommands::IntelligentFilter));
+              Command(&TMainForm::Edit, &TEditCommands::IntelligentFilter));
   MenuPathwayFilter =
       AddItem(this, MenuEdit, "MenuPathwayFilter", ResourceText(rsshortestpathwayfilter),
-              EditHandler(&TEditCommands::PathwayFilter));
+              Command(&TMainForm::Edit, &TEditCommands::PathwayFilter));
   MenuCircleFilter = AddItem(this, MenuEdit, "MenuCircleFilter", ResourceText(rscirclefilter),
-                             EditHandler(&TEditCommands::CircleFilter));
+                             Command(&TMainForm::Edit, &TEditCommands::CircleFilter));
   AddSeparator(this, MenuEdit);
   MenuExpandMain = AddItem(this, MenuEdit, "MenuExpandMain", ResourceText(rsexpand),
-                           QueryHandler(&TQueryCommands::Expand));
+                           Command(&TMainForm::Queries, &TQueryCommands::Expand));
   AddSeparator(this, MenuEdit);
   MenuUnion = AddItem(this, MenuEdit, "MenuUnion", ResourceText(rsuniongraph),
-                      AnalysisHandler(&TAnalysisCommands::Union));
+                      Command(&TMainForm::Analysis, &TAnalysisCommands::Union));
   MenuIntersect = AddItem(this, MenuEdit, "MenuIntersect", ResourceText(rsintersectgraph),
-                          AnalysisHandler(&TAnalysisCommands::Intersect));
+                          Command(&TMainForm::Analysis, &TAnalysisCommands::Intersect));
 }
 
 void TMainForm::BuildViewAndLayoutMenus(TMenuItem* bar) {
   MenuView = AddItem(this, bar, "MenuView", ResourceText(rsview));
   MenuShowNames = AddItem(this, MenuView, "MenuShowNames", ResourceText(rsshownames),
-                          ViewHandler(&TViewCommands::ShowNamesChanged));
+                          Command(&TMainForm::View, &TViewCommands::ShowNamesChanged));
   MenuShowConnections =
       AddItem(this, MenuView, "MenuShowConnections", ResourceText(rsshowconnections),
-              AnalysisHandler(&TAnalysisCommands::ToggleShowConnections));
+              Command(&TMainForm::Analysis, &TAnalysisCommands::ToggleShowConnections));
   MenuShowConnections->SetCheckItem(true);
   MenuShowScore = AddItem(this, MenuView, "MenuShowScore", ResourceText(rsshowconnectionscore),
-                          ViewHandler(&TViewCommands::ShowScoreChanged));
+                          Command(&TMainForm::View, &TViewCommands::ShowScoreChanged));
   for (TMenuItem* item : {MenuShowNames, MenuShowScore}) {
     item->SetAutoCheck(true);
     item->SetChecked(true);
   }
   AddSeparator(this, MenuView);
   MenuFitOnScreen = AddItem(this, MenuView, "MenuFitOnScreen", ResourceText(rsfitonscreen),
-                            ViewHandler(&TViewCommands::FitOnScreen));
+                            Command(&TMainForm::View, &TViewCommands::FitOnScreen));
 
   MenuLayout = AddItem(this, bar, "MenuLayout", ResourceText(rslayout));
   MenuSelectLayout =
       AddItem(this, MenuLayout, "MenuSelectLayout", ResourceText(rsselectlayouttype));
   MenuLayoutAll = AddItem(this, MenuLayout, "MenuLayoutAll", ResourceText(rslayoutall),
-                          ViewHandler(&TViewCommands::LayoutAll));
+                          Command(&TMainForm::View, &TViewCommands::LayoutAll));
   MenuLayoutSelected =
       AddItem(this, MenuLayout, "MenuLayoutSelected", ResourceText(rslayoutselected),
-              ViewHandler(&TViewCommands::LayoutSelected));
+              Command(&TMainForm::View, &TViewCommands::LayoutSelected));
   MenuItemStraight =
       AddItem(this, MenuLayout, "MenuItemStraight", ResourceText(rsstraightrelations),
-              ViewHandler(&TViewCommands::Straighten), {'D', ssCtrl});
+              Command(&TMainForm::View, &TViewCommands::Straighten), {'D', ssCtrl});
   AddSeparator(this, MenuLayout);
   MenuLayoutProperties =
       AddItem(this, MenuLayout, "MenuLayoutProperties", ResourceText(rslayoutproperties),
@@ -227,34 +208,34 @@ void TMainForm::BuildPopupMenus() {
   MenuMarkObject = AddItem(this, view, "MenuMarkObject", ResourceText(rsmark), MarkObjectHandler());
   MenuMarkObject->SetCheckItem(true);
   MenuMarkSelected = AddItem(this, view, "MenuMarkSelected", ResourceText(rsmarkselected),
-                             EditHandler(&TEditCommands::MarkSelected));
+                             Command(&TMainForm::Edit, &TEditCommands::MarkSelected));
   MenuUnMarkSelected = AddItem(this, view, "MenuUnMarkSelected", ResourceText(rsunmarkselected),
-                               EditHandler(&TEditCommands::UnmarkSelected));
+                               Command(&TMainForm::Edit, &TEditCommands::UnmarkSelected));
   MenuExpand = AddItem(this, view, "MenuExpand", ResourceText(rsexpandmenu),
-                       QueryHandler(&TQueryCommands::Expand));
+                       Command(&TMainForm::Queries, &TQueryCommands::Expand));
   MenuProperty = AddItem(this, view, "MenuProperty", ResourceText(rsproperty),
                          Handler(&TMainForm::MenuPropertyClick));
 
   TreePopupMenu = New<TPopupMenu>(this, "TreePopupMenu");
   TMenuItem* tree = TreePopupMenu->Items();
   MenuReset = AddItem(this, tree, "MenuReset", ResourceText(rsresethighlight),
-                      AnalysisHandler(&TAnalysisCommands::Reset));
+                      Command(&TMainForm::Analysis, &TAnalysisCommands::Reset));
   MenuHighLight = AddItem(this, tree, "MenuHighLight", ResourceText(rshighlight),
                           Handler(&TMainForm::MenuHighLightClick));
   MenuOpenTabPath = AddItem(this, tree, "MenuOpenTabPath", ResourceText(rsopeninseparatetab),
                             Handler(&TMainForm::MenuOpenTabPathClick));
   MenuSelectPath = AddItem(this, tree, "MenuSelectPath", ResourceText(rsselect),
-                           AnalysisHandler(&TAnalysisCommands::SelectPath));
+                           Command(&TMainForm::Analysis, &TAnalysisCommands::SelectPath));
   MenuMarkObjectTree =
       AddItem(this, tree, "MenuMarkObjectTree", ResourceText(rsmark), MarkObjectHandler());
   MenuMarkObjectTree->SetCheckItem(true);
   MenuMarkSelectedTree = AddItem(this, tree, "MenuMarkSelectedTree", ResourceText(rsmarkselected),
-                                 EditHandler(&TEditCommands::MarkSelected));
+                                 Command(&TMainForm::Edit, &TEditCommands::MarkSelected));
   MenuUnMarkSelectedTree =
       AddItem(this, tree, "MenuUnMarkSelectedTree", ResourceText(rsunmarkselected),
-              EditHandler(&TEditCommands::UnmarkSelected));
+              Command(&TMainForm::Edit, &TEditCommands::UnmarkSelected));
   MenuExpandTree = AddItem(this, tree, "MenuExpandTree", ResourceText(rsexpand),
-                           QueryHandler(&TQueryCommands::Expand));
+                           Command(&TMainForm::Queries, &TQueryCommands::Expand));
   MenuPropertyTree = AddItem(this, tree, "MenuPropertyTree", ResourceText(rsproperty),
                              Handler(&TMainForm::MenuPropertyClick));
 }
@@ -280,28 +261,28 @@ void TMainForm::BuildToolBar() {
   ToolPanel->SetAlign(TAlign::Top);
   ToolPanel->SetParent(this);
   SBOpenXML = AddToolButton(this, ToolPanel, "SBOpenXML", ResourceText(rsopen2), 4, 60,
-                            FileHandler(&TFileCommands::Open));
+                            Command(&TMainForm::File, &TFileCommands::Open));
   SBSaveXML = AddToolButton(this, ToolPanel, "SBSaveXML", ResourceText(rssave), 66, 60,
-                            FileHandler(&TFileCommands::SaveNetwork));
+                            Command(&TMainForm::File, &TFileCommands::SaveNetwork));
   SBSaveImage = AddToolButton(this, ToolPanel, "SBSaveImage", ResourceText(rsimage), 128, 60,
-                              FileHandler(&TFileCommands::SavePicture));
+                              Command(&TMainForm::File, &TFileCommands::SavePicture));
   SBQueryWizard = AddToolButton(this, ToolPanel, "SBQueryWizard", ResourceText(rsquerybutton), 196,
-                                60, QueryHandler(&TQueryCommands::QueryWizard));
+                                60, Command(&TMainForm::Queries, &TQueryCommands::QueryWizard));
   SBPathQueryWizard =
       AddToolButton(this, ToolPanel, "SBPathQueryWizard", ResourceText(rspathwaybutton), 258, 68,
-                    QueryHandler(&TQueryCommands::PathwayWizard));
+                    Command(&TMainForm::Queries, &TQueryCommands::PathwayWizard));
   SBUndo = AddToolButton(this, ToolPanel, "SBUndo", ResourceText(rsundo), 334, 56,
-                         EditHandler(&TEditCommands::Undo));
+                         Command(&TMainForm::Edit, &TEditCommands::Undo));
   SBHideSelected = AddToolButton(this, ToolPanel, "SBHideSelected", ResourceText(rshidebutton), 392,
-                                 52, EditHandler(&TEditCommands::HideSelected));
+                                 52, Command(&TMainForm::Edit, &TEditCommands::HideSelected));
   SBFilter = AddToolButton(this, ToolPanel, "SBFilter", ResourceText(rsfilter), 446, 52,
-                           EditHandler(&TEditCommands::Filter));
+                           Command(&TMainForm::Edit, &TEditCommands::Filter));
   SBExpand = AddToolButton(this, ToolPanel, "SBExpand", ResourceText(rsexpand), 500, 66,
-                           QueryHandler(&TQueryCommands::Expand));
+                           Command(&TMainForm::Queries, &TQueryCommands::Expand));
   SBReLayout = AddToolButton(this, ToolPanel, "SBReLayout", ResourceText(rslayout), 572, 64,
-                             ViewHandler(&TViewCommands::LayoutAll));
+                             Command(&TMainForm::View, &TViewCommands::LayoutAll));
   SBFitOnScreen = AddToolButton(this, ToolPanel, "SBFitOnScreen", ResourceText(rsfit), 638, 50,
-                                ViewHandler(&TViewCommands::FitOnScreen));
+                                Command(&TMainForm::View, &TViewCommands::FitOnScreen));
   SBOpenXML->SetHint(ResourceText(rsopen));
   SBSaveXML->SetHint(ResourceText(rssaveas));
   SBSaveImage->SetHint(ResourceText(rssaveimage));
