@@ -88,10 +88,19 @@ void TCommandGuard::Switch(std::optional<TWork> work) {
   const std::optional<TWork> ended = entries_->Busy;
   entries_->Busy = work;
   if (!work && !ended) return;
-  // A switch may register or unregister a window.
-  const auto switches = entries_->Switches;
-  for (const auto& [id, commandSwitch] : switches)
+  // A switch may register or unregister a window: one unregistered meanwhile is not thrown,
+  // as its controls may be gone.
+  std::vector<int> ids;
+  for (const auto& entry : entries_->Switches)
+    ids.push_back(entry.first);
+  for (const int id : ids) {
+    const auto& switches = entries_->Switches;
+    const auto it = std::find_if(switches.begin(), switches.end(),
+                                 [id](const auto& entry) { return entry.first == id; });
+    if (it == switches.end()) continue;
+    const TCommandSwitch commandSwitch = it->second;
     commandSwitch(!work, work ? *work : *ended);
+  }
 }
 
 std::optional<TWork> TCommandGuard::Busy() const {

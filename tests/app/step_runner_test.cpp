@@ -7,7 +7,9 @@
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "model/common_variables.h"
 #include "session/step_runner.h"
@@ -262,6 +264,20 @@ TEST_F(StepRunnerTest, ARegisteredWindowsCommandsAreOffWhileWorkIsUnderWay) {
   wizardCommands = {};
   runner.RunProcedures({}, nullptr);
   EXPECT_TRUE(run->Enabled()) << "an unregistered window is left alone";
+}
+
+TEST(CommandGuardTest, AWindowUnregisteredByAnotherSwitchIsNotThrown) {
+  TCommandGuard guard;
+  std::vector<std::string> thrown;
+  TCommandGuard::TRegistration second;
+  const TCommandGuard::TRegistration first = guard.Register([&](bool enabled, TWork) {
+    thrown.push_back(enabled ? "first on" : "first off");
+    second = {};
+  });
+  second = guard.Register([&](bool, TWork) { thrown.push_back("second"); });
+  guard.Switch(TWork::Run);
+  guard.Switch(std::nullopt);
+  EXPECT_EQ(thrown, (std::vector<std::string>{"first off", "first on"}));
 }
 
 TEST_F(StepRunnerTest, AWindowMadeDuringARunStartsWithItsCommandsOff) {
