@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "app/command_hosts.h"
 #include "app/file_names.h"
 #include "app/view_paint.h"
 #include "files/plugin_loader.h"
@@ -39,7 +40,7 @@ std::string NowText() {
 }  // namespace
 
 TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
-    : TForm(owner), options_(std::move(options)) {
+    : TForm(owner), groups_(std::make_unique<TCommandGroups>(*this)), options_(std::move(options)) {
   SetName("MainForm");
   SetCaption(ResourceText(rsprogramname));
   SetBounds(40, 40, 1000, 700);

@@ -291,25 +291,9 @@ class TMainForm : public ui::TForm {
   /// Scrolls the view so that the vertex is at its centre.
   void CentreViewOn(TVertex v);
 
-  template <class THost>
-  friend class TMainFormHost;
-  template <class THost>
-  friend class TMainFormTabsHost;
-  friend class TMainFormFileHost;
-  std::unique_ptr<TFileCommandsHost> fileHost_;
-  std::unique_ptr<TFileCommands> file_;
-  friend class TMainFormViewHost;
-  std::unique_ptr<TViewCommandsHost> viewHost_;
-  std::unique_ptr<TViewCommands> view_;
-  friend class TMainFormEditHost;
-  std::unique_ptr<TEditCommandsHost> editHost_;
-  std::unique_ptr<TEditCommands> edit_;
-  friend class TMainFormAnalysisHost;
-  std::unique_ptr<TAnalysisCommandsHost> analysisHost_;
-  std::unique_ptr<TAnalysisCommands> analysis_;
-  friend class TMainFormQueryHost;
-  std::unique_ptr<TQueryCommandsHost> queryHost_;
-  std::unique_ptr<TQueryCommands> queries_;
+  // The command groups and their hosts (command_hosts.h).
+  struct TCommandGroups;
+  std::unique_ptr<TCommandGroups> groups_;
 
   // The view's gestures (view_input.cpp).
   friend class TMainFormGestureHost;
