@@ -5,6 +5,7 @@
 #include "app/command_hosts.h"
 #include "app/file_names.h"
 #include "app/view_paint.h"
+#include "app/window_text_table.h"
 #include "files/plugin_loader.h"
 #include "kb/knowledge_source.h"
 #include "kb/mysql_data_module.h"
@@ -64,6 +65,7 @@ TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
 
   LoadSettings(options_.ProgramFolder, MySQL().Params);
   LoadLanguage(Settings.Lang, Settings.FallbackLang);
+  SetWindowTextTable(WindowTextTable());
   MySQL().OnDisconnected = [this] { Queue([this] { ShowConnectionState(false); }); };
   if (!Settings.StandAlong) Connect();
   ShowConnectionState(KnowledgeBase().CheckConnection());

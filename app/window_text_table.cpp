@@ -1,5 +1,7 @@
 // Which component of which window shows which resource string.
 
+#include "app/window_text_table.h"
+
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,6 @@
 #include "dialogs/small/layout_options_form.h"
 #include "dialogs/small/save_options_form.h"
 #include "dialogs/small/select_tabs_form.h"
-#include "session/window_texts.h"
 
 namespace kavrino {
 

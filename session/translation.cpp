@@ -90,6 +90,16 @@ void ApplyLanguage(const std::string& lang, const std::string& fallback) {
   ApplyWindowTexts();
 }
 
+namespace {
+
+const std::vector<TWindowTexts>* windowTextTable = nullptr;
+
+}  // namespace
+
+void SetWindowTextTable(const std::vector<TWindowTexts>& table) {
+  windowTextTable = &table;
+}
+
 void ApplyWindowTexts() {
   // The windows: those the application owns, and the main window wherever it belongs.
   std::vector<ui::TComponent*> windows;
@@ -99,8 +109,9 @@ void ApplyWindowTexts() {
   if (main && std::find(windows.begin(), windows.end(), main) == windows.end())
     windows.push_back(main);
   for (ui::TComponent* window : windows) {
-    for (const TWindowTexts& texts : WindowTextTable())
-      if (texts.Is(*window)) WriteWindowTexts(*window, texts);
+    if (windowTextTable)
+      for (const TWindowTexts& texts : *windowTextTable)
+        if (texts.Is(*window)) WriteWindowTexts(*window, texts);
     if (auto* form = dynamic_cast<ui::TForm*>(window)) form->TextsChanged();
   }
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "session/window_texts.h"
+
 namespace kavrino {
 
 /// The language whose translations win and the one read before it.
@@ -42,8 +44,11 @@ std::vector<TTranslationFile> TranslationFiles(const std::string& folder,
 void LoadLanguage(const std::string& lang, const std::string& fallback);
 /// LoadLanguage, then ApplyWindowTexts.
 void ApplyLanguage(const std::string& lang, const std::string& fallback);
-/// Writes the current texts into every window that exists. At start the texts are loaded
-/// already, before the first window is made.
+/// Writes the current texts into every window that exists and the table lists. At start the
+/// texts are loaded already, before the first window is made.
 void ApplyWindowTexts();
+/// The table ApplyWindowTexts writes: the program's own, which lists windows of the floors
+/// above and which the main window sets.
+void SetWindowTextTable(const std::vector<TWindowTexts>& table);
 
 }  // namespace kavrino

@@ -35,10 +35,6 @@ struct TWindowTexts {
   std::vector<TWindowText> Texts;
 };
 
-/// Every window whose texts follow the language; windows that set their own texts are not
-/// listed.
-const std::vector<TWindowTexts>& WindowTextTable();
-
 /// The component of that name owned by root or by one of the components it owns, at any
 /// depth (ASCII case ignored); nullptr when there is none.
 ui::TComponent* FindNamedComponent(const ui::TComponent& root, std::string_view name);

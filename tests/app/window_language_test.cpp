@@ -11,6 +11,7 @@
 #include "app/main_form.h"
 #include "app/program.h"
 #include "app/program_units.h"
+#include "app/window_text_table.h"
 #include "dialogs/query_wizard/query_wizard_form.h"
 #include "dialogs/small/about_form.h"
 #include "dialogs/small/edge_style_form.h"
