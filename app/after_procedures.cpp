@@ -7,7 +7,7 @@
 namespace kavrino {
 
 void TMainForm::AfterGraphChanged() {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   if (!ws) return;
   // Found paths, rings and search hits never survive a change of the network.
   ws->PathEdges.clear();
@@ -27,7 +27,7 @@ void TMainForm::AfterConnect() {
 }
 
 void TMainForm::AfterLayout() {
-  EnableGraphCommands(CurrentWorkSpace && CurrentWorkSpace->Graph);
+  EnableGraphCommands(CurrentWorkSpace() && CurrentWorkSpace()->Graph);
   RedrawGraph(0);
 }
 

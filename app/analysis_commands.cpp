@@ -82,7 +82,8 @@ void TAnalysisCommands::CombineTabs(TMergeKind kind) {
 void TAnalysisCommands::ToggleShowConnections() {
   if (host_.Runner().Busy()) return;
   host_.SetShowConnections(!host_.ShowConnections());
-  if (!host_.ShowConnections() && CurrentWorkSpace && CurrentWorkSpace->Graph) ClearEdgeSelection();
+  if (!host_.ShowConnections() && CurrentWorkSpace() && CurrentWorkSpace()->Graph)
+    ClearEdgeSelection();
   host_.Redraw();
 }
 

@@ -8,7 +8,7 @@
 namespace kavrino {
 
 TWorkSpace* IdleWorkSpace(TStepRunner& runner, bool loading) {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   if (runner.Busy() || loading || !ws || !ws->Graph) return nullptr;
   return ws;
 }

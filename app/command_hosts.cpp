@@ -40,7 +40,8 @@ bool TMainForm::ConnectAndShowState() {
 void TMainForm::RebuildScene() {
   ReloadTypeIcons();
   ResetView();
-  if (CurrentWorkSpace && CurrentWorkSpace->Graph) UpdateViewBounds(CurrentWorkSpace->Graph.get());
+  if (CurrentWorkSpace() && CurrentWorkSpace()->Graph)
+    UpdateViewBounds(CurrentWorkSpace()->Graph.get());
 }
 
 }  // namespace kavrino

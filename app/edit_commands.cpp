@@ -31,7 +31,7 @@ void ChangeSelection(TCommandHost& host, void (TWorkSpace::*change)()) {
 }  // namespace
 
 void TEditCommands::Undo() {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   if (!ws || ws->UndoCount == 0) return;
   host_.Runner().RunProcedures(
       {GraphStep(ResourceText(rswait), ws, [](TWorkSpace& w) { w.Undo(); })},

@@ -62,7 +62,7 @@ void TFileCommands::Open() {
 
 bool TFileCommands::ExecuteFileDialog(ui::TOpenDialog& dialog) {
   dialog.SetInitialDir(
-      DialogStartFolder(CurrentWorkSpace ? CurrentWorkSpace->FileName : "", lastFolder_));
+      DialogStartFolder(CurrentWorkSpace() ? CurrentWorkSpace()->FileName : "", lastFolder_));
   if (!dialog.Execute()) return false;
   lastFolder_ = std::filesystem::path(dialog.FileName()).parent_path().string();
   return true;
@@ -139,7 +139,7 @@ void TFileCommands::SaveCurrent(TAfterProc after, std::function<void()> saved) {
       ResourceText(rssaving),
       [&dialog, graphs, format] {
         return TSaveInput{graphs ? GraphSaveFormats[format].Run : ImageFormats[format].Run,
-                          CurrentWorkSpace, dialog.FileName(), graphs};
+                          CurrentWorkSpace(), dialog.FileName(), graphs};
       },
       [](const TSaveInput& in) {
         try {
@@ -163,7 +163,7 @@ void TFileCommands::SaveCurrent(TAfterProc after, std::function<void()> saved) {
 }
 
 void TFileCommands::SaveNetwork() {
-  if (!CurrentWorkSpace || !CurrentWorkSpace->Graph) return;
+  if (!CurrentWorkSpace() || !CurrentWorkSpace()->Graph) return;
   const int tab = host_.CurrentTab();
   if (!ExecuteSaveDialog(true, host_.TabCaption(tab))) return;
   AskSaveOptions();
@@ -176,13 +176,13 @@ void TFileCommands::SaveNetwork() {
 }
 
 void TFileCommands::SavePicture() {
-  if (!CurrentWorkSpace || !CurrentWorkSpace->Graph) return;
+  if (!CurrentWorkSpace() || !CurrentWorkSpace()->Graph) return;
   if (!ExecuteSaveDialog(false, host_.TabCaption(host_.CurrentTab()))) return;
   SaveCurrent([this] { host_.AfterLayout(); }, nullptr);
 }
 
 void TFileCommands::SaveFoundPaths(bool paths) {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   if (!ws || !ws->Graph) return;
   if (!ExecuteSaveDialog(true, "")) return;
   const std::string chosen = host_.SaveDialog().FileName();
@@ -201,7 +201,7 @@ void TFileCommands::SaveFoundPaths(bool paths) {
 }
 
 void TFileCommands::OpenTabPath(bool paths, int index) {
-  TWorkSpace* source = CurrentWorkSpace;
+  TWorkSpace* source = CurrentWorkSpace();
   if (!source || !source->Graph) return;
   const TMultiVertexList& found = paths ? source->PathVertices : source->RingVertices;
   if (index < 0 || std::size_t(index) >= found.size()) return;

@@ -15,6 +15,7 @@
 #include "model/log.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"
+#include "session/session.h"
 #include "session/settings.h"
 #include "session/translation.h"
 #include "ui/application.h"
@@ -50,8 +51,8 @@ TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
   BuildToolBar();
   BuildSidePanel();
   BuildWorkPanel();
-  runner_ = std::make_unique<TStepRunner>(*PanelWait);
-  commands_ = runner_->Guard().Register(
+  runner_ = &Session().StartRunner(*PanelWait);
+  commands_ = Session().Guard().Register(
       [this](bool enabled, TWork work) { CommandsSwitched(enabled, work); });
 
   OpenLog(false, options_.ProgramFolder + "Kavrino.log");
@@ -60,18 +61,18 @@ TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
   LoadPlugins(options_.ProgramFolder);
   SetWebServiceSource(std::make_unique<TWebServiceSource>());
   WorkSpaces.push_back(std::make_unique<TWorkSpace>());
-  CurrentWorkSpace = WorkSpaces.front().get();
+  SetCurrentWorkSpace(WorkSpaces.front().get());
   FillLayoutMenu();
 
   LoadSettings(options_.ProgramFolder, MySQL().Params);
-  LoadLanguage(Settings.Lang, Settings.FallbackLang);
+  LoadLanguage(Settings().Lang, Settings().FallbackLang);
   SetWindowTextTable(WindowTextTable());
   MySQL().OnDisconnected = [this] { Queue([this] { ShowConnectionState(false); }); };
-  if (!Settings.StandAlong) Connect();
+  if (!Settings().StandAlong) Connect();
   ShowConnectionState(KnowledgeBase().CheckConnection());
   LoadTypeIconsLogged();
   LoadTreeIcons();
-  BuildFontTexture(GLFont);
+  BuildFontTexture(GLFont());
 
   TabGraphWS->AddTab(ResourceText(rsgraph) + " 1");
   TabGraphWS->AddTab(ResourceText(rsnewtab));
@@ -96,10 +97,11 @@ TMainForm::~TMainForm() {
   if (sceneBuilt_ && OpenGLControl->MakeCurrent()) FreeGLScene(DrawContext);
   ViewControlsHook = nullptr;
   MySQL().OnDisconnected = nullptr;
-  CurrentWorkSpace = nullptr;
+  SetCurrentWorkSpace(nullptr);
   WorkSpaces.clear();
   Log("Stop at ", NowText());
   Log("");
+  Session().EndRunner();
   DestroyComponents();
 }
 

@@ -313,7 +313,7 @@ class TMainForm : public ui::TForm {
   bool RedrawQueued = false;
   /// The view's context holds the scene's lists and textures.
   bool sceneBuilt_ = false;
-  std::unique_ptr<TStepRunner> runner_;
+  TStepRunner* runner_ = nullptr;  ///< the session keeps it
   std::unique_ptr<TSideTreeView> sideTree_;
   TCommandGuard::TRegistration commands_;
   /// The network may be drawn while the running steps only read it (saves and exports).

@@ -52,7 +52,7 @@ constexpr TEnableEntry kGraphCommands[] = {
 
 template <std::size_t N>
 void ApplyEnableTable(const TComponent& owner, const TEnableEntry (&table)[N], bool enabled) {
-  const bool undo = CurrentWorkSpace && CurrentWorkSpace->UndoCount > 0;
+  const bool undo = CurrentWorkSpace() && CurrentWorkSpace()->UndoCount > 0;
   for (const TEnableEntry& e : table) {
     const bool on = enabled && (e.Need != TNeed::UndoRecord || undo);
     TComponent* c = owner.FindComponent(e.Name);
@@ -77,7 +77,7 @@ void TMainForm::CommandsSwitched(bool enabled, TWork work) {
   EnableMainControls(enabled);
   // A run's after-procedure brings the graph commands back; a search has none.
   if (!enabled || work == TWork::Search)
-    EnableGraphCommands(enabled && CurrentWorkSpace && CurrentWorkSpace->Graph);
+    EnableGraphCommands(enabled && CurrentWorkSpace() && CurrentWorkSpace()->Graph);
   // Scrolling writes the view, which a run may fit anew.
   HScroll->SetEnabled(enabled);
   VScroll->SetEnabled(enabled);
@@ -85,10 +85,10 @@ void TMainForm::CommandsSwitched(bool enabled, TWork work) {
 
 void TMainForm::ShowConnectionState(bool Connected) {
   StatusBar->SetPanelText(0, ResourceText(Connected ? rsconected : rsdisconnected));
-  if (Settings.StandAlong) {
+  if (Settings().StandAlong) {
     StatusBar->SetPanelText(1, ResourceText(rsstandalong));
-  } else if (Settings.UseWebservice) {
-    StatusBar->SetPanelText(1, Settings.WebServiceAddress);
+  } else if (Settings().UseWebservice) {
+    StatusBar->SetPanelText(1, Settings().WebServiceAddress);
   } else {
     const TDbParams& db = MySQL().Params;
     StatusBar->SetPanelText(1, "MySQL | " + db.Host + "/" + db.Database);
@@ -98,7 +98,7 @@ void TMainForm::ShowConnectionState(bool Connected) {
 void TMainForm::RedrawGraph(int Mode) {
   try {
     if (OpenGLControl->MakeCurrent()) {
-      const TWorkSpace* ws = CurrentWorkSpace;
+      const TWorkSpace* ws = CurrentWorkSpace();
       // A running step may be changing the graph: only saves and exports leave it alone.
       const bool drawable = !loading_ && (!runner_->Running() || drawDuringRun_);
       PaintGraph(drawable ? ws : nullptr, OpenGLControl->Width(), OpenGLControl->Height(),

@@ -35,7 +35,7 @@ void TMainForm::TabGraphWSChange(TComponent&) {
     SetCloseCommandsEnabled();
   }
   TWorkSpace* ws = WorkSpaces.at(std::size_t(index)).get();
-  CurrentWorkSpace = ws;
+  SetCurrentWorkSpace(ws);
   MenuOrientedGraph->SetChecked(ws->Oriented);
   SetZoom(ws->Zoom);
   RefreshViewControls();
@@ -53,7 +53,7 @@ void TMainForm::MenuCloseTabClick(TComponent&) {
   if (loading_ || runner_->Busy() || index < 0 || index >= WorkSpaceCount()) return;
   // Tab 0 becomes current before the closed workspace goes, so nothing points at it.
   const std::size_t keep = index == 0 ? 1 : 0;
-  CurrentWorkSpace = WorkSpaces[keep].get();
+  SetCurrentWorkSpace(WorkSpaces[keep].get());
   WorkSpaces.erase(WorkSpaces.begin() + index);
   TabGraphWS->DeleteTab(index);
   TabGraphWS->SetTabIndex(0);
@@ -76,8 +76,8 @@ void TMainForm::SetCloseCommandsEnabled() {
 
 void TMainForm::InstallOpened(std::unique_ptr<TWorkSpace> ws) {
   const int index = TabGraphWS->TabIndex();
-  ws->SetOriented(CurrentWorkSpace->Oriented);
-  CurrentWorkSpace = ws.get();
+  ws->SetOriented(CurrentWorkSpace()->Oriented);
+  SetCurrentWorkSpace(ws.get());
   WorkSpaces.at(std::size_t(index)) = std::move(ws);
   RefreshViewControls();
 }

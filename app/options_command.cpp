@@ -11,19 +11,19 @@ using namespace ui;
 
 void TMainForm::MenuOptionsClick(TComponent&) {
   if (!OptionsForm || runner_->Busy() || !OptionsForm->Execute(options_.ProgramFolder)) return;
-  if (!Settings.StandAlong) {
+  if (!Settings().StandAlong) {
     if (ConnectAndShowState()) {
       ShowSideTab(stAll);
     } else {
       MessageDlg("",
-                 Settings.UseWebservice ? ResourceText(rscannotconnecttowebservice)
-                                        : ResourceText(rscannotconnecttodatabase),
+                 Settings().UseWebservice ? ResourceText(rscannotconnecttowebservice)
+                                          : ResourceText(rscannotconnecttodatabase),
                  TMsgDlgType::Warning, mbOK);
     }
   }
   SaveSettingsOrWarn();
   // Colours, the font and the icon folder may have changed: the scene is built anew with them.
-  BuildFontTexture(GLFont);
+  BuildFontTexture(GLFont());
   RebuildScene();
   RedrawGraph(0);
 }

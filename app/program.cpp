@@ -25,6 +25,7 @@
 #include "model/common_variables.h"
 #include "model/program_folder.h"
 #include "model/resource_strings.h"
+#include "session/session.h"
 #include "session/step_runner.h"
 #include "session/translation.h"
 #include "ui/application.h"
@@ -136,6 +137,7 @@ TMainForm* CreateWindows(TStartForm* splash, TMainFormOptions options) {
 
 int RunProgram(int argc, char** argv, TBackendFactory makeBackend) {
   CatchSignals();
+  TSession session;
   InitializeUnits();
   Application().SetTitle(ResourceText(rsprogramname));
   try {

@@ -34,11 +34,9 @@ void InitializeUnits() {
   PictureHooks.Render = RenderPicture;
   InstallLayoutHooks(WorkSpaceHooks);
   InstallPickingHooks(WorkSpaceHooks);
-  InitCommonVariables();
 }
 
 void FinalizeUnits() {
-  FinalizeCommonVariables();
   WorkSpaceHooks = TWorkSpaceHooks{};
   PictureHooks = TPictureHooks{};
   UnloadPlugins();

@@ -115,7 +115,7 @@ void TQueryCommands::Connect() {
 }
 
 void TQueryCommands::QueryWizard() {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   if (!QueryWizardForm || !ws || host_.Runner().Busy() || !KnowledgeBase().CheckConnection())
     return;
   if (QueryWizardForm->ShowModal() != TModalResult::OK || !KnowledgeBase().CheckConnection())
@@ -129,7 +129,7 @@ void TQueryCommands::QueryWizard() {
 }
 
 void TQueryCommands::AddObjects() {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   if (!AddObjectsWizardForm || !ws || !ws->Graph || host_.Runner().Busy() ||
       !KnowledgeBase().CheckConnection())
     return;
@@ -141,7 +141,7 @@ void TQueryCommands::AddObjects() {
 }
 
 void TQueryCommands::Expand() {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   if (!FormExpand || !ws || !ws->Graph || ws->SelectedCount() == 0 || host_.Runner().Busy() ||
       !KnowledgeBase().CheckConnection())
     return;
@@ -157,13 +157,13 @@ void TQueryCommands::PathwayWizard() {
 }
 
 void TQueryCommands::FindPathways(const TPathQuery& query) {
-  if (!CurrentWorkSpace || host_.Runner().Busy()) return;
+  if (!CurrentWorkSpace() || host_.Runner().Busy()) return;
   RunSearchSteps([query] { return RunPathQuery(query); }, false, "BUG: RunStartPathQuery");
 }
 
 void TQueryCommands::RunQuerySteps(const TQueryChoices& choices, bool merge,
                                    std::string_view failureLog) {
-  const TQueryInput input{choices.Query, CurrentWorkSpace, merge && choices.ConnectWithExisting};
+  const TQueryInput input{choices.Query, CurrentWorkSpace(), merge && choices.ConnectWithExisting};
   RunSearchSteps(
       [input] {
         TNetworkQuery q = input.Query;
@@ -175,7 +175,7 @@ void TQueryCommands::RunQuerySteps(const TQueryChoices& choices, bool merge,
 
 void TQueryCommands::RunSearchSteps(std::function<TQueryOutcome()> search, bool merge,
                                     std::string_view failureLog) {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   host_.ShowAllObjectsTab();
   std::atomic<bool>& loading = host_.LoadingFlag();
   // The search step's outcome, for the loading step on the same worker.

@@ -60,24 +60,24 @@ void TMainForm::LoadTreeIcons() {
 }
 
 void TMainForm::FillTree(TSideForest forest) {
-  sideTree_->Show(std::move(forest), CurrentWorkSpace);
+  sideTree_->Show(std::move(forest), CurrentWorkSpace());
   SyncTreeSelection();
 }
 
 void TMainForm::FillTreeAll() {
-  if (CurrentWorkSpace) FillTree(BuildTreeAll(*CurrentWorkSpace));
+  if (CurrentWorkSpace()) FillTree(BuildTreeAll(*CurrentWorkSpace()));
 }
 
 void TMainForm::FillTreePaths() {
-  if (CurrentWorkSpace) FillTree(BuildTreePaths(*CurrentWorkSpace));
+  if (CurrentWorkSpace()) FillTree(BuildTreePaths(*CurrentWorkSpace()));
 }
 
 void TMainForm::FillTreeRings() {
-  if (CurrentWorkSpace) FillTree(BuildTreeRings(*CurrentWorkSpace));
+  if (CurrentWorkSpace()) FillTree(BuildTreeRings(*CurrentWorkSpace()));
 }
 
 void TMainForm::FillTreeSearch() {
-  if (CurrentWorkSpace) FillTree(BuildTreeSearch(*CurrentWorkSpace));
+  if (CurrentWorkSpace()) FillTree(BuildTreeSearch(*CurrentWorkSpace()));
 }
 
 void TMainForm::ShowSideTab(int i) {
@@ -111,7 +111,7 @@ void TMainForm::TabControlChange(TComponent&) {
 }
 
 void TMainForm::SyncTreeSelection() {
-  if (CurrentWorkSpace) sideTree_->SyncSelection(*CurrentWorkSpace);
+  if (CurrentWorkSpace()) sideTree_->SyncSelection(*CurrentWorkSpace());
 }
 
 void TMainForm::ClearTreeSelection() {
@@ -119,14 +119,14 @@ void TMainForm::ClearTreeSelection() {
 }
 
 void TMainForm::SelectTreeNode(TVertex vertex) {
-  if (!CurrentWorkSpace) return;
-  if (TTreeNode* node = sideTree_->NodeOf(*CurrentWorkSpace, vertex))
+  if (!CurrentWorkSpace()) return;
+  if (TTreeNode* node = sideTree_->NodeOf(*CurrentWorkSpace(), vertex))
     sideTree_->Select(*node, true);
 }
 
 void TMainForm::UnselectTreeNode(TVertex vertex) {
-  if (!CurrentWorkSpace) return;
-  if (TTreeNode* node = sideTree_->NodeOf(*CurrentWorkSpace, vertex))
+  if (!CurrentWorkSpace()) return;
+  if (TTreeNode* node = sideTree_->NodeOf(*CurrentWorkSpace(), vertex))
     sideTree_->Select(*node, false);
 }
 
@@ -136,7 +136,7 @@ void TMainForm::SelectOnlyTreeNode(TVertex vertex) {
 }
 
 void TMainForm::VTreeViewChange(TComponent&) {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   if (!HasGraph(ws) || runner_->Busy()) return;
   ws->ClearSelection();
   for (TVertex v : sideTree_->UserSelection())
@@ -149,7 +149,7 @@ void TMainForm::VTreeViewChange(TComponent&) {
 }
 
 void TMainForm::VTreeViewDblClick(TComponent&) {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   TTreeNode* node = VTreeView->Selected();
   if (!HasGraph(ws) || runner_->Busy() || !node) return;
   const TVertex v = TSideTreeView::Data(*node).Vertex;
@@ -173,7 +173,7 @@ void TMainForm::CentreViewOn(TVertex v) {
 }
 
 void TMainForm::VTreeViewGetPopupMenu(TComponent&, TTreeNode* node, TPoint screen) {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   if (!HasGraph(ws) || runner_->Busy() || !node || !sideTree_->Owns(*node)) return;
   const TNodeData& data = TSideTreeView::Data(*node);
   TMenuItem* const items[] = {
@@ -220,7 +220,7 @@ void TMainForm::MenuOpenTabPathClick(TComponent&) {
 }
 
 void TMainForm::SpeedButtonSearchClick(TComponent&) {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   if (runner_->Busy()) return;
   const std::string searchText = ResourceText(rssearch2);
   if (!HasGraph(ws)) {

@@ -19,7 +19,7 @@ namespace kavrino {
 using namespace ui;
 
 void TViewCommands::ChooseLayout(std::int32_t index) {
-  Settings.CurrentLayoutIndex = index;
+  Settings().CurrentLayoutIndex = index;
 }
 
 namespace {
@@ -35,7 +35,7 @@ struct TLayoutInput {
 }  // namespace
 
 void TViewCommands::RunLayoutStep(bool all) {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   if (!ws || !ws->Graph) return;
   TIntArray1D indices;
   for (std::int32_t i = 0; !all && i < ws->SelectedCount(); ++i)
@@ -60,7 +60,7 @@ void TViewCommands::RunLayoutStep(bool all) {
 }
 
 void TViewCommands::Straighten() {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   if (!ws || !ws->Graph) return;
   host_.Runner().RunProcedures(
       {GraphStep(ResourceText(rsgraphlayout), ws,
@@ -70,7 +70,7 @@ void TViewCommands::Straighten() {
 
 void TViewCommands::ToggleOriented() {
   host_.SetOrientedChecked(!host_.OrientedChecked());
-  if (CurrentWorkSpace) CurrentWorkSpace->SetOriented(host_.OrientedChecked());
+  if (CurrentWorkSpace()) CurrentWorkSpace()->SetOriented(host_.OrientedChecked());
 }
 
 void TViewCommands::ShowNamesChanged() {
@@ -85,7 +85,7 @@ void TViewCommands::ShowScoreChanged() {
 
 void TViewCommands::FitOnScreen() {
   SetViewSize(host_.ViewWidth(), host_.ViewHeight());
-  if (CurrentWorkSpace) UpdateViewBounds(CurrentWorkSpace->Graph.get());
+  if (CurrentWorkSpace()) UpdateViewBounds(CurrentWorkSpace()->Graph.get());
   host_.Redraw();
 }
 

@@ -19,7 +19,7 @@ bool IsSelected(TVertex v) {
 }
 
 TWorkSpace* GraphWorkSpace() {
-  return CurrentWorkSpace && CurrentWorkSpace->Graph ? CurrentWorkSpace : nullptr;
+  return CurrentWorkSpace() && CurrentWorkSpace()->Graph ? CurrentWorkSpace() : nullptr;
 }
 
 // Widens [low, high] to hold value; true when it had to.
@@ -64,7 +64,7 @@ void TViewGesture::MouseDown(TMouseButton button, TShiftState shift, int x, int 
 }
 
 void TViewGesture::LeftDown(TVertex v, TShiftState shift, int x, int y) {
-  TWorkSpace& ws = *CurrentWorkSpace;
+  TWorkSpace& ws = *CurrentWorkSpace();
   if (!v) {
     if (!(shift & ssShift)) {
       if (host_.ShowConnections()) ClearEdgeSelection();
@@ -88,17 +88,17 @@ void TViewGesture::LeftDown(TVertex v, TShiftState shift, int x, int y) {
 }
 
 void TViewGesture::SelectOnly(TVertex v) {
-  CurrentWorkSpace->ClearSelection();
-  CurrentWorkSpace->SelectVertex(v);
+  CurrentWorkSpace()->ClearSelection();
+  CurrentWorkSpace()->SelectVertex(v);
   host_.SelectOnlyTreeNode(v);
 }
 
 void TViewGesture::ToggleSelection(TVertex v) {
   if (IsSelected(v)) {
-    CurrentWorkSpace->UnselectVertex(v);
+    CurrentWorkSpace()->UnselectVertex(v);
     host_.UnselectTreeNode(v);
   } else {
-    CurrentWorkSpace->SelectVertex(v);
+    CurrentWorkSpace()->SelectVertex(v);
     host_.SelectTreeNode(v);
   }
 }
@@ -152,7 +152,7 @@ void TViewGesture::MouseUp(TMouseButton button, int x, int y) {
 }
 
 void TViewGesture::OpenMenu(int x, int y) {
-  TWorkSpace& ws = *CurrentWorkSpace;
+  TWorkSpace& ws = *CurrentWorkSpace();
   if (menuTag_ < 0 || menuTag_ >= ws.Graph->VertexCount()) return;
   const TVertex v = ws.Graph->GetVertex(menuTag_);
   if (!IsSelected(v)) {

@@ -32,10 +32,10 @@ class TMainFormGestureHost : public TViewGestureHost {
   explicit TMainFormGestureHost(TMainForm& form) : f_(form) {}
 
   TVertex VertexAt(int x, int y) override {
-    return f_.DrawForPicking() ? CurrentWorkSpace->VertexAt(x, y) : nullptr;
+    return f_.DrawForPicking() ? CurrentWorkSpace()->VertexAt(x, y) : nullptr;
   }
   void SelectInRect(int x1, int y1, int x2, int y2) override {
-    if (f_.DrawForPicking()) CurrentWorkSpace->SelectInRect(x1, y1, x2, y2);
+    if (f_.DrawForPicking()) CurrentWorkSpace()->SelectInRect(x1, y1, x2, y2);
   }
   bool ShowConnections() const override { return f_.MenuShowConnections->Checked(); }
   void Redraw() override { f_.RedrawGraph(0); }
@@ -79,7 +79,7 @@ TViewGesture& TMainForm::Gesture() {
 }
 
 bool TMainForm::DrawForPicking() {
-  const TWorkSpace* ws = CurrentWorkSpace;
+  const TWorkSpace* ws = CurrentWorkSpace();
   if (!ws || !ws->Graph || loading_ || (runner_->Running() && !drawDuringRun_)) return false;
   if (!OpenGLControl->MakeCurrent()) return false;
   PaintGraph(ws, OpenGLControl->Width(), OpenGLControl->Height(), sceneBuilt_);

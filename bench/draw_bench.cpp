@@ -33,6 +33,9 @@
 namespace kavrino {
 namespace {
 
+// The shared state every benchmark of this program works in.
+TSessionStateScope benchState;
+
 constexpr std::int32_t kVertices = 10000;
 constexpr std::int32_t kEdges = 20000;
 constexpr std::int32_t kGrid = 100;  // kGrid x kGrid cells, one vertex each
@@ -84,13 +87,12 @@ void BuildNetwork(TWorkSpace& ws) {
 struct TBenchScene {
   TWorkSpace ws;
   TBenchScene() {
-    InitCommonVariables();
     FillDictionaries();
-    Settings.ImagePath = std::string(KAVRINO_SOURCE_DIR) + "/data/Pic";
+    Settings().ImagePath = std::string(KAVRINO_SOURCE_DIR) + "/data/Pic";
     LoadTypeIcons();
-    BuildFontTexture(GLFont);
+    BuildFontTexture(GLFont());
     BuildNetwork(ws);
-    CurrentWorkSpace = &ws;
+    SetCurrentWorkSpace(&ws);
     SetViewSize(kWidth, kHeight);
     UpdateViewBounds(ws.Graph.get());
   }

@@ -23,6 +23,9 @@
 namespace kavrino {
 namespace {
 
+// The shared state every benchmark of this program works in.
+TSessionStateScope benchState;
+
 constexpr int kObjects = 60000;
 constexpr int kInteractions = 40000;
 constexpr int kEdgesPerInteraction = 5;
@@ -197,7 +200,6 @@ int main(int argc, char** argv) {
     }
   }
   benchmark::Initialize(&argc, argv);
-  InitCommonVariables();
   Files& files = BenchFiles();
   files.Folder =
       (std::filesystem::temp_directory_path() / ("kavrino-bench-" + std::to_string(::getpid())))
@@ -216,5 +218,4 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::filesystem::remove_all(files.Folder);
-  FinalizeCommonVariables();
 }

@@ -20,6 +20,9 @@
 namespace kavrino {
 namespace {
 
+// The shared state every benchmark of this program works in.
+TSessionStateScope benchState;
+
 using Clock = std::chrono::steady_clock;
 
 std::string Env(const char* name) {
@@ -29,9 +32,8 @@ std::string Env(const char* name) {
 
 bool Connected() {
   static const bool connected = [] {
-    InitCommonVariables();
     InitKnowledgeBaseAccess();
-    Settings.StandAlong = false;
+    Settings().StandAlong = false;
     MySQL().Params = {Env("KAVRINO_DB_HOST"), Env("KAVRINO_DB_PORT"), Env("KAVRINO_DB_USER"),
                       Env("KAVRINO_DB_PASSWORD"), "kb_bench"};
     return !MySQL().Params.Host.empty() && Connect();

@@ -31,6 +31,9 @@
 namespace kavrino {
 namespace {
 
+// The shared state every benchmark of this program works in.
+TSessionStateScope benchState;
+
 constexpr std::int32_t kSizes[] = {1000, 3000, 10000};
 
 using EdgeEnds = std::vector<std::pair<std::int32_t, std::int32_t>>;
@@ -103,7 +106,6 @@ class BusyLoad {
 };
 
 void Iteration(benchmark::State& state, TForceLaw law) {
-  InitCommonVariables();
   const auto n = std::int32_t(state.range(0));
   const auto threads = std::uint16_t(state.range(1));
   const auto g = BenchGraph(n);
@@ -115,7 +117,6 @@ void Iteration(benchmark::State& state, TForceLaw law) {
   const double pairs = double(n) * double(n - 1);
   state.counters["pair"] = benchmark::Counter(
       pairs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  FinalizeCommonVariables();
 }
 
 void BM_SpringIteration(benchmark::State& state) {
@@ -127,7 +128,6 @@ void BM_SlowIteration(benchmark::State& state) {
 
 // From the start spiral to convergence (or 1000 iterations).
 void WholeLayout(benchmark::State& state, decltype(&RunSpringLayout) layout) {
-  InitCommonVariables();
   const auto n = std::int32_t(state.range(0));
   const auto threads = std::uint8_t(state.range(1));
   const auto g = BenchGraph(n);
@@ -139,7 +139,6 @@ void WholeLayout(benchmark::State& state, decltype(&RunSpringLayout) layout) {
   // As in the layouts, where every object moves; the law does not change the count.
   const TForceBodies bodies = BenchBodies(*g, TForceLaw::Spring);
   state.counters["workers"] = UsefulWorkers(bodies, threads, AvailableCpus());
-  FinalizeCommonVariables();
 }
 
 void BM_SpringLayout(benchmark::State& state) {

@@ -19,6 +19,9 @@
 namespace kavrino {
 namespace {
 
+// The shared state every benchmark of this program works in.
+TSessionStateScope benchState;
+
 constexpr std::int32_t kVertices = 20000;
 constexpr std::int32_t kEdges = 40000;
 constexpr std::int32_t kSelected = 5000;
@@ -50,7 +53,6 @@ void BuildNetwork(TWorkSpace& ws) {
 // A window on screen holding the tree, and the network of the benchmark.
 struct Shown {
   Shown() : form(std::make_unique<ui::TForm>(nullptr)) {
-    InitCommonVariables();
     form->SetCaption("bench");
     form->SetBounds(20, 20, 300, 600);
     tree = ui::New<ui::TTreeView>(form.get(), "VTreeView");
@@ -69,7 +71,6 @@ struct Shown {
     for (std::int32_t i = 0; i < ws.Graph->TotalVertexCount(); ++i)
       delete ws.Graph->GetVertex(i)->Prop;
     ws.Graph.reset();
-    FinalizeCommonVariables();
   }
   std::unique_ptr<ui::TForm> form;
   ui::TTreeView* tree;

@@ -8,16 +8,13 @@
 namespace kavrino {
 namespace {
 
-struct Shared {
-  Shared() { InitCommonVariables(); }
-  ~Shared() { FinalizeCommonVariables(); }
-};
+// The shared state every benchmark of this program works in.
+TSessionStateScope benchState;
 
 // Two networks of n objects and n interactions each; the second starts at the first's middle
 // id, so they share half their objects. Combine is TWorkSpace::Union or TWorkSpace::Intersect.
 template <auto Combine>
 void BM_TwoTabs(benchmark::State& state) {
-  Shared shared;
   const auto n = std::int32_t(state.range(0));
   TWorkSpace a, b, result;
   BuildInteractionNetwork(a, 0, n, n, 1);
@@ -28,7 +25,6 @@ void BM_TwoTabs(benchmark::State& state) {
 }
 
 void BM_CircleFilter(benchmark::State& state) {
-  Shared shared;
   const auto n = std::int32_t(state.range(0));
   TWorkSpace ws;
   for (auto _ : state) {

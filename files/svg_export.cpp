@@ -76,7 +76,7 @@ class TSvgWriter {
     WriteDefinitions();
     out_.WriteLine(R"(  <rect x=")" + F(minX_) + R"(" y=")" + F(minY_) + R"(" width=")" +
                    F(maxX_ - minX_) + R"(" height=")" + F(maxY_ - minY_) + R"(" fill="#)" +
-                   GLColor4ToHex(Settings.BackgroundColor) + R"(" stroke="none"/>)");
+                   GLColor4ToHex(Settings().BackgroundColor) + R"(" stroke="none"/>)");
     for (std::int32_t i = 0; i < ws_.Graph->EdgeCount(); ++i)
       WriteEdge(*ws_.Graph->GetEdge(i));
     std::string labels;
@@ -156,7 +156,7 @@ class TSvgWriter {
       symbols_.push_back(ids.Claim(names.Strings(i)));
       WriteSymbol(IconFileName(names.Strings(i), ".svg"), symbols_.back(), kIconSide, 5.0);
     }
-    WriteSymbol(Settings.ImagePath + "/interaction.svg", "interaction", kInteractionSide, 2.0);
+    WriteSymbol(Settings().ImagePath + "/interaction.svg", "interaction", kInteractionSide, 2.0);
     out_.WriteLine(R"(  <polygon id="arr0" points="-3,5  0,0 -3,-5 16,0" />)");
     out_.WriteLine(R"(  <polyline id="arr1" stroke-width="2" points="-3,5 16,0 -3,-5" />)");
     const std::string bar = F(8.0), diamond = F(16.0 / 3.0);
@@ -234,7 +234,7 @@ class TSvgWriter {
     const float lineHeight = float(look_.FontLineHeight);
     const float y = s.Y + float(half) + lineHeight - (lineHeight - float(look_.FontSize)) / 2;
     labels += R"(    <text x=")" + F(s.X) + R"(" y=")" + F(y) + R"(" text-decoration=")" +
-              (GLFont.Style & fsUnderline ? "underline" : "none") + R"(">)" + Attribute(p.Name) +
+              (GLFont().Style & fsUnderline ? "underline" : "none") + R"(">)" + Attribute(p.Name) +
               "</text>\n";
   }
 
@@ -245,16 +245,17 @@ class TSvgWriter {
   }
 
   void WriteLabels(const std::string& labels) {
-    const std::string font =
-        "  <g style=\"font-size:" + D(look_.FontSize) + "pt;font-family:" + Attribute(GLFont.Name) +
-        ";font-style:" + (GLFont.Style & fsItalic ? "italic" : "normal") +
-        ";font-weight:" + (GLFont.Style & fsBold ? "bold" : "normal") + ";fill:#";
-    const std::string background = GLColor4ToHex(Settings.BackgroundColor);
+    const std::string font = "  <g style=\"font-size:" + D(look_.FontSize) +
+                             "pt;font-family:" + Attribute(GLFont().Name) +
+                             ";font-style:" + (GLFont().Style & fsItalic ? "italic" : "normal") +
+                             ";font-weight:" + (GLFont().Style & fsBold ? "bold" : "normal") +
+                             ";fill:#";
+    const std::string background = GLColor4ToHex(Settings().BackgroundColor);
     out_.WriteLine(font + background + ";fill-opacity:1;stroke:#" + background +
                    ";stroke-width:5;filter:url(#filter_bg_text);\">");
     out_.WriteLine(labels);
     out_.WriteLine("  </g>");
-    out_.WriteLine(font + GLColor4ToHex(Settings.FontColor) + ";fill-opacity:1;stroke:none;\">");
+    out_.WriteLine(font + GLColor4ToHex(Settings().FontColor) + ";fill-opacity:1;stroke:none;\">");
     out_.WriteLine(labels);
     out_.WriteLine("  </g>");
   }

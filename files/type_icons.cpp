@@ -62,7 +62,7 @@ TPicture Fit(const TPicture& picture, std::int32_t side) {
 }  // namespace
 
 std::string IconFileName(std::string_view typeName, std::string_view suffix) {
-  return IconFileName(Settings.ImagePath, typeName, suffix);
+  return IconFileName(Settings().ImagePath, typeName, suffix);
 }
 
 std::string IconFileName(std::string_view folder, std::string_view typeName,
@@ -83,7 +83,7 @@ std::optional<TPicture> LoadPicture(const std::string& fileName) {
 void LoadTypeIcons() {
   const TStringList& names = Dictionaries().EntityNames;
   TypeIcons.clear();
-  TypeIconPixels.assign(std::size_t(names.Count()), {});
+  TypeIconPixels().assign(std::size_t(names.Count()), {});
   for (int i = 0; i < names.Count(); ++i) {
     const std::string& name = names.Strings(i);
     TypeIcons.push_back(PictureOr(IconFileName(name, "_icon.png"), kTreeSide, ReadPicture));
@@ -92,13 +92,13 @@ void LoadTypeIcons() {
     TPicture image = TransparentPicture(128, 128);
     CopyInto(image, Fit(big, kBigSide), 0, 0);
     CopyInto(image, Fit(normal, kNormalSide), 96, 96);
-    TypeIconPixels[std::size_t(i)] = BottomUpBgra(image);
+    TypeIconPixels()[std::size_t(i)] = BottomUpBgra(image);
   }
   const TPicture interaction =
-      PictureOr(Settings.ImagePath + "/interaction.png", kInteractionSide, ReadPng);
+      PictureOr(Settings().ImagePath + "/interaction.png", kInteractionSide, ReadPng);
   TPicture image = TransparentPicture(16, 16);
   CopyInto(image, Fit(interaction, kInteractionSide), 0, 0);
-  InteractionIconPixels = BottomUpBgra(image);
+  InteractionIconPixels() = BottomUpBgra(image);
 }
 
 }  // namespace kavrino

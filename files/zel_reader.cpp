@@ -262,7 +262,7 @@ void TZELReader::TImpl::ReadBlocks(TStream& stream) {
 
   std::size_t blockSize = kBlockSize;
   for (bool last = false; !last && !failed_;) {
-    if (GraphLoadCancelled) {
+    if (GraphLoadCancelled()) {
       Fail("Loading cancelled");
       return;
     }

@@ -44,7 +44,7 @@ void PlaceMerged(TWorkSpace& ws, std::int32_t first, const TVertexlist& newVerti
       placed[std::size_t(i - first)] = i;
     WorkSpaceHooks.RunLayoutOn(graph, placed);
   }
-  if (!LayoutCancelled) {
+  if (!LayoutCancelled()) {
     if (WorkSpaceHooks.UpdateViewBounds) WorkSpaceHooks.UpdateViewBounds(ws);
     ws.ClearSelection();
     ws.ResetSelection();
@@ -57,7 +57,7 @@ TLoadOutcome RunExpandQuery(TWorkSpace& ws, const TQueryOutcome& query,
                             std::atomic<bool>& Loading) {
   TKnowledgeSource* source = ActiveSource();
   if (!query.Succeeded() || !source || !ws.Graph) return {TLoadStatus::NoResult, query.Message};
-  if (GraphLoadCancelled) return {TLoadStatus::Cancelled, {}};
+  if (GraphLoadCancelled()) return {TLoadStatus::Cancelled, {}};
   TLoadingMark loading(Loading);
   Log("begin RunExpandQuery");
   TGraph& graph = *ws.Graph;

@@ -143,14 +143,14 @@ void WriteSectionC2(TScriptLines& script) {
 
 void WriteCandidateSections(const TNetworkQuery& query, TScriptLines& script) {
   WriteCandidateTable(script);
-  if (!NetworkQueryCancelled && Filtered(query)) WriteSectionA(query, script);
+  if (!NetworkQueryCancelled() && Filtered(query)) WriteSectionA(query, script);
 }
 
 void WriteCompletionSections(const TNetworkQuery& query, TScriptLines& script) {
   int graphObjects = 0;
-  if (!NetworkQueryCancelled && QueryLevels(query).contains(-1))
+  if (!NetworkQueryCancelled() && QueryLevels(query).contains(-1))
     graphObjects = WriteSectionB(query, script);
-  if (!NetworkQueryCancelled && graphObjects > 0 && Filtered(query)) {
+  if (!NetworkQueryCancelled() && graphObjects > 0 && Filtered(query)) {
     WriteSectionC1(query, script);
   } else {
     WriteSectionC2(script);

@@ -16,7 +16,7 @@ std::unique_ptr<TKnowledgeSource> webService;
 class TKnowledgeBaseAccess final : public TKnowledgeBase {
  public:
   bool CheckConnection() override {
-    if (Settings.StandAlong) return false;
+    if (Settings().StandAlong) return false;
     TKnowledgeSource* source = ActiveSource();
     return source && source->CheckConnection();
   }
@@ -53,7 +53,7 @@ void SetWebServiceSource(std::unique_ptr<TKnowledgeSource> source) {
 }
 
 TKnowledgeSource* ActiveSource() {
-  return Settings.UseWebservice ? webService.get() : mysql.get();
+  return Settings().UseWebservice ? webService.get() : mysql.get();
 }
 
 bool LinksNeedNoRead(TVertexProperty& p, bool Load) {

@@ -105,7 +105,7 @@ void WriteLevelSections(const TNetworkQuery& query, TScriptLines& script) {
   const bool searchNeighbours = !query.DatabaseFilter.empty() && !query.TypeFilter.empty() &&
                                 !query.InteractionTypeFilter.empty();
   for (const std::int32_t level : QueryLevels(query)) {
-    if (NetworkQueryCancelled) return;
+    if (NetworkQueryCancelled()) return;
     if (level < 0) continue;
     WriteLevelTable(script);
     int starts = WriteStartObjects(query, level, script);

@@ -39,7 +39,7 @@ void SetInteractionEdgeWeights(TGraph& graph) {
 TLoadOutcome RunLoadQuery(TWorkSpace& ws, const TQueryOutcome& query, std::atomic<bool>& Loading) {
   TKnowledgeSource* source = ActiveSource();
   if (!query.Succeeded() || !source) return {TLoadStatus::NoResult, query.Message};
-  if (GraphLoadCancelled) return {TLoadStatus::Cancelled, {}};
+  if (GraphLoadCancelled()) return {TLoadStatus::Cancelled, {}};
   TLoadingMark loading(Loading);
   TWorkSpace staging;
   staging.NewGraph();
@@ -54,7 +54,7 @@ TLoadOutcome RunLoadQuery(TWorkSpace& ws, const TQueryOutcome& query, std::atomi
   SetInteractionEdgeWeights(graph);
   if (WorkSpaceHooks.PlaceOnSpiral) WorkSpaceHooks.PlaceOnSpiral(graph);
   if (graph.VertexCount() <= 1000 && WorkSpaceHooks.RunLayout) WorkSpaceHooks.RunLayout(graph);
-  if (GraphLoadCancelled) return {TLoadStatus::Cancelled, {}};
+  if (GraphLoadCancelled()) return {TLoadStatus::Cancelled, {}};
   ws.FreeGraph();
   ws.Graph = std::move(staging.Graph);
   ws.OffsetX = ws.OffsetY = 0;

@@ -22,7 +22,7 @@ TQueryOutcome TMySQL::RunQueryScript(const TScriptLines& script) {
     outcome.Message = e.what();
   }
   Log("Query ID - ", outcome.QueryId);
-  if (NetworkQueryCancelled) {
+  if (NetworkQueryCancelled()) {
     outcome.Status = TQueryStatus::Cancelled;
     outcome.QueryId.clear();
   }

@@ -13,14 +13,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 TDetailChoice DetailChoice() {
-  return {Dictionaries().InteractionEntityId, Settings.LoadLinksEnabled,
-          Settings.LoadSentencesEnabled};
+  return {Dictionaries().InteractionEntityId, Settings().LoadLinksEnabled,
+          Settings().LoadSentencesEnabled};
 }
 
 }  // namespace
 
 TLoadStatus TMySQL::LoadResult(const TQueryOutcome& /*query*/, TGraph& graph) {
-  if (GraphLoadCancelled) return TLoadStatus::Cancelled;
+  if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
   const TDetailChoice choice = DetailChoice();
   TDbResult vertices = db_.Query(kVertexQuery);
   const std::int64_t count = vertices.RowCount();
@@ -34,15 +34,15 @@ TLoadStatus TMySQL::LoadResult(const TQueryOutcome& /*query*/, TGraph& graph) {
     const TVertex v = graph.GetVertex(i);
     v->Prop = VertexProperty(vertices, choice.InteractionEntityId);
     keys[{v->Prop->ComponentId, v->Prop->ComponentType}] = v;
-    if (GraphLoadCancelled) return TLoadStatus::Cancelled;
+    if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
   }
-  if (!ReadResultDetails(db_, keys, choice, GraphLoadCancelled)) return TLoadStatus::Cancelled;
+  if (!ReadResultDetails(db_, keys, choice, GraphLoadCancelled())) return TLoadStatus::Cancelled;
   Log("Prepare Loading edges");
   TDbResult edges = QueryEdges(db_, choice.InteractionEntityId);
   Log("Start loading edges - ", edges.RowCount());
   graph.ReserveEdges(std::int32_t(edges.RowCount()));
   while (edges.Next()) {
-    if (GraphLoadCancelled) return TLoadStatus::Cancelled;
+    if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
     TEdgeRow row = EdgeRow(edges, choice.InteractionEntityId);
     const auto from = keys.find(row.From), to = keys.find(row.To);
     if (from == keys.end() || to == keys.end()) {
@@ -60,7 +60,7 @@ TLoadStatus TMySQL::LoadResult(const TQueryOutcome& /*query*/, TGraph& graph) {
 
 TLoadStatus TMySQL::MergeResult(const TQueryOutcome& /*query*/, TGraph& graph,
                                 TExpandMerge& merge) {
-  if (GraphLoadCancelled) return TLoadStatus::Cancelled;
+  if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
   const TDetailChoice choice = DetailChoice();
   TDbResult vertices = db_.Query(kVertexQuery);
   if (vertices.RowCount() == 0) return TLoadStatus::NothingFound;
@@ -71,18 +71,18 @@ TLoadStatus TMySQL::MergeResult(const TQueryOutcome& /*query*/, TGraph& graph,
     merger.Take({vertices.Integer(0), vertices.Integer(1)},
                 [&] { return VertexProperty(vertices, choice.InteractionEntityId); });
     if (row == 3000) LogRowTime(row, Clock::now() - start);
-    if (GraphLoadCancelled) return TLoadStatus::Cancelled;
+    if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
   }
   TVertexKeys added;
   for (TVertex v : merge.NewVertices)
     added[{v->Prop->ComponentId, v->Prop->ComponentType}] = v;
-  if (!ReadResultDetails(db_, added, choice, GraphLoadCancelled)) return TLoadStatus::Cancelled;
+  if (!ReadResultDetails(db_, added, choice, GraphLoadCancelled())) return TLoadStatus::Cancelled;
   Log("Prepare Loading edges");
-  if (GraphLoadCancelled) return TLoadStatus::Cancelled;
+  if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
   TDbResult edges = QueryEdges(db_, choice.InteractionEntityId);
   Log("Start loading edges - ", edges.RowCount());
   while (edges.Next()) {
-    if (GraphLoadCancelled) return TLoadStatus::Cancelled;
+    if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
     TEdgeRow row = EdgeRow(edges, choice.InteractionEntityId);
     if (const TEdge e = merger.Join(row.From, row.To)) {
       e->Directed = row.Prop->Direction != 0;

@@ -9,7 +9,7 @@
 namespace kavrino {
 
 void RunSQLScript(TDbConnection& db, const TScriptLines& script) {
-  RunSQLScript(db, script, NetworkQueryCancelled);
+  RunSQLScript(db, script, NetworkQueryCancelled());
 }
 
 void RunSQLScript(TDbConnection& db, const TScriptLines& script,

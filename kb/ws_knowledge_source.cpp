@@ -17,10 +17,10 @@ using namespace std::chrono_literals;
 constexpr auto kPollInterval = 500ms;
 
 TWsTransportParams TransportFromSettings(const TWsLimits& limits) {
-  TWsTransportParams params{Settings.WebServiceAddress, std::nullopt, limits};
-  if (Settings.UseProxy) {
-    params.Proxy = TWsProxySettings{Settings.ProxyServer, Settings.ProxyPort,
-                                    Settings.ProxyUsername, Settings.ProxyPassword};
+  TWsTransportParams params{Settings().WebServiceAddress, std::nullopt, limits};
+  if (Settings().UseProxy) {
+    params.Proxy = TWsProxySettings{Settings().ProxyServer, Settings().ProxyPort,
+                                    Settings().ProxyUsername, Settings().ProxyPassword};
   }
   return params;
 }
@@ -64,18 +64,19 @@ TQueryOutcome Failed(std::string message, std::string queryId = {}) {
 
 bool TWebServiceSource::OpenConnection() {
   connected_ = false;
-  SessionId = "ERROR";
+  SessionId() = "ERROR";
   proxy_.reset();
   try {
     proxy_ = std::make_unique<TZELServiceProxy>(TransportFromSettings(Limits));
-    SessionId = proxy_->Authorization(Settings.WebServiceUsername, Settings.WebServicePassword);
+    SessionId() =
+        proxy_->Authorization(Settings().WebServiceUsername, Settings().WebServicePassword);
   } catch (const TWsError& e) {
     Log("Exception: ", e.what());
     if (const auto* transport = dynamic_cast<const TWsTransportError*>(&e)) Log(transport->Detail);
-    SessionId = "ERROR";
+    SessionId() = "ERROR";
   }
-  if (SessionId == "ERROR") Log("SessionId = ERROR");
-  connected_ = SessionId != "ERROR";
+  if (SessionId() == "ERROR") Log("SessionId = ERROR");
+  connected_ = SessionId() != "ERROR";
   return connected_;
 }
 
@@ -83,7 +84,7 @@ bool TWebServiceSource::ReadInitInfo() {
   connected_ = false;
   if (!proxy_) return false;
   try {
-    const TWSInitData data = proxy_->GetInitialData(SessionId);
+    const TWSInitData data = proxy_->GetInitialData(SessionId());
     if (data.C_Entity.empty()) return false;
     StoreInitInfo(FromWsInitData(data));
   } catch (const TWsError& e) {
@@ -98,14 +99,14 @@ bool TWebServiceSource::ReadInitInfo() {
 template <class Call>
 auto TWebServiceSource::WithNewLogin(const Call& call) {
   try {
-    return call(SessionId);
+    return call(SessionId());
   } catch (const TWsCancelled&) {
     throw;
   } catch (const TWsError& e) {
     LogFailure("ERROR: ", e);
     if (!OpenConnection()) throw TWsNoSession(Described(e));
   }
-  return call(SessionId);
+  return call(SessionId());
 }
 
 TQueryOutcome TWebServiceSource::SendAndWait(
@@ -125,9 +126,9 @@ TQueryOutcome TWebServiceSource::SendAndWait(
     return Failed("The web service refused the query", queryId);
   }
   for (;;) {
-    if (!WaitPollInterval(NetworkQueryCancelled)) return {TQueryStatus::Cancelled, queryId, {}};
+    if (!WaitPollInterval(NetworkQueryCancelled())) return {TQueryStatus::Cancelled, queryId, {}};
     try {
-      if (proxy_->CheckQueryStatus(SessionId, queryId, &NetworkQueryCancelled) >= 0)
+      if (proxy_->CheckQueryStatus(SessionId(), queryId, &NetworkQueryCancelled()) >= 0)
         return {TQueryStatus::Done, queryId, {}};
     } catch (const TWsCancelled&) {
       return {TQueryStatus::Cancelled, queryId, {}};
@@ -142,22 +143,22 @@ TQueryOutcome TWebServiceSource::SendAndWait(
 TQueryOutcome TWebServiceSource::RunNetworkQuery(const TNetworkQuery& query) {
   const TWSQueryStructure structure = ToWsQuery(query);
   return SendAndWait([this, &structure](const std::string& session) {
-    return proxy_->SendQuery(structure, session, &NetworkQueryCancelled);
+    return proxy_->SendQuery(structure, session, &NetworkQueryCancelled());
   });
 }
 
 TQueryOutcome TWebServiceSource::RunPathQuery(const TPathQuery& query) {
   const TWSPathQueryStructure structure = ToWsPathQuery(query);
   return SendAndWait([this, &structure](const std::string& session) {
-    return proxy_->SendPathQuery(structure, session, &NetworkQueryCancelled);
+    return proxy_->SendPathQuery(structure, session, &NetworkQueryCancelled());
   });
 }
 
 TWSGraph TWebServiceSource::FetchResult(const TQueryOutcome& query) {
   if (!proxy_) throw TWsNoSession("No web service session");
   try {
-    const TWSLoadProperty what{Settings.LoadLinksEnabled, Settings.LoadSentencesEnabled};
-    return proxy_->GetQuery(SessionId, query.QueryId, what, &GraphLoadCancelled);
+    const TWSLoadProperty what{Settings().LoadLinksEnabled, Settings().LoadSentencesEnabled};
+    return proxy_->GetQuery(SessionId(), query.QueryId, what, &GraphLoadCancelled());
   } catch (const TWsCancelled&) {
     throw;
   } catch (const TWsError& e) {
@@ -170,7 +171,7 @@ TWSGraph TWebServiceSource::FetchResult(const TQueryOutcome& query) {
 TLoadStatus TWebServiceSource::LoadResult(const TQueryOutcome& query, TGraph& graph) {
   try {
     const TWSGraph answer = FetchResult(query);
-    if (GraphLoadCancelled) return TLoadStatus::Cancelled;
+    if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
     return ConvertWSGraph(answer, graph) ? TLoadStatus::Loaded : TLoadStatus::NothingFound;
   } catch (const TWsCancelled&) {
     return TLoadStatus::Cancelled;
@@ -182,7 +183,7 @@ TLoadStatus TWebServiceSource::MergeResult(const TQueryOutcome& query, TGraph& g
   try {
     const TWSGraph answer = FetchResult(query);
     Log("Webservice: END load");
-    return MergeWSGraph(answer, graph, merge, GraphLoadCancelled);
+    return MergeWSGraph(answer, graph, merge, GraphLoadCancelled());
   } catch (const TWsCancelled&) {
     return TLoadStatus::Cancelled;
   }
@@ -192,7 +193,7 @@ bool TWebServiceSource::LoadLinks(TVertexProperty& p, bool Load) {
   if (LinksNeedNoRead(p, Load)) return true;
   if (!proxy_) return false;
   try {
-    const TWSLinks links = proxy_->GetLinks(SessionId, p.ComponentId, p.ComponentType);
+    const TWSLinks links = proxy_->GetLinks(SessionId(), p.ComponentId, p.ComponentType);
     DynArray<TLinkItem> items;
     for (const TWSLink& link : links)
       items.push_back({Text(link.Id), link.DB_Id});
@@ -209,7 +210,8 @@ bool TWebServiceSource::LoadSentences(TVertexProperty& p, bool Load) {
   if (SentencesNeedNoRead(p, Load)) return true;
   if (!proxy_) return false;
   try {
-    const TWSSentences sentences = proxy_->GetSentences(SessionId, p.ComponentId, p.ComponentType);
+    const TWSSentences sentences =
+        proxy_->GetSentences(SessionId(), p.ComponentId, p.ComponentType);
     AppendWsSentences(sentences, p.Sentences);
     p.Sentences.IsLoaded = sentences.IsLoaded;
     return true;
@@ -227,7 +229,7 @@ std::vector<TComponentMatch> TWebServiceSource::FindComponentsBySynonym(std::str
   const std::string synMask(mask);
   const TWSComSpecS hits = WithNewLogin([&](const std::string& session) {
     return proxy_->GetComSpecs(session, limit, synMask, anyType ? 0 : componentType,
-                               anyType ? 1 : 0, &SearchCancelled);
+                               anyType ? 1 : 0, &SearchCancelled());
   });
   std::vector<TComponentMatch> matches;
   for (const TWSComSpec& hit : hits) {

@@ -5,44 +5,67 @@
 namespace kavrino {
 
 namespace {
-std::unique_ptr<TDictionaries> dictionaries;
+TSessionState* current = nullptr;
 }  // namespace
 
-TWorkSpace* CurrentWorkSpace = nullptr;
-TSettingsValues Settings;
-TLabelFont GLFont;
-TFontWidth FontWidths{};
-std::vector<TByteArray> TypeIconPixels;
-TByteArray InteractionIconPixels;
-std::string SessionId;
+TSessionStateScope::TSessionStateScope() : previous_(current) {
+  current = &state_;
+}
 
-std::atomic<bool> LayoutCancelled{false};
-std::atomic<bool> GraphLoadCancelled{false};
-std::atomic<bool> NetworkQueryCancelled{false};
-std::atomic<bool> SearchCancelled{false};
+TSessionStateScope::~TSessionStateScope() {
+  current = previous_;
+}
 
+TSessionState& SessionState() {
+  assert(current && "no session is installed");
+  return *current;
+}
+
+TWorkSpace* CurrentWorkSpace() {
+  return SessionState().CurrentWorkSpace;
+}
+void SetCurrentWorkSpace(TWorkSpace* ws) {
+  SessionState().CurrentWorkSpace = ws;
+}
+TSettingsValues& Settings() {
+  return SessionState().Settings;
+}
 TDictionaries& Dictionaries() {
-  assert(dictionaries && "InitCommonVariables has not run");
-  return *dictionaries;
+  return SessionState().Dictionaries;
 }
-
-void InitCommonVariables() {
-  dictionaries = std::make_unique<TDictionaries>();
-  GLFont = TLabelFont{};
+TLabelFont& GLFont() {
+  return SessionState().GLFont;
 }
-
-void FinalizeCommonVariables() {
-  TypeIconPixels.clear();
-  InteractionIconPixels.clear();
-  dictionaries.reset();
-  GLFont = TLabelFont{};
-  SessionId.clear();
+TFontWidth& FontWidths() {
+  return SessionState().FontWidths;
+}
+std::vector<TByteArray>& TypeIconPixels() {
+  return SessionState().TypeIconPixels;
+}
+TByteArray& InteractionIconPixels() {
+  return SessionState().InteractionIconPixels;
+}
+std::string& SessionId() {
+  return SessionState().SessionId;
+}
+std::atomic<bool>& LayoutCancelled() {
+  return SessionState().LayoutCancelled;
+}
+std::atomic<bool>& GraphLoadCancelled() {
+  return SessionState().GraphLoadCancelled;
+}
+std::atomic<bool>& NetworkQueryCancelled() {
+  return SessionState().NetworkQueryCancelled;
+}
+std::atomic<bool>& SearchCancelled() {
+  return SessionState().SearchCancelled;
 }
 
 std::int32_t GLTextWidth(std::string_view text) {
+  const TFontWidth& widths = FontWidths();
   std::int32_t width = 0;
   for (unsigned char c : text) {
-    if (c >= 32 && c <= 126) width += FontWidths[c - 32];
+    if (c >= 32 && c <= 126) width += widths[c - 32];
   }
   return width;
 }

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,32 +75,60 @@ struct TSettingsValues {
   bool StandAlong = true;  ///< until the settings file is read
 };
 
-/// The workspace of the selected tab, or null.
-extern TWorkSpace* CurrentWorkSpace;
-extern TSettingsValues Settings;
-extern TLabelFont GLFont;
-/// Advance widths of the label font for the codes 32 to 126, element 0 for code 32.
-extern TFontWidth FontWidths;
-/// Icon texture pixels per object type, and of interactions.
-extern std::vector<TByteArray> TypeIconPixels;
-extern TByteArray InteractionIconPixels;
-/// The web service's session id; "ERROR" after a refused login.
-extern std::string SessionId;
+/// What the windows and the work they start share in one session of the program. The
+/// session installs one; each test installs a fresh one.
+struct TSessionState {
+  TWorkSpace* CurrentWorkSpace = nullptr;  ///< of the selected tab, or null
+  TSettingsValues Settings;
+  TDictionaries Dictionaries;
+  TLabelFont GLFont;
+  /// Advance widths of the label font for the codes 32 to 126, element 0 for code 32.
+  TFontWidth FontWidths{};
+  /// Icon texture pixels per object type, and of interactions.
+  std::vector<TByteArray> TypeIconPixels;
+  TByteArray InteractionIconPixels;
+  /// The web service's session id; "ERROR" after a refused login.
+  std::string SessionId;
+  // Set by the wait panel's Cancel, polled by long work on other threads.
+  std::atomic<bool> LayoutCancelled{false};
+  std::atomic<bool> GraphLoadCancelled{false};
+  std::atomic<bool> NetworkQueryCancelled{false};
+  std::atomic<bool> SearchCancelled{false};
+};
 
-// Set by the wait panel's Cancel, polled by long work on other threads.
-extern std::atomic<bool> LayoutCancelled;
-extern std::atomic<bool> GraphLoadCancelled;
-extern std::atomic<bool> NetworkQueryCancelled;
-extern std::atomic<bool> SearchCancelled;
+/// Makes a fresh state the current one for its own life; the one before is current again
+/// after it. UI thread only.
+class TSessionStateScope {
+ public:
+  TSessionStateScope();
+  ~TSessionStateScope();
+  TSessionStateScope(const TSessionStateScope&) = delete;
+  TSessionStateScope& operator=(const TSessionStateScope&) = delete;
 
-/// The dictionaries; valid between InitCommonVariables and FinalizeCommonVariables.
+  TSessionState& State() { return state_; }
+
+ private:
+  TSessionState state_;
+  TSessionState* previous_;
+};
+
+/// The current session's state; one must be installed.
+TSessionState& SessionState();
+
+// The shared values by the names the windows and the work know them by, in the current state.
+TWorkSpace* CurrentWorkSpace();
+void SetCurrentWorkSpace(TWorkSpace* ws);
+TSettingsValues& Settings();
 TDictionaries& Dictionaries();
-
-/// Creates the empty dictionaries and the label font. Runs after every other start-up
-/// initialisation.
-void InitCommonVariables();
-/// Frees the dictionaries, the icon pixels and the session; runs first at shutdown.
-void FinalizeCommonVariables();
+TLabelFont& GLFont();
+TFontWidth& FontWidths();
+std::vector<TByteArray>& TypeIconPixels();
+TByteArray& InteractionIconPixels();
+std::string& SessionId();
+std::atomic<bool>& LayoutCancelled();
+std::atomic<bool>& GraphLoadCancelled();
+std::atomic<bool>& NetworkQueryCancelled();
+std::atomic<bool>& SearchCancelled();
 
 /// Width in pixels of a label in the label font; characters outside 32 to 126 have no glyph
 /// and add nothing.

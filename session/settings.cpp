@@ -74,7 +74,7 @@ void ReadLayoutParams(const TIniFile& ini) {
 }
 
 void ReadSettings(const TIniFile& ini, const std::string& folder, TDbParams& db) {
-  TSettingsValues& s = Settings;
+  TSettingsValues& s = Settings();
   s.UseWebservice = ini.ReadBool("Webservice", "UseWebservice", false);
   s.WebServiceAddress = ini.ReadString("Webservice", "Address", "");
   s.WebServiceUsername = ini.ReadString("Webservice", "Username", "");
@@ -97,14 +97,14 @@ void ReadSettings(const TIniFile& ini, const std::string& folder, TDbParams& db)
   ReadColor(ini, "Graphic", "EdgeSelectionColor", s.EdgeSelectionColor);
   s.ImagePath = PathInFolder(ini.ReadString("Graphic", "ImagePath", "Pic"), folder);
 
-  GLFont.Name = ini.ReadString("Font", "Name", "default");
-  GLFont.Size = ReadInteger<std::int32_t>(ini, "Font", "Size", 10);
+  GLFont().Name = ini.ReadString("Font", "Name", "default");
+  GLFont().Size = ReadInteger<std::int32_t>(ini, "Font", "Size", 10);
   ReadColor(ini, "Font", "Color", s.FontColor);
-  GLFont.Color = GLColor4ToColor(s.FontColor);
+  GLFont().Color = GLColor4ToColor(s.FontColor);
   // Styles already set stay; "Underline" has always meant the strike-out style.
-  if (ini.ReadBool("Font", "Bold", false)) GLFont.Style |= fsBold;
-  if (ini.ReadBool("Font", "Italic", false)) GLFont.Style |= fsItalic;
-  if (ini.ReadBool("Font", "Underline", false)) GLFont.Style |= fsStrikeOut;
+  if (ini.ReadBool("Font", "Bold", false)) GLFont().Style |= fsBold;
+  if (ini.ReadBool("Font", "Italic", false)) GLFont().Style |= fsItalic;
+  if (ini.ReadBool("Font", "Underline", false)) GLFont().Style |= fsStrikeOut;
 
   s.BrowserCommand = ini.ReadString("Browser", "Command", "");
   s.MailCommand = ini.ReadString("Mail", "Command", "");
@@ -156,7 +156,7 @@ void LoadSettings(const std::string& folder, TDbParams& db) {
 }
 
 void SaveSettings(const std::string& folder, const TDbParams& db) {
-  const TSettingsValues& s = Settings;
+  const TSettingsValues& s = Settings();
   TIniFile ini;
   ini.WriteString("Database", "Host", db.Host);
   ini.WriteString("Database", "Port", db.Port);
@@ -177,12 +177,12 @@ void SaveSettings(const std::string& folder, const TDbParams& db) {
   ini.WriteString("Graphic", "BackgroundColor", GLColor4ToHex(s.BackgroundColor));
   ini.WriteString("Graphic", "EdgeSelectionColor", GLColor3ToHex(s.EdgeSelectionColor));
   ini.WriteString("Graphic", "ImagePath", PathForFile(s.ImagePath, folder));
-  ini.WriteString("Font", "Name", GLFont.Name);
-  ini.WriteString("Font", "Size", std::to_string(GLFont.Size));
+  ini.WriteString("Font", "Name", GLFont().Name);
+  ini.WriteString("Font", "Size", std::to_string(GLFont().Size));
   ini.WriteString("Font", "Color", GLColor4ToHex(s.FontColor));
-  ini.WriteBool("Font", "Bold", GLFont.Style & fsBold);
-  ini.WriteBool("Font", "Italic", GLFont.Style & fsItalic);
-  ini.WriteBool("Font", "Underline", GLFont.Style & fsStrikeOut);
+  ini.WriteBool("Font", "Bold", GLFont().Style & fsBold);
+  ini.WriteBool("Font", "Italic", GLFont().Style & fsItalic);
+  ini.WriteBool("Font", "Underline", GLFont().Style & fsStrikeOut);
   ini.WriteString("Browser", "Command", s.BrowserCommand);
   ini.WriteString("Mail", "Command", s.MailCommand);
   ini.WriteString("Language", "Lang_dir", PathForFile(s.LangDir, folder));

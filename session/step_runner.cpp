@@ -13,6 +13,7 @@
 #include "model/log.h"
 #include "model/resource_strings.h"
 #include "model/worker_thread.h"
+#include "session/session.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
 
@@ -26,8 +27,6 @@ constexpr std::chrono::milliseconds kPollInterval{20};
 constexpr const char* kThreadFailed = "ERROR: Thread procedure failed";
 constexpr const char* kSynchronizeFailed = "ERROR: Synchronize procedure failed";
 constexpr const char* kQueryFailed = "ERROR: Query procedure failed";
-
-TStepRunner* theRunner = nullptr;
 
 // Runs proc and logs what it throws under the headline; true when it returned normally.
 bool Guarded(const char* headline, const std::function<void()>& proc) {
@@ -79,22 +78,16 @@ class THostControlsOff {
 
 }  // namespace
 
-TStepRunner::TStepRunner(TWaitPanel& panel) : panel_(panel) {
-  assert(!theRunner && "one step runner in the process");
-  theRunner = this;
-}
+TStepRunner::TStepRunner(TWaitPanel& panel, TCommandGuard& guard) : panel_(panel), guard_(guard) {}
 
-TStepRunner::~TStepRunner() {
-  theRunner = nullptr;
-}
+TStepRunner::~TStepRunner() = default;
 
 TStepRunner* StepRunner() {
-  return theRunner;
+  return Session().Runner();
 }
 
 TCommandGuard::TRegistration RegisterCommands(std::vector<TComponent*> commands) {
-  if (!theRunner) return {};
-  return theRunner->Guard().RegisterControls(std::move(commands));
+  return Session().Guard().RegisterControls(std::move(commands));
 }
 
 void TStepRunner::Begin(TWork work) {
@@ -109,9 +102,9 @@ void TStepRunner::End() {
 bool TStepRunner::RunProcedures(TStepList steps, TAfterProc after) {
   assert(Application().IsUIThread());
   if (Busy() || stopped_) return false;
-  LayoutCancelled = false;
-  GraphLoadCancelled = false;
-  NetworkQueryCancelled = false;
+  LayoutCancelled() = false;
+  GraphLoadCancelled() = false;
+  NetworkQueryCancelled() = false;
   Begin(TWork::Run);
   std::vector<bool> prepared;
   for (const TStep& step : steps)
@@ -160,7 +153,7 @@ void TStepRunner::RunSteps(const TStepList& steps, const std::vector<bool>& prep
 bool TStepRunner::RunQuery(TWinControl& host, TStep search) {
   assert(Application().IsUIThread());
   if (Busy() || stopped_) return false;
-  SearchCancelled = false;
+  SearchCancelled() = false;
   Begin(TWork::Search);
   const bool prepared = Guarded(kSynchronizeFailed, [&search] { search.Prepare(); });
   bool worked = false;

@@ -18,12 +18,12 @@ namespace kavrino {
 /// messages every 20 ms, with the wait panel shown; then runs the after-procedure on the
 /// user-interface thread. Also runs the dialogs' searches on a worker. One piece of work at
 /// a time in the whole process: while a run or a search is under way every other is refused
-/// and the commands of every registered window are off. The main window makes the one
-/// runner; every window reaches it through StepRunner(). UI thread only.
+/// and the commands of every window registered with its guard are off. The session keeps the
+/// one the main window starts. UI thread only.
 class TStepRunner {
  public:
-  /// panel: the main window's wait panel, which runs show.
-  explicit TStepRunner(TWaitPanel& panel);
+  /// panel: the main window's wait panel, which runs show; guard: the windows to switch.
+  TStepRunner(TWaitPanel& panel, TCommandGuard& guard);
   ~TStepRunner();
   TStepRunner(const TStepRunner&) = delete;
   TStepRunner& operator=(const TStepRunner&) = delete;
@@ -72,7 +72,7 @@ class TStepRunner {
   void RunSynchronized();
 
   TWaitPanel& panel_;
-  TCommandGuard guard_;
+  TCommandGuard& guard_;
   bool stopped_ = false;
   // The hand-over between the worker and the waiting UI thread.
   std::mutex mutex_;
@@ -82,11 +82,11 @@ class TStepRunner {
   const TStep* applying_ = nullptr;
 };
 
-/// The process's step runner: the one the main window made, or null.
+/// The current session's step runner: the one the main window started, or null.
 TStepRunner* StepRunner();
 
-/// Registers a window's commands (controls and menu items) with the process's step runner,
-/// so that they are off while work is under way; registers nothing before there is one.
+/// Registers a window's commands (controls and menu items) with the current session's guard,
+/// so that they are off while work is under way.
 [[nodiscard]] TCommandGuard::TRegistration RegisterCommands(std::vector<ui::TComponent*> commands);
 
 /// Shows an error box with the text, titled with the application's title, on the

@@ -73,7 +73,7 @@ void LoadLanguage(const std::string& lang, const std::string& fallback) {
       LanguageCodes(lang, fallback, [](const char* name) { return std::getenv(name); });
   std::string current;
   try {
-    for (const TTranslationFile& file : TranslationFiles(Settings.LangDir, codes)) {
+    for (const TTranslationFile& file : TranslationFiles(Settings().LangDir, codes)) {
       std::error_code error;
       if (!std::filesystem::exists(file.Path, error)) continue;
       current = file.Path;

@@ -76,10 +76,10 @@ void TWaitPanel::Centre() {
 }
 
 void TWaitPanel::ButtonWaitCancelClick(TComponent&) {
-  LayoutCancelled = true;
-  GraphLoadCancelled = true;
-  NetworkQueryCancelled = true;
-  SearchCancelled = true;
+  LayoutCancelled() = true;
+  GraphLoadCancelled() = true;
+  NetworkQueryCancelled() = true;
+  SearchCancelled() = true;
   // The flags are seen between statements; the one the server is running now is ended here.
   CancelRunningStatement();
   SetCursor(TCursor::HourGlass);

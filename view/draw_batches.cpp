@@ -501,7 +501,7 @@ void TFrameBatches::DrawVertices(const TDrawContext& dc) const {
 
 void TFrameBatches::DrawSelectionMarks() const {
   if (marks_.empty()) return;
-  const TGLColor4& c = Settings.SelectionColor;
+  const TGLColor4& c = Settings().SelectionColor;
   glColor4f(c.R, c.G, c.B, c.A);
   glEnableClientState(GL_VERTEX_ARRAY);
   glVertexPointer(3, GL_FLOAT, 0, marks_.data());

@@ -24,7 +24,7 @@ void Vertex(float x, float y, float z = 0) {
 // A translucent square lifted towards the viewer, over everything of its vertex.
 void CompileSelectMark(GLuint list, float half) {
   glNewList(list, GL_COMPILE);
-  const TGLColor4& c = Settings.SelectionColor;
+  const TGLColor4& c = Settings().SelectionColor;
   glColor4f(c.R, c.G, c.B, c.A);
   glBegin(GL_QUADS);
   glNormal3f(0, 0, 1);
@@ -124,18 +124,18 @@ void CompileIcon(GLuint list, GLuint texture, const TIconBox& icon) {
 
 void BuildIconTextures(TDrawContext& dc) {
   for (std::size_t i = 0; i < dc.IconTextures.size(); ++i) {
-    UploadTexture(dc.IconTextures[i], GL_RGBA, 128, TypeIconPixels[i]);
+    UploadTexture(dc.IconTextures[i], GL_RGBA, 128, TypeIconPixels()[i]);
     const GLuint t = dc.IconTextures[i];
     CompileIcon(dc.IconLists + GLuint(i), t, kNormalIcon);
     CompileIcon(dc.BigIconLists + GLuint(i), t, kBigIcon);
   }
-  UploadTexture(dc.InteractionTexture, GL_RGBA, 16, InteractionIconPixels);
+  UploadTexture(dc.InteractionTexture, GL_RGBA, 16, InteractionIconPixels());
   CompileIcon(dc.InteractionIconList, dc.InteractionTexture, kInteractionIcon);
 }
 
 // Each image keeps its rows bottom-up in its cell; what no image covers is transparent.
 void BuildIconAtlas(TDrawContext& dc) {
-  const std::size_t n = TypeIconPixels.size();
+  const std::size_t n = TypeIconPixels().size();
   std::int32_t cells = 1;
   while (std::size_t(cells) * std::size_t(cells) < n + 1)
     cells *= 2;
@@ -151,8 +151,8 @@ void BuildIconAtlas(TDrawContext& dc) {
     }
   };
   for (std::size_t i = 0; i < n; ++i)
-    place(i, TypeIconPixels[i], 128);
-  place(n, InteractionIconPixels, 16);
+    place(i, TypeIconPixels()[i], 128);
+  place(n, InteractionIconPixels(), 16);
   glGenTextures(1, &dc.IconAtlas);
   dc.IconAtlasCells = cells;
   UploadTexture(dc.IconAtlas, GL_RGBA, GLsizei(side), atlas);
@@ -161,7 +161,7 @@ void BuildIconAtlas(TDrawContext& dc) {
 }  // namespace
 
 void InitGLScene(TDrawContext& dc) {
-  const TGLColor4& b = Settings.BackgroundColor;
+  const TGLColor4& b = Settings().BackgroundColor;
   glClearColor(b.R, b.G, b.B, b.A);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_LINE_SMOOTH);
@@ -173,7 +173,7 @@ void InitGLScene(TDrawContext& dc) {
   dc.ArrowLists = glGenLists(kArrowCount);
   CompileArrows(dc.ArrowLists);
   BuildGlyphLists(dc.FontTextureId, dc.GlyphLists);
-  const auto n = GLsizei(TypeIconPixels.size());
+  const auto n = GLsizei(TypeIconPixels().size());
   dc.IconTextures.assign(std::size_t(n), 0);
   if (n > 0) {
     glGenTextures(n, dc.IconTextures.data());

@@ -47,7 +47,7 @@ void DrawSelectionRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
   const std::int64_t dx = std::int64_t(x2) - x1, dy = std::int64_t(y2) - y1;
   if (dx == 0 || dy == 0) return;
   const TBlending blending;
-  const TGLColor4& c = Settings.SelectionColor;
+  const TGLColor4& c = Settings().SelectionColor;
   glColor4f(c.R, c.G, c.B, c.A);
   const auto [ax, ay] = ScreenToWorld(x1, y1);
   const auto [bx, by] = ScreenToWorld(x2, y2);

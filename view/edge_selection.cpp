@@ -20,8 +20,8 @@ void Select(TEdgeProperty& p, const TGLColor3& color, double width, std::uint16_
 }  // namespace
 
 void ClearEdgeSelection() {
-  if (!CurrentWorkSpace || !CurrentWorkSpace->Graph) return;
-  const TGraph& g = *CurrentWorkSpace->Graph;
+  if (!CurrentWorkSpace() || !CurrentWorkSpace()->Graph) return;
+  const TGraph& g = *CurrentWorkSpace()->Graph;
   for (std::int32_t i = 0; i < g.EdgeCount(); ++i)
     if (TEdgeProperty* p = g.GetEdge(i)->Prop) p->Selected = false;
 }
@@ -36,8 +36,8 @@ void SelectVertexEdges(TVertex v) {
     pending.pop_back();
     for (const TIncident& entry : w->Incidents) {
       if (entry.Edge->Prop) {
-        Select(*entry.Edge->Prop, Settings.EdgeSelectionColor, Settings.EdgeSelectionWidth,
-               Settings.EdgeSelectionStyle);
+        Select(*entry.Edge->Prop, Settings().EdgeSelectionColor, Settings().EdgeSelectionWidth,
+               Settings().EdgeSelectionStyle);
       }
       const TVertex u = entry.Vertex;
       if (u != v && u->Prop && IsInteraction(u) && u->Prop->WorkMark == 0) {

@@ -182,7 +182,7 @@ void LayOut(TFontTexture& atlas, FT_Face face, const TFontFile& file, const TLab
   std::int32_t x = 0, y = 0;
   for (int c = 32; c <= 126; ++c) {
     const std::int32_t w = RenderCharacter(face, char(c), file);
-    FontWidths[std::size_t(c - 32)] = w;
+    FontWidths()[std::size_t(c - 32)] = w;
     if (x + w > atlas.Width) {
       y += m.Height + 2;
       x = 0;
@@ -208,9 +208,9 @@ void BuildFontTexture(const TLabelFont& font) {
   GLFontSize = points;
   FontAtlas.Width = FontAtlas.Height = points < 14 ? 256 : 512;
   FontAtlas.Rects = {};
-  FontWidths = {};
+  FontWidths() = {};
   FontLineHeight = 1;
-  TAtlasCanvas canvas(FontAtlas, GLColor4ToColor(Settings.BackgroundColor), font.Color);
+  TAtlasCanvas canvas(FontAtlas, GLColor4ToColor(Settings().BackgroundColor), font.Color);
   TFontFile file;
   TFace face;
   if (!FindFontFile(font, file)) {

@@ -62,7 +62,7 @@ void PlaceBetweenNeighbours(TVertex v, std::mt19937_64& random) {
 }  // namespace
 
 void PlaceOnSpiral(std::int32_t from, std::int32_t to, TGraph* graph) {
-  if (!HasVisibleVertex(graph) || LayoutCancelled) return;
+  if (!HasVisibleVertex(graph) || LayoutCancelled()) return;
   from = std::max(from, 0);
   to = std::min(to, graph->TotalVertexCount() - 1);
   if (from > to) return;
@@ -89,7 +89,7 @@ void PlaceOnSpiral(std::int32_t from, std::int32_t to, TGraph* graph) {
 }
 
 void CenterPositions(TGraph* graph) {
-  if (!HasVisibleVertex(graph) || LayoutCancelled) return;
+  if (!HasVisibleVertex(graph) || LayoutCancelled()) return;
   const std::int32_t n = graph->VertexCount();
   const double mx = Mean(n, [graph](std::int32_t i) { return graph->GetVertex(i)->Prop->X; });
   const double my = Mean(n, [graph](std::int32_t i) { return graph->GetVertex(i)->Prop->Y; });

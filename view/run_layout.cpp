@@ -11,11 +11,11 @@
 namespace kavrino {
 
 void RunLayout(TGraph& graph, const TIntArray1D& indices, std::uint8_t mode) {
-  const std::int32_t index = Settings.CurrentLayoutIndex;
+  const std::int32_t index = Settings().CurrentLayoutIndex;
   if (index < 0 || std::size_t(index) >= GraphLayouts.size()) return;
   GraphLayouts[std::size_t(index)].Run(&graph, indices.data(), mode,
-                                       Settings.GPUAcceleration ? 1 : 0,
-                                       std::uint8_t(std::min<int>(Settings.CPUCount, 255)));
+                                       Settings().GPUAcceleration ? 1 : 0,
+                                       std::uint8_t(std::min<int>(Settings().CPUCount, 255)));
 }
 
 void InstallLayoutHooks(TWorkSpaceHooks& hooks) {

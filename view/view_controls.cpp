@@ -62,7 +62,7 @@ std::string ZoomText(double zoom) {
 }
 
 void RefreshViewControls() {
-  if (CurrentWorkSpace && ViewControlsHook) ViewControlsHook(ViewControlsOf(*CurrentWorkSpace));
+  if (CurrentWorkSpace() && ViewControlsHook) ViewControlsHook(ViewControlsOf(*CurrentWorkSpace()));
 }
 
 }  // namespace kavrino

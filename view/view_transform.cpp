@@ -15,27 +15,27 @@ std::int32_t ViewWidth = 640, ViewHeight = 480;
 std::int32_t ViewClientWidth = 670, ViewClientHeight = 510;
 
 void SetOffset(double x, double y) {
-  if (!CurrentWorkSpace) return;
-  CurrentWorkSpace->OffsetX = float(x);
-  CurrentWorkSpace->OffsetY = float(y);
+  if (!CurrentWorkSpace()) return;
+  CurrentWorkSpace()->OffsetX = float(x);
+  CurrentWorkSpace()->OffsetY = float(y);
 }
 
 double GetOffsetX() {
-  return CurrentWorkSpace ? CurrentWorkSpace->OffsetX : 0.0;
+  return CurrentWorkSpace() ? CurrentWorkSpace()->OffsetX : 0.0;
 }
 
 double GetOffsetY() {
-  return CurrentWorkSpace ? CurrentWorkSpace->OffsetY : 0.0;
+  return CurrentWorkSpace() ? CurrentWorkSpace()->OffsetY : 0.0;
 }
 
 bool SetZoom(double z) {
   const bool accepted = z >= 0.1;
-  if (CurrentWorkSpace) CurrentWorkSpace->Zoom = accepted ? z : 0.1;
+  if (CurrentWorkSpace()) CurrentWorkSpace()->Zoom = accepted ? z : 0.1;
   return accepted;
 }
 
 double GetZoom() {
-  return CurrentWorkSpace ? CurrentWorkSpace->Zoom : 1.0;
+  return CurrentWorkSpace() ? CurrentWorkSpace()->Zoom : 1.0;
 }
 
 void ResetView() {
@@ -73,13 +73,13 @@ void SetViewClientSize(std::int32_t width, std::int32_t height) {
 }
 
 std::pair<float, float> WorldToScreen(double x, double y) {
-  if (!CurrentWorkSpace) return {0.0f, 0.0f};
-  return CurrentWorkSpace->WorldToScene(x, y);
+  if (!CurrentWorkSpace()) return {0.0f, 0.0f};
+  return CurrentWorkSpace()->WorldToScene(x, y);
 }
 
 std::pair<float, float> ScaleVector(double x, double y) {
-  if (!CurrentWorkSpace) return {0.0f, 0.0f};
-  return ScaleVector(*CurrentWorkSpace, x, y);
+  if (!CurrentWorkSpace()) return {0.0f, 0.0f};
+  return ScaleVector(*CurrentWorkSpace(), x, y);
 }
 
 std::pair<float, float> ScaleVector(const TWorkSpace& ws, double x, double y) {
@@ -87,8 +87,8 @@ std::pair<float, float> ScaleVector(const TWorkSpace& ws, double x, double y) {
 }
 
 std::pair<double, double> UnscaleVector(double x, double y) {
-  if (!CurrentWorkSpace) return {0.0, 0.0};
-  const TWorkSpace& ws = *CurrentWorkSpace;
+  if (!CurrentWorkSpace()) return {0.0, 0.0};
+  const TWorkSpace& ws = *CurrentWorkSpace();
   return {x / (ws.ScaleX * ws.Zoom), y / (ws.ScaleY * ws.Zoom)};
 }
 
@@ -118,7 +118,7 @@ void ApplyViewBounds(TWorkSpace& ws, const TViewBounds& bounds) {
   ws.MaxY = bounds.MaxY;
   ws.ScaleX = bounds.ScaleX;
   ws.ScaleY = bounds.ScaleY;
-  if (&ws == CurrentWorkSpace) RefreshViewControls();
+  if (&ws == CurrentWorkSpace()) RefreshViewControls();
 }
 
 void UpdateViewBounds(TWorkSpace& ws, const TGraph* graph) {
@@ -126,7 +126,7 @@ void UpdateViewBounds(TWorkSpace& ws, const TGraph* graph) {
 }
 
 void UpdateViewBounds(const TGraph* graph) {
-  if (CurrentWorkSpace) UpdateViewBounds(*CurrentWorkSpace, graph);
+  if (CurrentWorkSpace()) UpdateViewBounds(*CurrentWorkSpace(), graph);
 }
 
 }  // namespace kavrino

@@ -103,7 +103,7 @@ void TFilterForm::CreateButtons() {
 }
 
 void TFilterForm::FormShow(TComponent&) {
-  if (CurrentWorkSpace) model_.Show(*CurrentWorkSpace);
+  if (CurrentWorkSpace()) model_.Show(*CurrentWorkSpace());
   for (std::size_t i = 0; i < Pages.size(); ++i) {
     Pages[i]->ScrollToTop();
     Pages[i]->ShowItems(model_.Items(TFilterPage(i)));

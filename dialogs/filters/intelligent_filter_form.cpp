@@ -85,7 +85,7 @@ void TFormIntelligentFilter::CreateButtons() {
 }
 
 void TFormIntelligentFilter::FormShow(TComponent&) {
-  model_.Show(CurrentWorkSpace ? CurrentWorkSpace->Graph.get() : nullptr);
+  model_.Show(CurrentWorkSpace() ? CurrentWorkSpace()->Graph.get() : nullptr);
   ShowAbsoluteValue();
 }
 

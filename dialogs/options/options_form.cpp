@@ -233,7 +233,7 @@ void TOptionsForm::BuildButtons() {
 
 void TOptionsForm::FormShow(TComponent&) {
   OptionsPage->SetActivePageIndex(0);
-  model_.Load(OptionsFromSettings(Settings, GLFont, MySQL().Params, folder_));
+  model_.Load(OptionsFromSettings(Settings(), GLFont(), MySQL().Params, folder_));
   ShowValues();
 }
 
@@ -379,8 +379,8 @@ void TOptionsForm::PickFolder(TEdit& edit) {
 
 void TOptionsForm::ButtonSaveClick(TComponent&) {
   TakeValues();
-  StoreOptions(model_.Values, folder_, Settings, GLFont, MySQL().Params);
-  ApplyLanguage(Settings.Lang, Settings.FallbackLang);
+  StoreOptions(model_.Values, folder_, Settings(), GLFont(), MySQL().Params);
+  ApplyLanguage(Settings().Lang, Settings().FallbackLang);
 }
 
 }  // namespace kavrino

@@ -210,7 +210,7 @@ void TPathWizardForm::UpdateSlots() {
     slot.PropertyForm->SetSlotIndex(int(i));
     slot.ShowNumber(number, ResourceText(rsobjectproperty) + std::to_string(number) + ">");
     ShowObjectIcon(slot, int(i));
-    const std::string html = ObjectSlotHtml(path_.Objects[i], Settings.ImagePath, face);
+    const std::string html = ObjectSlotHtml(path_.Objects[i], Settings().ImagePath, face);
     slot.ShowSummary(html);
     if (i < Interactions.size()) Interactions[i]->PropertyForm->HTMLPanelLeft->SetHtml(html);
     if (i > 0) Interactions[i - 1]->PropertyForm->HTMLPanelRight->SetHtml(html);

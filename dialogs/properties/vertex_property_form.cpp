@@ -234,7 +234,7 @@ void TVertexPropertyForm::SentenceHtmlHotClick(TComponent&, const std::string& t
 
 void TVertexPropertyForm::OpenLink(const std::string& address) {
   BringToFront();
-  const std::string problem = OpenInBrowser(Settings.BrowserCommand, address);
+  const std::string problem = OpenInBrowser(Settings().BrowserCommand, address);
   if (!problem.empty()) MessageDlg("", problem, TMsgDlgType::Warning, mbOK);
   if (TForm* main = Application().MainForm(); main && main != this) main->BringToFront();
 }

@@ -212,7 +212,7 @@ TQueryChoices TFormExpand::Choices() const {
 
 void TFormExpand::FormShow(TComponent&) {
   PageControl->SetActivePageIndex(0);
-  if (CurrentWorkSpace) model_.Fill(*CurrentWorkSpace);
+  if (CurrentWorkSpace()) model_.Fill(*CurrentWorkSpace());
   DirectOnly->SetChecked(model_.DirectOnly());
   DirectOnlyType2->SetChecked(model_.DontConnect());
   EditOrganism->SetText("");

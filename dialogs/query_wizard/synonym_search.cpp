@@ -59,7 +59,7 @@ TSearchOutcome RunSearch(TWinControl& host, TKnowledgeSource& source, const std:
   TStepRunner* runner = StepRunner();
   if (!runner || !runner->RunQuery(host, std::move(search)))
     outcome.End = TSearchEnd::Refused;
-  else if (SearchCancelled)
+  else if (SearchCancelled())
     outcome.End = TSearchEnd::Cancelled;
   else if (failure.Unreachable)
     outcome.End = TSearchEnd::Unreachable;
@@ -95,7 +95,7 @@ bool Succeeded(const TSearchOutcome& outcome) {
 
 // The object's synonyms: the web service sends them with the hit, MySQL is asked per hit.
 std::vector<std::string> SynonymsOf(const TComponentMatch& hit) {
-  if (Settings.UseWebservice) return hit.Synonyms;
+  if (Settings().UseWebservice) return hit.Synonyms;
   std::vector<std::string> synonyms;
   const auto list = MySQL().GetSynonyms(hit.ComponentId, hit.ComponentType);
   for (int i = 0; i < list->Count(); ++i)

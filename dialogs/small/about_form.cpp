@@ -62,7 +62,7 @@ TFormAbout::~TFormAbout() {
 
 void TFormAbout::e_mailClick(TComponent&) {
   BringToFront();
-  const std::optional<TProgramCall> call = MailCall(Settings.MailCommand);
+  const std::optional<TProgramCall> call = MailCall(Settings().MailCommand);
   if (!call) {
     Log("ERROR: No mail program set");
     MessageDlg("", ResourceText(rsnomailprogram), TMsgDlgType::Warning, mbOK);

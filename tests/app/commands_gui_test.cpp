@@ -32,7 +32,7 @@ class CommandsGuiTest : public MainWindowGuiFixture {
     Start({kExample});
     SelectTabsForm = new TSelectTabsForm(form);
   }
-  TWorkSpace& Current() const { return *CurrentWorkSpace; }
+  TWorkSpace& Current() const { return *CurrentWorkSpace(); }
   // The keys go to the view, as after a click into it.
   void PressInView(TKey key, TShiftState shift) {
     form->OpenGLControl->SetFocus();

@@ -96,7 +96,7 @@ TEST_F(LanguageGuiTest, EnglishChosenInTheOptionsComesBackAtOnce) {
   Start();
   // Owned by the application, as at start, so that a change of language reaches it.
   const std::unique_ptr<TOptionsForm> options(OptionsForm = new TOptionsForm(&Application()));
-  ApplyLanguage(Settings.Lang, Settings.FallbackLang);
+  ApplyLanguage(Settings().Lang, Settings().FallbackLang);
   ASSERT_EQ(form->MenuSettings->Caption(), "Настройки");
   User().AnswerModal(ResourceText(rsoptions), [](TForm&) {
     User().SelectTab(*OptionsForm->OptionsPage, 2);
@@ -108,7 +108,7 @@ TEST_F(LanguageGuiTest, EnglishChosenInTheOptionsComesBackAtOnce) {
   });
   User().ChooseMainMenuItem(*form, *form->MenuSettings);
   ASSERT_TRUE(WaitUntil([] { return !OptionsForm->Visible(); }));
-  EXPECT_EQ(Settings.Lang, "en");
+  EXPECT_EQ(Settings().Lang, "en");
   EXPECT_EQ(MenuBar(), (std::vector<std::string>{"File", "Edit", "View", "Layout", "Analysis",
                                                  "Options", "Help"}));
   EXPECT_EQ(OptionsForm->Caption(), "Options");
@@ -149,7 +149,7 @@ void ExpectSearchButtonFits(const TMainForm& form, const std::string& language) 
 
 TEST_F(LanguageGuiTest, ToolButtonsShowTheirWholeCaptionsInEitherLanguage) {
   Start();
-  ApplyLanguage(Settings.Lang, Settings.FallbackLang);
+  ApplyLanguage(Settings().Lang, Settings().FallbackLang);
   User().Show(*form);
   ASSERT_EQ(form->SBSaveImage->Caption(), "Изображение");
   ExpectToolBarFits(*form, "ru");

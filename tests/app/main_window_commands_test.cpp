@@ -30,7 +30,7 @@ THeadlessBackend& Headless() {
 
 // A layout that runs until it is cancelled.
 void LayoutUntilCancelled(TGraph*, const std::int32_t*, std::uint8_t, std::uint8_t, std::uint8_t) {
-  PollUntil([] { return bool(LayoutCancelled); }, "the layout was not cancelled");
+  PollUntil([] { return bool(LayoutCancelled()); }, "the layout was not cancelled");
 }
 
 // The window with a small network in its first tab:
@@ -47,13 +47,12 @@ class CommandsTest : public ::testing::Test {
     Application().SetMainForm(form);
     form->Show();
     SelectTabsForm = new TSelectTabsForm(form);
-    Build(*CurrentWorkSpace);
+    Build(*CurrentWorkSpace());
     form->AfterGraphChanged();
   }
   ~CommandsTest() override {
     delete form;
     FinalizeUnits();
-    Settings = {};
   }
   void Build(TWorkSpace& ws) {
     NetworkBuilder net(ws);
@@ -68,7 +67,7 @@ class CommandsTest : public ::testing::Test {
     iCD = net.Interaction({c, d});
     net.Install();
   }
-  TWorkSpace& Current() const { return *CurrentWorkSpace; }
+  TWorkSpace& Current() const { return *CurrentWorkSpace(); }
   void Select(std::initializer_list<TVertex> vertices) {
     Current().ClearSelection();
     for (TVertex v : vertices)

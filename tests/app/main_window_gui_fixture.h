@@ -33,7 +33,6 @@ class MainWindowGuiFixture : public ::testing::Test {
     delete form;
     SaveOptionsForm = nullptr;
     FinalizeUnits();
-    Settings = {};
     ui::Application().SetTitle("");
   }
   /// Makes the main window with these arguments and shows it as the application's window.
@@ -49,7 +48,7 @@ class MainWindowGuiFixture : public ::testing::Test {
   }
   /// Where a vertex's centre is drawn in the view.
   ui::TPoint WindowPoint(TVertex v) const {
-    const auto [sx, sy] = CurrentWorkSpace->WorldToScene(v->Prop->X, v->Prop->Y);
+    const auto [sx, sy] = CurrentWorkSpace()->WorldToScene(v->Prop->X, v->Prop->Y);
     const ui::TControl& view = *form->OpenGLControl;
     return {int(std::lround(view.Width() / 2.0 + sx)), int(std::lround(view.Height() / 2.0 - sy))};
   }
@@ -63,7 +62,7 @@ class MainWindowGuiFixture : public ::testing::Test {
   }
   /// No vertex but except drawn within distance of p (squares are at most 48 pixels wide).
   bool Clear(ui::TPoint p, int distance, TVertex except = nullptr) const {
-    const TGraph& g = *CurrentWorkSpace->Graph;
+    const TGraph& g = *CurrentWorkSpace()->Graph;
     for (std::int32_t i = 0; i < g.VertexCount(); ++i) {
       const TVertex v = g.GetVertex(i);
       const ui::TPoint w = WindowPoint(v);
@@ -74,7 +73,7 @@ class MainWindowGuiFixture : public ::testing::Test {
   }
   /// An object in the view whose square no other vertex covers.
   TVertex LoneObject() const {
-    const TGraph& g = *CurrentWorkSpace->Graph;
+    const TGraph& g = *CurrentWorkSpace()->Graph;
     for (std::int32_t i = 0; i < g.VertexCount(); ++i) {
       const TVertex v = g.GetVertex(i);
       if (!IsInteraction(v) && InView(WindowPoint(v)) && Clear(WindowPoint(v), 26, v)) return v;
@@ -84,7 +83,7 @@ class MainWindowGuiFixture : public ::testing::Test {
   }
   /// The vertex named name in the current network, or nullptr.
   TVertex Find(const char* name) const {
-    const TGraph& g = *CurrentWorkSpace->Graph;
+    const TGraph& g = *CurrentWorkSpace()->Graph;
     for (std::int32_t i = 0; i < g.VertexCount(); ++i)
       if (g.GetVertex(i)->Prop->Name == name) return g.GetVertex(i);
     return nullptr;

@@ -60,8 +60,8 @@ class MainWindowGuiTest : public MainWindowGuiFixture {
 TEST_F(MainWindowGuiTest, ANetworkGivenAtStartShowsInItsTab) {
   Start({kExample});
   EXPECT_EQ(Tab(0), "signalling-network");
-  ASSERT_TRUE(CurrentWorkSpace->Graph);
-  EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
+  ASSERT_TRUE(CurrentWorkSpace()->Graph);
+  EXPECT_EQ(CurrentWorkSpace()->Graph->VertexCount(), 519);
   EXPECT_TRUE(form->SBSaveXML->IsEnabled());
   if (!User().Real()) return;
   // The view shows the network: icons, edges and labels over the background.
@@ -79,7 +79,7 @@ TEST_F(MainWindowGuiTest, ThePlusTabMakesNewTabsAgainAndAgain) {
     ASSERT_TRUE(WaitUntil([&] { return tabs.TabCount() == plus + 2; })) << "round " << round;
     EXPECT_EQ(tabs.TabIndex(), plus);
     EXPECT_EQ(Tab(plus), "Graph " + std::to_string(plus + 1));
-    EXPECT_EQ(CurrentWorkSpace, form->WorkSpaceAt(plus));
+    EXPECT_EQ(CurrentWorkSpace(), form->WorkSpaceAt(plus));
     if (round == 1) {
       form->File().OpenFile(kExample);
       ASSERT_TRUE(WaitUntil([&] { return Tab(plus) == "signalling-network"; }));
@@ -88,12 +88,12 @@ TEST_F(MainWindowGuiTest, ThePlusTabMakesNewTabsAgainAndAgain) {
   EXPECT_EQ(tabs.TabCount(), 6);
   User().SelectTab(tabs, 0);
   ASSERT_TRUE(WaitUntil([&] { return tabs.TabIndex() == 0; }));
-  ASSERT_TRUE(CurrentWorkSpace->Graph);
-  EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
+  ASSERT_TRUE(CurrentWorkSpace()->Graph);
+  EXPECT_EQ(CurrentWorkSpace()->Graph->VertexCount(), 519);
   User().SelectTab(tabs, 2);
   ASSERT_TRUE(WaitUntil([&] { return tabs.TabIndex() == 2; }));
-  ASSERT_TRUE(CurrentWorkSpace->Graph);
-  EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
+  ASSERT_TRUE(CurrentWorkSpace()->Graph);
+  EXPECT_EQ(CurrentWorkSpace()->Graph->VertexCount(), 519);
 }
 
 // The dialogs start in the folder of the network shown.
@@ -107,8 +107,8 @@ TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
   User().AnswerFileDialog("Open file", "net.zel");
   User().PressKey(*form, 'O', ssCtrl);
   ASSERT_TRUE(WaitUntil([&] { return Tab(0) == "net"; }));
-  ASSERT_TRUE(CurrentWorkSpace->Graph);
-  EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 519);
+  ASSERT_TRUE(CurrentWorkSpace()->Graph);
+  EXPECT_EQ(CurrentWorkSpace()->Graph->VertexCount(), 519);
 
   User().Show(*form);  // without a window manager the focus does not come back by itself
   User().AnswerFileDialog("Save file as", "saved");
@@ -208,13 +208,13 @@ TEST_F(MainWindowGuiTest, TheWaitPanelFramesItsBarInGrey) {
 TEST_F(MainWindowGuiTest, ClosingTheWindowDuringALayoutEndsCleanly) {
   WriteRingNetwork(folder.File("ring.zel"), 1500);
   Start({folder.File("ring.zel")});
-  ASSERT_TRUE(CurrentWorkSpace->Graph);
+  ASSERT_TRUE(CurrentWorkSpace()->Graph);
   // As the close box does, once the layout runs.
   WhenReady([&] { return form->Runner().Running(); }, [&] { form->NativeClose(); },
             "no layout ran");
   User().ClickButton(*form->SBReLayout);
   ASSERT_TRUE(WaitUntil([&] { return !form->Visible(); }));
-  EXPECT_TRUE(LayoutCancelled);
+  EXPECT_TRUE(LayoutCancelled());
   EXPECT_FALSE(form->Runner().Running());
   delete form;
   form = nullptr;

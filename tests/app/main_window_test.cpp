@@ -55,7 +55,6 @@ class MainWindowTest : public ::testing::Test {
   ~MainWindowTest() override {
     delete form;
     FinalizeUnits();
-    Settings = {};
     ForceParams = {};
     SaveOptions = {};
   }
@@ -95,7 +94,7 @@ class MainWindowTest : public ::testing::Test {
     ADD_FAILURE() << "no component " << name;
     return false;
   }
-  TWorkSpace& Current() const { return *CurrentWorkSpace; }
+  TWorkSpace& Current() const { return *CurrentWorkSpace(); }
 
   TempFolder folder;
   TMainForm* form = nullptr;
@@ -105,7 +104,7 @@ TEST_F(MainWindowTest, WithoutAnArgumentItShowsOneEmptyNetwork) {
   Start();
   EXPECT_EQ(Tabs(), (std::vector<std::string>{"Graph 1", "+"}));
   EXPECT_EQ(form->WorkSpaceCount(), 1);
-  EXPECT_EQ(CurrentWorkSpace, form->WorkSpaceAt(0));
+  EXPECT_EQ(CurrentWorkSpace(), form->WorkSpaceAt(0));
   EXPECT_FALSE(Current().Graph);
   for (const char* name : {"MenuSaveXML", "MenuImageSave", "MenuEdit", "MenuLayout", "SBSaveXML",
                            "SBReLayout", "MenuCloseTab", "ButtonCloseTab"})
@@ -190,7 +189,7 @@ TEST_F(MainWindowTest, TheLayoutMenuListsEveryLayoutTheFirstChecked) {
   EXPECT_EQ(menu->Items(2)->Caption(), "Path layout");
   EXPECT_TRUE(menu->Items(0)->Checked());
   menu->Items(2)->Click();
-  EXPECT_EQ(Settings.CurrentLayoutIndex, 2);
+  EXPECT_EQ(Settings().CurrentLayoutIndex, 2);
   EXPECT_TRUE(menu->Items(2)->Checked());
   EXPECT_FALSE(menu->Items(0)->Checked());
 }
@@ -322,14 +321,14 @@ TEST_F(MainWindowTest, TabNumbersAreNeverReused) {
   Start();
   form->NewTab();
   EXPECT_EQ(Tabs(), (std::vector<std::string>{"Graph 1", "Graph 2", "+"}));
-  EXPECT_EQ(CurrentWorkSpace, form->WorkSpaceAt(1));
+  EXPECT_EQ(CurrentWorkSpace(), form->WorkSpaceAt(1));
   EXPECT_TRUE(Enabled("MenuCloseTab"));
   EXPECT_TRUE(Enabled("ButtonCloseTab"));
   Headless().OnMessage = [](const TMessageRequest&) { return TModalResult::Yes; };
   form->MenuCloseTab->Click();
   EXPECT_EQ(Tabs(), (std::vector<std::string>{"Graph 1", "+"}));
   EXPECT_EQ(form->TabGraphWS->TabIndex(), 0);
-  EXPECT_EQ(CurrentWorkSpace, form->WorkSpaceAt(0));
+  EXPECT_EQ(CurrentWorkSpace(), form->WorkSpaceAt(0));
   EXPECT_FALSE(Enabled("MenuCloseTab"));
   EXPECT_FALSE(Enabled("ButtonCloseTab"));
   form->NewTab();
@@ -341,7 +340,7 @@ TEST_F(MainWindowTest, ClosingTheFirstTabMakesTheNextNetworkCurrent) {
   form->NewTab();
   TWorkSpace* second = form->WorkSpaceAt(1);
   form->TabGraphWS->NativeSelect(0);
-  ASSERT_EQ(CurrentWorkSpace, form->WorkSpaceAt(0));
+  ASSERT_EQ(CurrentWorkSpace(), form->WorkSpaceAt(0));
   Headless().OnMessage = [](const TMessageRequest& m) {
     EXPECT_EQ(m.Caption, "Confirmation");
     EXPECT_EQ(m.Text, "Do you want to close the current tab?");
@@ -350,7 +349,7 @@ TEST_F(MainWindowTest, ClosingTheFirstTabMakesTheNextNetworkCurrent) {
   };
   form->MenuCloseTab->Click();
   EXPECT_EQ(Tabs(), (std::vector<std::string>{"Graph 2", "+"}));
-  EXPECT_EQ(CurrentWorkSpace, second);
+  EXPECT_EQ(CurrentWorkSpace(), second);
 }
 
 TEST_F(MainWindowTest, AnsweringNoKeepsTheTab) {
@@ -538,11 +537,11 @@ TEST_F(FoundPathsTest, WithoutFoundRingsNothingIsWritten) {
 }
 
 TEST_F(FoundPathsTest, APathOpensInATabOfItsOwn) {
-  TWorkSpace* source = CurrentWorkSpace;
+  TWorkSpace* source = CurrentWorkSpace();
   form->File().OpenTabPath(true, 1);
   EXPECT_EQ(Tabs(), (std::vector<std::string>{"Graph 1", "Path  2", "+"}));
-  ASSERT_NE(CurrentWorkSpace, source);
-  EXPECT_EQ(CurrentWorkSpace, form->WorkSpaceAt(1));
+  ASSERT_NE(CurrentWorkSpace(), source);
+  EXPECT_EQ(CurrentWorkSpace(), form->WorkSpaceAt(1));
   ASSERT_TRUE(Current().Graph);
   EXPECT_EQ(Current().Graph->VertexCount(), 5);
   EXPECT_EQ(Current().TypeChecks.Count(), Dictionaries().EntityNames.Count());
@@ -605,7 +604,7 @@ TEST_F(MainWindowTest, ClosingTheWindowDuringASearchWaitsForIt) {
                            closedEarly = !form->Visible();
                          }));
   EXPECT_FALSE(closedEarly);
-  EXPECT_TRUE(SearchCancelled);
+  EXPECT_TRUE(SearchCancelled());
   Application().ProcessMessages();
   EXPECT_FALSE(form->Visible());
   EXPECT_TRUE(Application().Terminated());
@@ -644,7 +643,7 @@ TEST_F(MainWindowTest, ALayoutFitsTheViewOnTheUiThread) {
 
 // A layout that runs until it is cancelled.
 void LayoutUntilCancelled(TGraph*, const std::int32_t*, std::uint8_t, std::uint8_t, std::uint8_t) {
-  PollUntil([] { return bool(LayoutCancelled); }, "the layout was not cancelled");
+  PollUntil([] { return bool(LayoutCancelled()); }, "the layout was not cancelled");
 }
 
 class RunningLayoutTest : public MainWindowTest {
@@ -730,7 +729,7 @@ TEST_F(RunningLayoutTest, EveryCommandThatStartsWorkIsOffWhileItRuns) {
 }
 
 TEST_F(RunningLayoutTest, ClosingTheWindowCancelsAndWaitsForTheWorker) {
-  TWorkSpace* ws = CurrentWorkSpace;
+  TWorkSpace* ws = CurrentWorkSpace();
   bool closedEarly = false;
   DuringTheRun([&] {
     form->Close();
@@ -738,8 +737,8 @@ TEST_F(RunningLayoutTest, ClosingTheWindowCancelsAndWaitsForTheWorker) {
   });
   form->MenuLayoutAll->Click();
   EXPECT_FALSE(closedEarly);
-  EXPECT_TRUE(LayoutCancelled);
-  EXPECT_EQ(CurrentWorkSpace, ws);
+  EXPECT_TRUE(LayoutCancelled());
+  EXPECT_EQ(CurrentWorkSpace(), ws);
   Application().ProcessMessages();
   EXPECT_FALSE(form->Visible());
   EXPECT_TRUE(Application().Terminated());

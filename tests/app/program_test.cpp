@@ -76,7 +76,6 @@ const TWindowLayout& Layout() {
       found = {InWindow(*form.OpenGLControl, form), InWindow(*form.SBReLayout, form)};
     }
     FinalizeUnits();
-    Settings = {};
     fs::remove_all(home);
     return found;
   }();

@@ -60,11 +60,7 @@ class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetValues(); }
   void TearDown() override { ResetValues(); }
-  static void ResetValues() {
-    Settings = {};
-    GLFont = {};
-    ForceParams = {};
-  }
+  static void ResetValues() { ForceParams = {}; }
   std::string Folder() const { return folder.Path().string() + "/"; }
   std::string File() const { return SettingsFileName(Folder()); }
   void Write(const std::string& text) const { WriteFileBytes(File(), text); }
@@ -77,21 +73,21 @@ class SettingsTest : public ::testing::Test {
 
 TEST_F(SettingsTest, WithoutAFileEveryValueTakesItsDefault) {
   Load();
-  EXPECT_FALSE(Settings.StandAlong);
-  EXPECT_FALSE(Settings.UseWebservice);
+  EXPECT_FALSE(Settings().StandAlong);
+  EXPECT_FALSE(Settings().UseWebservice);
   EXPECT_EQ(db.Port, "3306");
   EXPECT_EQ(db.Host, "");
-  EXPECT_EQ(Settings.ProxyPort, "3128");
-  EXPECT_EQ(Settings.ImagePath, Folder() + "Pic");
-  EXPECT_EQ(Settings.LangDir, Folder() + "language");
-  EXPECT_EQ(Settings.CPUCount, 1);
-  EXPECT_TRUE(Settings.LoadSentencesEnabled);
-  EXPECT_TRUE(Settings.LoadLinksEnabled);
+  EXPECT_EQ(Settings().ProxyPort, "3128");
+  EXPECT_EQ(Settings().ImagePath, Folder() + "Pic");
+  EXPECT_EQ(Settings().LangDir, Folder() + "language");
+  EXPECT_EQ(Settings().CPUCount, 1);
+  EXPECT_TRUE(Settings().LoadSentencesEnabled);
+  EXPECT_TRUE(Settings().LoadLinksEnabled);
   EXPECT_EQ(ForceParams.F_k, 0.0125);
   EXPECT_EQ(ForceParams.Fr_L, -10.0);
-  EXPECT_EQ(GLFont.Name, "default");
-  EXPECT_EQ(GLFont.Size, 10);
-  EXPECT_EQ(Settings.BackgroundColor, (TGLColor4{0, 0, 0, 1}));
+  EXPECT_EQ(GLFont().Name, "default");
+  EXPECT_EQ(GLFont().Size, 10);
+  EXPECT_EQ(Settings().BackgroundColor, (TGLColor4{0, 0, 0, 1}));
 }
 
 TEST_F(SettingsTest, ValuesThatDoNotReadTakeTheirFallBacks) {
@@ -101,15 +97,15 @@ TEST_F(SettingsTest, ValuesThatDoNotReadTakeTheirFallBacks) {
       "[CPU]\nCPU count=-2\n[Load]\nLoadLinks=0\n[GPU]\nAcceleration=True\n"
       "[Layout]\nF_l=10\nF_k=stiff\nFq_K=\n");
   Load();
-  EXPECT_EQ(Settings.ProxyPort, "3128");
-  EXPECT_EQ(GLFont.Size, 10);
-  EXPECT_EQ(GLFont.Style, fsStrikeOut);
-  EXPECT_EQ(Settings.BackgroundColor, (TGLColor4{0, 0, 0, 1}));
-  EXPECT_EQ(Settings.SelectionColor, (TGLColor4{1, 128 / 255.0f, 0, 0.3f}));
-  EXPECT_EQ(Settings.ImagePath, "/opt/icons");
-  EXPECT_EQ(Settings.CPUCount, 1);
-  EXPECT_TRUE(Settings.LoadLinksEnabled);
-  EXPECT_FALSE(Settings.GPUAcceleration);
+  EXPECT_EQ(Settings().ProxyPort, "3128");
+  EXPECT_EQ(GLFont().Size, 10);
+  EXPECT_EQ(GLFont().Style, fsStrikeOut);
+  EXPECT_EQ(Settings().BackgroundColor, (TGLColor4{0, 0, 0, 1}));
+  EXPECT_EQ(Settings().SelectionColor, (TGLColor4{1, 128 / 255.0f, 0, 0.3f}));
+  EXPECT_EQ(Settings().ImagePath, "/opt/icons");
+  EXPECT_EQ(Settings().CPUCount, 1);
+  EXPECT_TRUE(Settings().LoadLinksEnabled);
+  EXPECT_FALSE(Settings().GPUAcceleration);
   EXPECT_EQ(ForceParams.F_k, 0.125);
   EXPECT_EQ(ForceParams.Fq_K, 4.0);
 }
@@ -127,9 +123,9 @@ TEST_F(SettingsTest, EdgeValuesReadAsUsersMeanThem) {
   };
   const auto fk = [&] { return shortest(ForceParams.F_k); };
   const auto fm = [&] { return shortest(ForceParams.F_m); };
-  const auto size = [] { return std::to_string(GLFont.Size); };
-  const auto cpus = [] { return std::to_string(Settings.CPUCount); };
-  const auto port = [] { return Settings.ProxyPort; };
+  const auto size = [] { return std::to_string(GLFont().Size); };
+  const auto cpus = [] { return std::to_string(Settings().CPUCount); };
+  const auto port = [] { return Settings().ProxyPort; };
   const Case cases[] = {
       {"[Layout]\nF_l=2\nF_k=stiff\n", fk, "0.0125"},
       {"[Layout]\nF_l=+6\nF_k=\n", fk, "0.25"},
@@ -156,30 +152,30 @@ TEST_F(SettingsTest, EdgeValuesReadAsUsersMeanThem) {
 }
 
 TEST_F(SettingsTest, ASavedFileLoadsBackTheSameValues) {
-  Settings.StandAlong = true;
-  Settings.UseWebservice = true;
-  Settings.WebServiceAddress = "https://kb.example.org/services/ZELService";
-  Settings.UseProxy = true;
-  Settings.ProxyServer = "proxy.example.org";
-  Settings.ProxyPort = "8080";
-  Settings.ProxyPassword = "proxy secret";
-  Settings.BackgroundColor = {1, 1, 1, 1};
-  Settings.ImagePath = Folder() + "icons";
-  Settings.LangDir = "/usr/share/kavrino/language";
-  Settings.Lang = "ru";
-  Settings.BrowserCommand = "firefox";
-  Settings.CPUCount = 8;
-  Settings.LoadSentencesEnabled = false;
-  GLFont = {"DejaVu Sans", 12, 0x0080FF, fsBold | fsStrikeOut};
-  Settings.FontColor = {1, 128 / 255.0f, 0, 1};
+  Settings().StandAlong = true;
+  Settings().UseWebservice = true;
+  Settings().WebServiceAddress = "https://kb.example.org/services/ZELService";
+  Settings().UseProxy = true;
+  Settings().ProxyServer = "proxy.example.org";
+  Settings().ProxyPort = "8080";
+  Settings().ProxyPassword = "proxy secret";
+  Settings().BackgroundColor = {1, 1, 1, 1};
+  Settings().ImagePath = Folder() + "icons";
+  Settings().LangDir = "/usr/share/kavrino/language";
+  Settings().Lang = "ru";
+  Settings().BrowserCommand = "firefox";
+  Settings().CPUCount = 8;
+  Settings().LoadSentencesEnabled = false;
+  GLFont() = {"DejaVu Sans", 12, 0x0080FF, fsBold | fsStrikeOut};
+  Settings().FontColor = {1, 128 / 255.0f, 0, 1};
   ForceParams.F_k = 1.0 / 3.0;
   ForceParams.Fr_R0 = 123456.789e10;
   db = {"db.example.org", "3307", "reader", "db secret", "kb"};
   SaveSettings(Folder(), db);
   EXPECT_NE(ReadFileBytes(File()).find("ImagePath=icons\n"), std::string::npos);
 
-  const TSettingsValues saved = Settings;
-  const TLabelFont savedFont = GLFont;
+  const TSettingsValues saved = Settings();
+  const TLabelFont savedFont = GLFont();
   const TForceParams savedParams = ForceParams;
   const TDbParams savedDb = db;
   ResetValues();
@@ -190,25 +186,25 @@ TEST_F(SettingsTest, ASavedFileLoadsBackTheSameValues) {
   EXPECT_EQ(db.Username, savedDb.Username);
   EXPECT_EQ(db.Password, savedDb.Password);
   EXPECT_EQ(db.Database, savedDb.Database);
-  EXPECT_EQ(Settings.StandAlong, saved.StandAlong);
-  EXPECT_EQ(Settings.UseWebservice, saved.UseWebservice);
-  EXPECT_EQ(Settings.WebServiceAddress, saved.WebServiceAddress);
-  EXPECT_EQ(Settings.UseProxy, saved.UseProxy);
-  EXPECT_EQ(Settings.ProxyServer, saved.ProxyServer);
-  EXPECT_EQ(Settings.ProxyPort, saved.ProxyPort);
-  EXPECT_EQ(Settings.ProxyPassword, saved.ProxyPassword);
-  EXPECT_EQ(Settings.BackgroundColor, saved.BackgroundColor);
-  EXPECT_EQ(Settings.FontColor, saved.FontColor);
-  EXPECT_EQ(Settings.ImagePath, saved.ImagePath);
-  EXPECT_EQ(Settings.LangDir, saved.LangDir);
-  EXPECT_EQ(Settings.Lang, saved.Lang);
-  EXPECT_EQ(Settings.BrowserCommand, saved.BrowserCommand);
-  EXPECT_EQ(Settings.CPUCount, saved.CPUCount);
-  EXPECT_EQ(Settings.LoadSentencesEnabled, saved.LoadSentencesEnabled);
-  EXPECT_EQ(GLFont.Name, savedFont.Name);
-  EXPECT_EQ(GLFont.Size, savedFont.Size);
-  EXPECT_EQ(GLFont.Style, savedFont.Style);
-  EXPECT_EQ(GLFont.Color, savedFont.Color);
+  EXPECT_EQ(Settings().StandAlong, saved.StandAlong);
+  EXPECT_EQ(Settings().UseWebservice, saved.UseWebservice);
+  EXPECT_EQ(Settings().WebServiceAddress, saved.WebServiceAddress);
+  EXPECT_EQ(Settings().UseProxy, saved.UseProxy);
+  EXPECT_EQ(Settings().ProxyServer, saved.ProxyServer);
+  EXPECT_EQ(Settings().ProxyPort, saved.ProxyPort);
+  EXPECT_EQ(Settings().ProxyPassword, saved.ProxyPassword);
+  EXPECT_EQ(Settings().BackgroundColor, saved.BackgroundColor);
+  EXPECT_EQ(Settings().FontColor, saved.FontColor);
+  EXPECT_EQ(Settings().ImagePath, saved.ImagePath);
+  EXPECT_EQ(Settings().LangDir, saved.LangDir);
+  EXPECT_EQ(Settings().Lang, saved.Lang);
+  EXPECT_EQ(Settings().BrowserCommand, saved.BrowserCommand);
+  EXPECT_EQ(Settings().CPUCount, saved.CPUCount);
+  EXPECT_EQ(Settings().LoadSentencesEnabled, saved.LoadSentencesEnabled);
+  EXPECT_EQ(GLFont().Name, savedFont.Name);
+  EXPECT_EQ(GLFont().Size, savedFont.Size);
+  EXPECT_EQ(GLFont().Style, savedFont.Style);
+  EXPECT_EQ(GLFont().Color, savedFont.Color);
   EXPECT_EQ(ForceParams.F_k, savedParams.F_k);
   EXPECT_EQ(ForceParams.Fr_R0, savedParams.Fr_R0);
   EXPECT_EQ(ForceParams.Fp_P, savedParams.Fp_P);

@@ -55,7 +55,7 @@ TEST_F(SideTreeGuiTest, NodesSelectedInTheTreeAreSelectedInTheNetwork) {
   TTreeNode& second = *proteins.Items(0);
   User().ClickTreeNode(Tree(), first);
   User().ClickTreeNode(Tree(), second, ssCtrl);
-  TWorkSpace& ws = *CurrentWorkSpace;
+  TWorkSpace& ws = *CurrentWorkSpace();
   ASSERT_TRUE(WaitUntil([&] { return ws.SelectedCount() == 2; }));
   // In the order they were picked, as the searches between two vertices read it.
   EXPECT_EQ(ws.SelectedVertices()[0], VertexOf(first));
@@ -78,12 +78,12 @@ TEST_F(SideTreeGuiTest, TwoVerticesPickedInTheTreeGiveTheirShortestPathsOnTabPat
   };
   User().ClickTreeNode(Tree(), named("ATM"));
   User().ClickTreeNode(Tree(), named("CHEK2"), ssCtrl);
-  ASSERT_TRUE(WaitUntil([&] { return CurrentWorkSpace->SelectedCount() == 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return CurrentWorkSpace()->SelectedCount() == 2; }));
   form->MenuFindPaths->Click();
   ASSERT_TRUE(WaitUntil([&] { return form->TabControl->TabIndex() == stPaths; }));
   ASSERT_GE(Tree().Count(), 1);
   EXPECT_EQ(Tree().Items(0)->Text, "Path  1");
-  EXPECT_EQ(int(CurrentWorkSpace->PathVertices.size()), Tree().Count());
+  EXPECT_EQ(int(CurrentWorkSpace()->PathVertices.size()), Tree().Count());
 }
 
 TEST_F(SideTreeGuiTest, ClickingTheSideTabsFillsTheTreeForEach) {
@@ -110,7 +110,7 @@ TEST_F(SideTreeGuiTest, ADoubleClickSelectsTheVertexAloneAndCentresTheView) {
     const auto [x, y] = WorldToScreen(v->Prop->X, v->Prop->Y);
     return std::abs(x) < 1.5 && std::abs(y) < 1.5;
   }));
-  EXPECT_EQ(CurrentWorkSpace->SelectedCount(), 1);
+  EXPECT_EQ(CurrentWorkSpace()->SelectedCount(), 1);
   EXPECT_TRUE(v->Prop->Selected);
   EXPECT_TRUE(node.Selected());
 }
@@ -122,7 +122,7 @@ TEST_F(SideTreeGuiTest, ARightClickOnAnObjectSelectsItAndOffersMark) {
   const TVertex v = VertexOf(node);
   User().RightClickTreeNode(Tree(), node);
   ASSERT_TRUE(WaitUntil([&] { return v->Prop->Selected != 0; }));
-  EXPECT_EQ(CurrentWorkSpace->SelectedCount(), 1);
+  EXPECT_EQ(CurrentWorkSpace()->SelectedCount(), 1);
   EXPECT_TRUE(node.Selected());
   EXPECT_TRUE(form->MenuMarkObjectTree->Visible());
   EXPECT_EQ(form->MenuMarkObjectTree->Checked(), v->Prop->Marked);

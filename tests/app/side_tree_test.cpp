@@ -34,13 +34,12 @@ class SideTreeTest : public ::testing::Test {
   ~SideTreeTest() override {
     delete form;
     FinalizeUnits();
-    Settings = {};
   }
   // Three proteins and one interaction in the current tab, shown on tab "All".
   void Build() {
     Dictionaries().EntityIds.Add("1");
     Dictionaries().EntityNames.Add("Protein", 1);
-    TWorkSpace& ws = *CurrentWorkSpace;
+    TWorkSpace& ws = *CurrentWorkSpace();
     NetworkBuilder net(ws);
     a = net.Object("A");
     b = net.Object("B");
@@ -51,7 +50,7 @@ class SideTreeTest : public ::testing::Test {
   }
   TTreeView& Tree() const { return *form->VTreeView; }
   TSideTreeView& Side() const { return form->SideTree(); }
-  TTreeNode* NodeOf(TVertex v) const { return Side().NodeOf(*CurrentWorkSpace, v); }
+  TTreeNode* NodeOf(TVertex v) const { return Side().NodeOf(*CurrentWorkSpace(), v); }
 
   TempFolder folder;
   TMainForm* form = nullptr;
@@ -65,7 +64,7 @@ TEST_F(SideTreeTest, EachFillPointsTheSlotsAtItsOwnNodes) {
   EXPECT_EQ(NodeOf(i)->Text, "Relation  1");
   EXPECT_EQ(NodeOf(a)->ImageIndex, 0);
   EXPECT_TRUE(NodeOf(a)->HasChildren);
-  CurrentWorkSpace->PathVertices = {{a, i, b}};
+  CurrentWorkSpace()->PathVertices = {{a, i, b}};
   form->ShowSideTab(1);
   EXPECT_EQ(Tree().Items(0)->Text, "Path  1");
   EXPECT_EQ(NodeOf(a)->Parent()->Parent(), Tree().Items(0));
@@ -95,7 +94,7 @@ TEST_F(SideTreeTest, OpeningANodeMakesItsChildrenOnce) {
 
 TEST_F(SideTreeTest, SelectionsGoBothWaysInTheOrderTheyWereMade) {
   Build();
-  TWorkSpace& ws = *CurrentWorkSpace;
+  TWorkSpace& ws = *CurrentWorkSpace();
   ws.SelectVertex(c);
   ws.SelectVertex(a);
   form->SyncTreeSelection();
@@ -121,7 +120,7 @@ TEST_F(SideTreeTest, WithShowConnectionsOnlyASingleVertexLightsItsEdges) {
   Tree().NativeSelectionChanged({NodeOf(a)}, {});
   EXPECT_TRUE(e->Prop->Selected);
   Tree().NativeSelectionChanged({NodeOf(b)}, {});
-  EXPECT_EQ(CurrentWorkSpace->SelectedCount(), 2);
+  EXPECT_EQ(CurrentWorkSpace()->SelectedCount(), 2);
   EXPECT_FALSE(e->Prop->Selected);
 }
 
@@ -140,11 +139,11 @@ TEST_F(SideTreeTest, TheContextMenuFitsTheNode) {
   EXPECT_TRUE(i->Prop->Selected);
   EXPECT_EQ(form->OGLPopupMenu->Tag(), i->Index);
 
-  CurrentWorkSpace->SelectVertex(a);
+  CurrentWorkSpace()->SelectVertex(a);
   Tree().NativeContextPopup(NodeOf(a), {5, 5});
   EXPECT_EQ(shown(), (Names{"MenuMarkSelectedTree", "MenuUnMarkSelectedTree", "MenuExpandTree"}));
 
-  CurrentWorkSpace->RingVertices = {{a, i, b}, {a, b}};
+  CurrentWorkSpace()->RingVertices = {{a, i, b}, {a, b}};
   form->ShowSideTab(2);
   Tree().NativeContextPopup(Tree().Items(1), {5, 5});
   EXPECT_EQ(shown(), (Names{"MenuReset", "MenuHighLight", "MenuOpenTabPath", "MenuSelectPath"}));
@@ -156,14 +155,14 @@ TEST_F(SideTreeTest, TheContextMenuFitsTheNode) {
 
 TEST_F(SideTreeTest, OpenInSeparateTabCopiesTheRingOfTheNode) {
   Build();
-  CurrentWorkSpace->RingVertices = {{a, c}, {a, i, b}};
+  CurrentWorkSpace()->RingVertices = {{a, c}, {a, i, b}};
   form->ShowSideTab(2);
   Tree().NativeContextPopup(Tree().Items(1), {5, 5});
   form->MenuOpenTabPath->Click();
   EXPECT_EQ(form->TabGraphWS->TabCaption(1), "Ring  2");
-  EXPECT_EQ(CurrentWorkSpace, form->WorkSpaceAt(1));
-  ASSERT_TRUE(CurrentWorkSpace->Graph);
-  EXPECT_EQ(CurrentWorkSpace->Graph->VertexCount(), 3);
+  EXPECT_EQ(CurrentWorkSpace(), form->WorkSpaceAt(1));
+  ASSERT_TRUE(CurrentWorkSpace()->Graph);
+  EXPECT_EQ(CurrentWorkSpace()->Graph->VertexCount(), 3);
   EXPECT_EQ(form->TabControl->TabIndex(), 0);
   EXPECT_EQ(Tree().Items(0)->Text, "Protein (2)");
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/common_variables.h"
+#include "session/session.h"
 #include "session/step_runner.h"
 #include "session/wait_panel.h"
 #include "tests/app/app_test_support.h"
@@ -40,9 +41,6 @@ class StepRunnerTest : public ::testing::Test {
     registration = runner.Guard().Register([this](bool on, TWork) { controls.push_back(on); });
     Headless().Messages.clear();
   }
-  ~StepRunnerTest() override {
-    LayoutCancelled = GraphLoadCancelled = NetworkQueryCancelled = SearchCancelled = false;
-  }
   // Runs on the UI thread while the runner waits.
   static void OnUiThread(std::function<void()> call) { Application().Post(std::move(call)); }
 
@@ -50,7 +48,7 @@ class StepRunnerTest : public ::testing::Test {
   LogCapture log{folder};
   TForm form{nullptr};
   TWaitPanel* panel = new TWaitPanel(&form);
-  TStepRunner runner{*panel};
+  TStepRunner& runner = Session().StartRunner(*panel);
   std::vector<bool> controls;
   TCommandGuard::TRegistration registration;
 };
@@ -172,16 +170,17 @@ TEST_F(StepRunnerTest, CancelSetsEveryFlagAndTheNextRunClearsAllButTheSearchFlag
   runner.RunProcedures({WorkStep("Graph layout ...",
                                  [&] {
                                    OnUiThread([this] { panel->ButtonWaitCancel->Click(); });
-                                   stopped = PollUntil([] { return bool(LayoutCancelled); },
+                                   stopped = PollUntil([] { return bool(LayoutCancelled()); },
                                                        "the cancel button set no flag");
                                  })},
                        nullptr);
   EXPECT_TRUE(stopped);
-  EXPECT_TRUE(LayoutCancelled && GraphLoadCancelled && NetworkQueryCancelled && SearchCancelled);
+  EXPECT_TRUE(LayoutCancelled() && GraphLoadCancelled() && NetworkQueryCancelled() &&
+              SearchCancelled());
   EXPECT_EQ(panel->Cursor(), TCursor::HourGlass);
   runner.RunProcedures({WorkStep("next", [] {})}, nullptr);
-  EXPECT_FALSE(LayoutCancelled || GraphLoadCancelled || NetworkQueryCancelled);
-  EXPECT_TRUE(SearchCancelled);
+  EXPECT_FALSE(LayoutCancelled() || GraphLoadCancelled() || NetworkQueryCancelled());
+  EXPECT_TRUE(SearchCancelled());
   EXPECT_EQ(panel->Cursor(), TCursor::HourGlass) << "the hourglass stays for the next run";
 }
 
@@ -307,7 +306,7 @@ TEST_F(StepRunnerTest, AStoppedRunnerEndsItsRunAndRefusesEveryLaterOne) {
   runner.RunProcedures({WorkStep("long",
                                  [&] {
                                    OnUiThread([this] { runner.CancelAndStop(); });
-                                   PollUntil([] { return bool(LayoutCancelled); },
+                                   PollUntil([] { return bool(LayoutCancelled()); },
                                              "stopping the runner cancelled nothing");
                                  })},
                        nullptr);
@@ -325,7 +324,7 @@ TEST_F(StepRunnerTest, AStoppedSearchEndsAtOnceAndWaitsForItsWorker) {
   TForm dialog(nullptr);
   runner.RunQuery(dialog, WorkStep("", [&] {
                     OnUiThread([this] { runner.CancelAndStop(); });
-                    PollUntil([&] { return bool(SearchCancelled); },
+                    PollUntil([&] { return bool(SearchCancelled()); },
                               "waited in vain for SearchCancelled");
                     finished = true;
                   }));
@@ -431,7 +430,7 @@ TEST_F(StepRunnerTest, TheCancelOfTheSearchPanelEndsTheSearch) {
                                     ASSERT_NE(own, nullptr);
                                     own->ButtonWaitCancel->Click();
                                   });
-                                  PollUntil([] { return bool(SearchCancelled); },
+                                  PollUntil([] { return bool(SearchCancelled()); },
                                             "the search's Cancel set no flag");
                                   std::this_thread::sleep_for(std::chrono::milliseconds(60));
                                   ended = true;
@@ -440,7 +439,7 @@ TEST_F(StepRunnerTest, TheCancelOfTheSearchPanelEndsTheSearch) {
                                 [&](int&) { applied = true; }};
   EXPECT_TRUE(runner.RunQuery(dialog, std::move(search)));
   EXPECT_TRUE(ended) << "the runner waited for the cancelled work";
-  EXPECT_TRUE(SearchCancelled);
+  EXPECT_TRUE(SearchCancelled());
   EXPECT_TRUE(applied) << "what the work returned is the caller's to drop";
   EXPECT_EQ(dialog.ControlCount(), 0);
   EXPECT_FALSE(runner.Busy());

@@ -89,11 +89,8 @@ std::string Entry(const std::string& key, const std::string& english, const std:
 
 class LoadLanguageTest : public ::testing::Test {
  protected:
-  LoadLanguageTest() { Settings.LangDir = folder.Path().string(); }
-  ~LoadLanguageTest() override {
-    Settings = {};
-    ResetResourceTexts();
-  }
+  LoadLanguageTest() { Settings().LangDir = folder.Path().string(); }
+  ~LoadLanguageTest() override { ResetResourceTexts(); }
   void Write(const std::string& name, const std::string& text) {
     WriteFileBytes(folder.File(name), text);
   }

@@ -27,10 +27,10 @@ constexpr int kCentreX = 200, kCentreY = 150;
 // Records what the gesture asks of the window; picking goes through the workspace.
 class RecordingHost : public TViewGestureHost {
  public:
-  TVertex VertexAt(int x, int y) override { return CurrentWorkSpace->VertexAt(x, y); }
+  TVertex VertexAt(int x, int y) override { return CurrentWorkSpace()->VertexAt(x, y); }
   void SelectInRect(int x1, int y1, int x2, int y2) override {
     Call("rect");
-    CurrentWorkSpace->SelectInRect(x1, y1, x2, y2);
+    CurrentWorkSpace()->SelectInRect(x1, y1, x2, y2);
   }
   bool ShowConnections() const override { return showConnections; }
   void Redraw() override { ++redraws; }
@@ -71,16 +71,13 @@ class ViewGestureTest : public WorkSpaceTest {
     i->Prop->X = 50;
     i->Prop->Y = 50;
     net.Install();
-    CurrentWorkSpace = &ws;
+    SetCurrentWorkSpace(&ws);
     WorkSpaceHooks.Unproject = [](std::int32_t x, std::int32_t y, TRealPoint& s) {
       s = {double(x - kCentreX), double(kCentreY - y)};
       return true;
     };
   }
-  void TearDown() override {
-    CurrentWorkSpace = nullptr;
-    WorkSpaceTest::TearDown();
-  }
+  void TearDown() override { WorkSpaceTest::TearDown(); }
   // The window point of a vertex.
   static TPoint At(TVertex v) { return {kCentreX + int(v->Prop->X), kCentreY - int(v->Prop->Y)}; }
   std::string Selection() const {

@@ -34,10 +34,10 @@ class ViewInputGuiTest : public MainWindowGuiFixture {
  protected:
   TGLSurface& Start() {
     MainWindowGuiFixture::Start({kExample});
-    EXPECT_TRUE(CurrentWorkSpace && CurrentWorkSpace->Graph);
+    EXPECT_TRUE(CurrentWorkSpace() && CurrentWorkSpace()->Graph);
     return *form->OpenGLControl;
   }
-  TGraph& Graph() const { return *CurrentWorkSpace->Graph; }
+  TGraph& Graph() const { return *CurrentWorkSpace()->Graph; }
   bool Inside(TPoint p, int left, int top, int right, int bottom) const {
     return left <= p.X && p.X <= right && top <= p.Y && p.Y <= bottom;
   }
@@ -85,7 +85,7 @@ TEST_F(ViewInputGuiTest, ARubberBandSelectsTheVerticesItCovers) {
   }
   ASSERT_GE(covered, 3) << "no band covers vertices";
   User().Drag(view, from, to);
-  ASSERT_TRUE(WaitUntil([] { return CurrentWorkSpace->SelectedCount() > 0; }));
+  ASSERT_TRUE(WaitUntil([] { return CurrentWorkSpace()->SelectedCount() > 0; }));
   Settle();
   const int left = std::min(from.X, to.X), right = std::max(from.X, to.X);
   const int top = std::min(from.Y, to.Y), bottom = std::max(from.Y, to.Y);
@@ -172,7 +172,7 @@ TEST_F(ViewInputGuiTest, DraggingAVertexMovesIt) {
   User().Drag(view, from, {from.X + 30, from.Y + 20});
   ASSERT_TRUE(WaitUntil([&] { return v->Prop->X != x; }));
   Settle();
-  const TWorkSpace& ws = *CurrentWorkSpace;
+  const TWorkSpace& ws = *CurrentWorkSpace();
   EXPECT_NEAR(v->Prop->X, x + 30 / (ws.ScaleX * ws.Zoom), 1e-6);
   EXPECT_NEAR(v->Prop->Y, y - 20 / (ws.ScaleY * ws.Zoom), 1e-6);
   EXPECT_EQ(ws.SelectedCount(), 1);
@@ -188,7 +188,7 @@ TEST_F(ViewInputGuiTest, DeleteInTheViewRunsHideSelectedOnlyWithoutModifiers) {
   User().Release(view, empty);
   ASSERT_TRUE(WaitUntil([&] { return view.Focused(); }));
   const TVertex chosen = Graph().GetVertex(0);
-  CurrentWorkSpace->SelectVertex(chosen);
+  CurrentWorkSpace()->SelectVertex(chosen);
   User().PressKey(*form, vk::Delete, ssShift);
   User().PressKey(*form, vk::Insert, 0);  // adding objects waits for its dialog
   Settle();
@@ -223,7 +223,7 @@ TEST_F(ViewInputGuiTest, TheContextMenuOfAVertexMarksIt) {
   User().RightClick(view, WindowPoint(v));
   ASSERT_TRUE(WaitUntil([&] { return form->OGLPopupMenu->IsOpen(); }));
   EXPECT_EQ(form->OGLPopupMenu->Tag(), v->Index);
-  EXPECT_EQ(CurrentWorkSpace->SelectedCount(), 1);
+  EXPECT_EQ(CurrentWorkSpace()->SelectedCount(), 1);
   EXPECT_TRUE(v->Prop->Selected);
   EXPECT_TRUE(form->MenuMarkObject->Visible());
   EXPECT_FALSE(form->MenuMarkSelected->Visible());

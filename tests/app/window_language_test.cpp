@@ -133,7 +133,6 @@ class WindowLanguageTest : public ::testing::Test {
     Application().Shutdown();
     SaveOptionsForm = nullptr;
     FinalizeUnits();
-    Settings = {};
     ResetResourceTexts();
   }
   TMainForm& Start() {

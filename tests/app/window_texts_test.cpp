@@ -36,7 +36,6 @@ class WindowTextsTest : public ::testing::Test {
   ~WindowTextsTest() override {
     delete form;
     FinalizeUnits();
-    Settings = {};
     ResetResourceTexts();
   }
 

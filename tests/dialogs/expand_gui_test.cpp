@@ -25,7 +25,6 @@ class ExpandGuiTest : public ::testing::Test {
  protected:
   ExpandGuiTest() {
     User();
-    InitCommonVariables();
     TDictionaries& d = Dictionaries();
     for (auto [id, name] : {std::pair{1, "Protein"}, {2, "Gene"}, {6, "Interaction"}}) {
       d.EntityIds.Add(std::to_string(id));
@@ -53,14 +52,12 @@ class ExpandGuiTest : public ::testing::Test {
       ws.SpeciesChecks.Add(check);
     for (TVertex v : {p1, link, g1, p2})
       ws.SelectVertex(v);
-    CurrentWorkSpace = &ws;
+    SetCurrentWorkSpace(&ws);
     FormExpand = new TFormExpand(nullptr);
   }
   ~ExpandGuiTest() override {
     delete FormExpand;
-    CurrentWorkSpace = nullptr;
     ws.FreeGraph();
-    FinalizeCommonVariables();
   }
   TFormExpand& F() { return *FormExpand; }
   std::string Id(TVertex v) { return std::to_string(v->Prop->ComponentId); }

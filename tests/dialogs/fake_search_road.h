@@ -60,8 +60,8 @@ inline TFakeSearchRoad& InstallFakeSearchRoad() {
   auto road = std::make_unique<TFakeSearchRoad>();
   TFakeSearchRoad& installed = *road;
   SetWebServiceSource(std::move(road));
-  Settings.StandAlong = false;
-  Settings.UseWebservice = true;
+  Settings().StandAlong = false;
+  Settings().UseWebservice = true;
   return installed;
 }
 

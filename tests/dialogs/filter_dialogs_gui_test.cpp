@@ -47,7 +47,7 @@ class FilterDialogsGuiTest : public MainWindowGuiFixture {
   void SetUp() override {
     ASSERT_TRUE(WaitUntil([&] { return form->MenuFilter->IsEnabled(); }));
   }
-  TWorkSpace& Current() const { return *CurrentWorkSpace; }
+  TWorkSpace& Current() const { return *CurrentWorkSpace(); }
   std::vector<TVertex> OfType(std::int32_t type) const {
     std::vector<TVertex> found;
     const TGraph& g = *Current().Graph;

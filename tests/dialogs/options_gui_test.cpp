@@ -153,10 +153,10 @@ TEST_F(OptionsGuiTest, WhatTheUserChangesIsSavedAndReadBackAfterARestart) {
       true);
 
   // In force at once.
-  EXPECT_EQ(GLColor4ToColor(Settings.BackgroundColor), kChosen);
-  EXPECT_EQ(Settings.CPUCount, 3);
-  EXPECT_EQ(Settings.Lang, "en");
-  EXPECT_EQ(Settings.ImagePath, Folder() + "Pic2");
+  EXPECT_EQ(GLColor4ToColor(Settings().BackgroundColor), kChosen);
+  EXPECT_EQ(Settings().CPUCount, 3);
+  EXPECT_EQ(Settings().Lang, "en");
+  EXPECT_EQ(Settings().ImagePath, Folder() + "Pic2");
   EXPECT_EQ(MySQL().Params.Host, "127.0.0.1");
   EXPECT_EQ(MySQL().Params.Port, "1");
   EXPECT_EQ(MySQL().Params.Database, "kb2");
@@ -167,38 +167,38 @@ TEST_F(OptionsGuiTest, WhatTheUserChangesIsSavedAndReadBackAfterARestart) {
   }
 
   // A restart reads what was saved.
-  Settings = {};
-  GLFont = {};
+  Settings() = {};
+  GLFont() = {};
   TDbParams db;
   LoadSettings(Folder(), db);
-  EXPECT_EQ(GLColor4ToColor(Settings.BackgroundColor), kChosen);
-  EXPECT_EQ(Settings.CPUCount, 3);
-  EXPECT_EQ(Settings.Lang, "en");
-  EXPECT_EQ(Settings.ImagePath, Folder() + "Pic2");
-  EXPECT_FALSE(Settings.LoadSentencesEnabled);
-  EXPECT_TRUE(Settings.StandAlong);
-  EXPECT_TRUE(Settings.UseProxy);
-  EXPECT_FALSE(Settings.UseWebservice);
-  EXPECT_EQ(Settings.ProxyServer, "1");
-  EXPECT_EQ(Settings.ProxyPort, "31281");
-  EXPECT_EQ(Settings.ProxyPassword, "1");
-  EXPECT_EQ(Settings.WebServicePassword, "1");
-  EXPECT_EQ(Settings.BrowserCommand, "/usr/bin/browser");
-  EXPECT_EQ(Settings.MailCommand, "/usr/bin/mailer");
+  EXPECT_EQ(GLColor4ToColor(Settings().BackgroundColor), kChosen);
+  EXPECT_EQ(Settings().CPUCount, 3);
+  EXPECT_EQ(Settings().Lang, "en");
+  EXPECT_EQ(Settings().ImagePath, Folder() + "Pic2");
+  EXPECT_FALSE(Settings().LoadSentencesEnabled);
+  EXPECT_TRUE(Settings().StandAlong);
+  EXPECT_TRUE(Settings().UseProxy);
+  EXPECT_FALSE(Settings().UseWebservice);
+  EXPECT_EQ(Settings().ProxyServer, "1");
+  EXPECT_EQ(Settings().ProxyPort, "31281");
+  EXPECT_EQ(Settings().ProxyPassword, "1");
+  EXPECT_EQ(Settings().WebServicePassword, "1");
+  EXPECT_EQ(Settings().BrowserCommand, "/usr/bin/browser");
+  EXPECT_EQ(Settings().MailCommand, "/usr/bin/mailer");
   EXPECT_EQ(db.Host, "127.0.0.1");
   EXPECT_EQ(db.Username, "h");
   EXPECT_EQ(db.Password, "h");
   EXPECT_EQ(db.Port, "1");
   EXPECT_EQ(db.Database, "kb2");
-  EXPECT_EQ(Settings.LangDir, Folder() + (User().Real() ? "languages" : "po"));
+  EXPECT_EQ(Settings().LangDir, Folder() + (User().Real() ? "languages" : "po"));
   if (!User().Real()) {
-    EXPECT_EQ(GLColor4ToColor(Settings.SelectionColor), kChosen);
-    EXPECT_EQ(GLColor3ToColor(Settings.EdgeSelectionColor), kChosen);
-    EXPECT_EQ(GLColor4ToColor(Settings.FontColor), kChosen);
-    EXPECT_EQ(GLFont.Name, "DejaVu Serif");
-    EXPECT_EQ(GLFont.Size, 14);
-    EXPECT_EQ(GLFont.Style, kavrino::fsBold | kavrino::fsItalic);
-    EXPECT_EQ(GLFont.Color, kChosen);
+    EXPECT_EQ(GLColor4ToColor(Settings().SelectionColor), kChosen);
+    EXPECT_EQ(GLColor3ToColor(Settings().EdgeSelectionColor), kChosen);
+    EXPECT_EQ(GLColor4ToColor(Settings().FontColor), kChosen);
+    EXPECT_EQ(GLFont().Name, "DejaVu Serif");
+    EXPECT_EQ(GLFont().Size, 14);
+    EXPECT_EQ(GLFont().Style, kavrino::fsBold | kavrino::fsItalic);
+    EXPECT_EQ(GLFont().Color, kChosen);
   }
   // Saved relative to the program folder.
   EXPECT_NE(SettingsText().find("ImagePath=Pic2\n"), std::string::npos);
@@ -251,9 +251,9 @@ TEST_F(OptionsGuiTest, ABadPortIsRefusedAndCancelKeepsEverything) {
   EXPECT_EQ(SettingsText(), saved);
   EXPECT_EQ(MySQL().Params.Username, before.Username);
   EXPECT_EQ(MySQL().Params.Port, before.Port);
-  EXPECT_FALSE(Settings.UseWebservice);
-  EXPECT_FALSE(Settings.UseProxy);
-  EXPECT_EQ(Settings.ImagePath, Folder() + "Pic");
+  EXPECT_FALSE(Settings().UseWebservice);
+  EXPECT_FALSE(Settings().UseProxy);
+  EXPECT_EQ(Settings().ImagePath, Folder() + "Pic");
 
   // The next opening shows the values in force again.
   OpenSettings(
@@ -345,8 +345,8 @@ TEST_F(OptionsGuiTest, SavingWithAnUnreachableWebServiceWarnsAndStillWritesTheFi
         ConfirmNext(kBox);
       },
       true);
-  EXPECT_TRUE(Settings.UseWebservice);
-  EXPECT_FALSE(Settings.StandAlong);
+  EXPECT_TRUE(Settings().UseWebservice);
+  EXPECT_FALSE(Settings().StandAlong);
   EXPECT_EQ(form->StatusBar->PanelText(0), "Disconnected");
   if (HeadlessBackend()) {
     ASSERT_EQ(HeadlessBackend()->Messages.size(), 1u);
@@ -378,7 +378,7 @@ TEST_F(OptionsGuiTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("Kavrino.cfg")));
   // The values stay in force for this run.
-  EXPECT_EQ(Settings.CPUCount, 2);
+  EXPECT_EQ(Settings().CPUCount, 2);
 }
 
 }  // namespace

@@ -31,11 +31,7 @@ class OptionsModelTest : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
-  static void Reset() {
-    Settings = {};
-    GLFont = {};
-    ForceParams = {};
-  }
+  static void Reset() { ForceParams = {}; }
   std::string Folder() const { return folder.Path().string() + "/"; }
   std::string Saved() const {
     SaveSettings(Folder(), db);
@@ -51,15 +47,15 @@ TEST_F(OptionsModelTest, EveryValueGoesFromTheSettingsThroughTheDialogBackUnchan
   WriteFileBytes(SettingsFileName(Folder()), kEveryKey);
   LoadSettings(Folder(), db);
   const std::string before = Saved();
-  const TOptionsValues values = OptionsFromSettings(Settings, GLFont, db, Folder());
+  const TOptionsValues values = OptionsFromSettings(Settings(), GLFont(), db, Folder());
 
   // What the dialog edits is forgotten, what it does not edit stays; then the values return.
-  const std::string fallback = Settings.FallbackLang;
-  Settings = {};
-  Settings.FallbackLang = fallback;
-  GLFont = {};
+  const std::string fallback = Settings().FallbackLang;
+  Settings() = {};
+  Settings().FallbackLang = fallback;
+  GLFont() = {};
   db = {};
-  StoreOptions(values, Folder(), Settings, GLFont, db);
+  StoreOptions(values, Folder(), Settings(), GLFont(), db);
   EXPECT_EQ(Saved(), before);
   EXPECT_NE(before.find("Password=s3cret"), std::string::npos);
   EXPECT_NE(before.find("Lang_dir=lang2"), std::string::npos);
@@ -68,7 +64,7 @@ TEST_F(OptionsModelTest, EveryValueGoesFromTheSettingsThroughTheDialogBackUnchan
 TEST_F(OptionsModelTest, ValuesShowTheConnectionColoursAndRelativePaths) {
   WriteFileBytes(SettingsFileName(Folder()), kEveryKey);
   LoadSettings(Folder(), db);
-  const TOptionsValues v = OptionsFromSettings(Settings, GLFont, db, Folder());
+  const TOptionsValues v = OptionsFromSettings(Settings(), GLFont(), db, Folder());
   EXPECT_EQ(v.Db.Host, "db.example.org");
   EXPECT_EQ(v.Db.Port, "3307");
   EXPECT_EQ(v.Db.Database, "kb2");
@@ -86,15 +82,15 @@ TEST_F(OptionsModelTest, ValuesShowTheConnectionColoursAndRelativePaths) {
 }
 
 TEST_F(OptionsModelTest, StoringKeepsTheAlphaOfTheColours) {
-  TOptionsValues v = OptionsFromSettings(Settings, GLFont, db, Folder());
+  TOptionsValues v = OptionsFromSettings(Settings(), GLFont(), db, Folder());
   v.SelectionColor = 0x00FF00;
   v.BackgroundColor = 0xFFFFFF;
   v.Font.Color = 0x0000FF;
-  StoreOptions(v, Folder(), Settings, GLFont, db);
-  EXPECT_EQ(Settings.SelectionColor, (TGLColor4{0, 1, 0, 0.3f}));
-  EXPECT_EQ(Settings.BackgroundColor, (TGLColor4{1, 1, 1, 1}));
-  EXPECT_EQ(Settings.FontColor, (TGLColor4{1, 0, 0, 1}));
-  EXPECT_EQ(GLFont.Color, TColor(0x0000FF));
+  StoreOptions(v, Folder(), Settings(), GLFont(), db);
+  EXPECT_EQ(Settings().SelectionColor, (TGLColor4{0, 1, 0, 0.3f}));
+  EXPECT_EQ(Settings().BackgroundColor, (TGLColor4{1, 1, 1, 1}));
+  EXPECT_EQ(Settings().FontColor, (TGLColor4{1, 0, 0, 1}));
+  EXPECT_EQ(GLFont().Color, TColor(0x0000FF));
 }
 
 TEST_F(OptionsModelTest, TypedFoldersAreStoredAbsoluteAndWrittenRelative) {
@@ -109,13 +105,13 @@ TEST_F(OptionsModelTest, TypedFoldersAreStoredAbsoluteAndWrittenRelative) {
       {"", Folder(), "ImagePath=\n"},
   };
   for (const Case& c : cases) {
-    TOptionsValues v = OptionsFromSettings(Settings, GLFont, db, Folder());
+    TOptionsValues v = OptionsFromSettings(Settings(), GLFont(), db, Folder());
     v.ImagePath = c.Typed;
-    StoreOptions(v, Folder(), Settings, GLFont, db);
-    EXPECT_EQ(Settings.ImagePath, c.Stored) << c.Typed;
+    StoreOptions(v, Folder(), Settings(), GLFont(), db);
+    EXPECT_EQ(Settings().ImagePath, c.Stored) << c.Typed;
     EXPECT_NE(Saved().find(c.Written), std::string::npos) << c.Typed;
     // Shown again as typed.
-    EXPECT_EQ(OptionsFromSettings(Settings, GLFont, db, Folder()).ImagePath, c.Typed);
+    EXPECT_EQ(OptionsFromSettings(Settings(), GLFont(), db, Folder()).ImagePath, c.Typed);
   }
 }
 
@@ -126,16 +122,16 @@ TEST_F(OptionsModelTest, LanguageEntriesAndCodes) {
     EXPECT_EQ(LanguageIndexOf(code), index) << code;
   const std::pair<int, const char*> stored[] = {{0, ""}, {1, "en"}, {2, "ru"}, {-1, "ru"}};
   for (const auto& [index, code] : stored) {
-    Settings.Lang = "ru";
-    TOptionsValues v = OptionsFromSettings(Settings, GLFont, db, Folder());
+    Settings().Lang = "ru";
+    TOptionsValues v = OptionsFromSettings(Settings(), GLFont(), db, Folder());
     v.LanguageIndex = index;
-    StoreOptions(v, Folder(), Settings, GLFont, db);
-    EXPECT_EQ(Settings.Lang, code) << index;
+    StoreOptions(v, Folder(), Settings(), GLFont(), db);
+    EXPECT_EQ(Settings().Lang, code) << index;
   }
   // "Auto" stored as an empty code shows "Auto" again.
-  EXPECT_EQ(OptionsFromSettings(Settings, GLFont, db, Folder()).LanguageIndex, 2);
-  Settings.Lang = "";
-  EXPECT_EQ(OptionsFromSettings(Settings, GLFont, db, Folder()).LanguageIndex, 0);
+  EXPECT_EQ(OptionsFromSettings(Settings(), GLFont(), db, Folder()).LanguageIndex, 2);
+  Settings().Lang = "";
+  EXPECT_EQ(OptionsFromSettings(Settings(), GLFont(), db, Folder()).LanguageIndex, 0);
 }
 
 TEST(OptionsPortTest, BothPortEditsShareTheLastValidPort) {

@@ -13,10 +13,10 @@ class OverWebService : public DbTest {
  protected:
   void SetUp() override {
     DbTest::SetUp();
-    Settings.UseWebservice = true;
-    Settings.WebServiceAddress = service.Address();
-    Settings.WebServiceUsername = ws_test::TTestService::kUser;
-    Settings.WebServicePassword = ws_test::TTestService::kPassword;
+    Settings().UseWebservice = true;
+    Settings().WebServiceAddress = service.Address();
+    Settings().WebServiceUsername = ws_test::TTestService::kUser;
+    Settings().WebServicePassword = ws_test::TTestService::kPassword;
     service.SetPendingPolls(0);
   }
   // The road's kept-alive connection would hold the service's end for seconds.

@@ -18,12 +18,10 @@ namespace {
 class PathSlotEditorsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitCommonVariables();
     StoreInitInfo(WizardDictionary());
     objects.FillLists();
     interactions.FillLists();
   }
-  void TearDown() override { FinalizeCommonVariables(); }
 
   TPathTemplate path;
   TObjectSlotEditor objects{path, 1};

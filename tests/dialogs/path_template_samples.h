@@ -16,11 +16,7 @@ namespace kavrino {
 /// The dictionaries of WizardDictionary for the life of a test.
 class PathDictionaryScope {
  public:
-  PathDictionaryScope() {
-    InitCommonVariables();
-    StoreInitInfo(WizardDictionary());
-  }
-  ~PathDictionaryScope() { FinalizeCommonVariables(); }
+  PathDictionaryScope() { StoreInitInfo(WizardDictionary()); }
   PathDictionaryScope(const PathDictionaryScope&) = delete;
   PathDictionaryScope& operator=(const PathDictionaryScope&) = delete;
 };

@@ -71,7 +71,6 @@ class PathWizardGuiTest : public ::testing::Test {
  protected:
   PathWizardGuiTest() {
     User();
-    InitCommonVariables();
     Application().SetTitle("Pathway wizard test");
     // The program's main window, never shown: closing the wizard must not end the program.
     Application().SetMainForm(&mainWindow);
@@ -84,7 +83,6 @@ class PathWizardGuiTest : public ::testing::Test {
   }
   ~PathWizardGuiTest() override {
     wizard.reset();
-    FinalizeCommonVariables();
     Application().SetTitle("");
   }
 

@@ -56,7 +56,7 @@ TEST_F(QueryCommandsDbTest, ConnectShowsTheStateAndAWrongPasswordTheWarning) {
   EXPECT_EQ(StatusText(1), "MySQL | " + MySQL().Params.Host + "/kb");
   EXPECT_EQ(Dictionaries().EntityNames.Count(), 4);
   // The view's and the tree's pictures of the base's object types.
-  EXPECT_EQ(TypeIconPixels.size(), 4u);
+  EXPECT_EQ(TypeIconPixels().size(), 4u);
   EXPECT_EQ(form->TypeIconList->Count(), 4);
   EXPECT_TRUE(Headless().Messages.empty());
   EXPECT_TRUE(form->MenuQueryWizard->IsEnabled());

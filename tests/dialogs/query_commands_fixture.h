@@ -29,18 +29,16 @@ class QueryCommandsFixture : public MainWindowGuiFixture {
     FormExpand = new TFormExpand(form);
     QueryWizardForm = new TQueryWizardForm(form, TWizardUse::NewNetwork);
     AddObjectsWizardForm = new TQueryWizardForm(form, TWizardUse::AddObjects);
-    Settings.StandAlong = false;
+    Settings().StandAlong = false;
     MySQL().Params = TestDbParams();
   }
 
   std::string StatusText(int panel) const { return form->StatusBar->PanelText(panel); }
-  TWorkSpace& Current() const { return *CurrentWorkSpace; }
+  TWorkSpace& Current() const { return *CurrentWorkSpace(); }
 
   /// Runs the query and loads what it finds into the tab, as a run's steps do.
   void Load(const TNetworkQuery& q) {
     // As a run starts: an earlier test's window cancelled everything as it closed.
-    NetworkQueryCancelled = false;
-    GraphLoadCancelled = false;
     std::atomic<bool> loading{false};
     ASSERT_EQ(RunLoadQuery(Current(), RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
   }

@@ -43,13 +43,11 @@ class QueryWizardGuiTest : public ui::testing::UiTest {
     UiTest::SetUp();
     // Message boxes carry the program's title, as after start-up.
     Application().SetTitle(ResourceText(rsprogramname));
-    InitCommonVariables();
     StoreInitInfo(Dictionary());
     wizard = std::make_unique<TQueryWizardForm>(nullptr, TWizardUse::AddObjects);
   }
   void TearDown() override {
     wizard.reset();
-    FinalizeCommonVariables();
     Application().SetTitle("");
   }
   // Shows the wizard modally and lets act drive it from its loop.

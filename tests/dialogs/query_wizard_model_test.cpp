@@ -17,11 +17,9 @@ namespace {
 class QueryWizardModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitCommonVariables();
     StoreInitInfo(WizardDictionary());
     model.Show();
   }
-  void TearDown() override { FinalizeCommonVariables(); }
   TQueryWizardModel model{TWizardUse::NewNetwork};
 };
 

@@ -64,10 +64,10 @@ class SmallDialogsGuiTest : public MainWindowGuiFixture {
       for (int i = 0; i < proteins.Count(); ++i)
         if (proteins.Items(i)->Text == name)
           User().ClickTreeNode(tree, *proteins.Items(i), name[0] == 'A' ? 0 : ssCtrl);
-    ASSERT_TRUE(WaitUntil([&] { return CurrentWorkSpace->SelectedCount() == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return CurrentWorkSpace()->SelectedCount() == 2; }));
     form->MenuFindPaths->Click();
     ASSERT_TRUE(WaitUntil([&] { return form->TabControl->TabIndex() == stPaths; }));
-    ASSERT_FALSE(CurrentWorkSpace->PathEdges.empty());
+    ASSERT_FALSE(CurrentWorkSpace()->PathEdges.empty());
   }
   /// Opens the side tree's menu on the first path and chooses Highlight.
   void HighlightFirstPath() {
@@ -83,7 +83,7 @@ class SmallDialogsGuiTest : public MainWindowGuiFixture {
 TEST_F(SmallDialogsGuiTest, HighlightStylesTheFoundPathsEdgesAsChosenInTheDialog) {
   StartWithDialogs({kExample});
   ASSERT_NO_FATAL_FAILURE(FindPaths());
-  const TEdgeList edges = CurrentWorkSpace->PathEdges[0];
+  const TEdgeList edges = CurrentWorkSpace()->PathEdges[0];
   const auto selected = [&] {
     return std::count_if(edges.begin(), edges.end(), [](TEdge e) { return e->Prop->Selected; });
   };
@@ -257,7 +257,7 @@ TEST_F(SmallDialogsGuiTest, AboutOpensClosesAndItsLinkStartsTheMailProgram) {
   ASSERT_TRUE(WaitUntil([&] { return !about.Visible(); }));
 
   const std::string mailer = WriteArgumentRecorder(folder, "mailer.sh");
-  Settings.MailCommand = mailer;
+  Settings().MailCommand = mailer;
   form->MenuAbout->Click();
   User().Show(about);
   User().ClickAt(*about.e_mail, {10, about.e_mail->Height() / 2});
@@ -265,7 +265,7 @@ TEST_F(SmallDialogsGuiTest, AboutOpensClosesAndItsLinkStartsTheMailProgram) {
   EXPECT_EQ(ReadFileBytes(mailer + ".out"), std::string(kContactAddress) + "\n");
 
   const std::string missing = folder.File("no-mailer");
-  Settings.MailCommand = missing;
+  Settings().MailCommand = missing;
   about.BringToFront();  // the main window took the focus after the mail program started
   User().Show(about);
   User().ClickAt(*about.e_mail, {10, about.e_mail->Height() / 2});
@@ -275,7 +275,7 @@ TEST_F(SmallDialogsGuiTest, AboutOpensClosesAndItsLinkStartsTheMailProgram) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }));
 
-  Settings.MailCommand = "";
+  Settings().MailCommand = "";
   if (!User().Real()) HeadlessBackend()->Messages.clear();
   User().AnswerMessageBox("Kavrino box", vk::Return);
   about.BringToFront();

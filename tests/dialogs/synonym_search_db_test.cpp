@@ -13,6 +13,7 @@
 #include "dialogs/query_wizard/synonym_search.h"
 #include "kb/db_test_support.h"
 #include "kb/mysql_data_module.h"
+#include "session/session.h"
 #include "session/step_runner.h"
 #include "session/wait_panel.h"
 #include "tests/app/app_test_support.h"
@@ -53,9 +54,9 @@ class SearchBothRoadsTest : public WebServiceTest {
     ASSERT_TRUE(TestServerConfigured());
     WebServiceTest::SetUp();
     MySQL().Params = TestDbParams();
-    Settings.UseWebservice = false;
+    Settings().UseWebservice = false;
     ASSERT_TRUE(Connect());
-    Settings.UseWebservice = true;
+    Settings().UseWebservice = true;
     ASSERT_TRUE(Connect());
     mainPanel->SetParent(&mainWindow);
     dialog.SetBounds(0, 0, 500, 300);
@@ -80,7 +81,7 @@ class SearchBothRoadsTest : public WebServiceTest {
     WebServiceTest::TearDown();
   }
   void Begin(bool webService) {
-    Settings.UseWebservice = webService;
+    Settings().UseWebservice = webService;
     seen = {};
     Headless().Messages.clear();
   }
@@ -108,7 +109,7 @@ class SearchBothRoadsTest : public WebServiceTest {
 
   TForm mainWindow{nullptr};
   TWaitPanel* mainPanel = new TWaitPanel(&mainWindow);
-  TStepRunner runner{*mainPanel};
+  TStepRunner& runner = Session().StartRunner(*mainPanel);
   TForm dialog{nullptr};
   TSeen seen;
 };

@@ -51,7 +51,7 @@ class SynonymSearchGuiTest : public MainWindowGuiFixture {
     other->SetParent(&dialog);
     other->OnClick = [this](TComponent&) { ++otherClicks; };
   }
-  ~SynonymSearchGuiTest() override { SearchCancelled = false; }
+  ~SynonymSearchGuiTest() override { SearchCancelled() = false; }
   // The search's wait panel while it is shown in the dialog.
   TWaitPanel* SearchPanel() {
     for (int i = 0; i < dialog.ControlCount(); ++i)
@@ -72,7 +72,7 @@ class SynonymSearchGuiTest : public MainWindowGuiFixture {
 TEST_F(SynonymSearchGuiTest, ASlowSearchIsCancelledAndTheDialogAnswersAgain) {
   // The road answers only when the search is cancelled, as the web-service road does.
   road->Components = []() -> std::vector<TComponentMatch> {
-    PollUntil([] { return bool(SearchCancelled); }, "the search was not cancelled");
+    PollUntil([] { return bool(SearchCancelled()); }, "the search was not cancelled");
     throw TWsCancelled();
   };
   User().Show(dialog);

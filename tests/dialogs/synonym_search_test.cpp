@@ -15,6 +15,7 @@
 #include "dialogs/query_wizard/organism_search.h"
 #include "kb/ws_errors.h"
 #include "model/common_variables.h"
+#include "session/session.h"
 #include "session/step_runner.h"
 #include "session/wait_panel.h"
 #include "tests/app/app_test_support.h"
@@ -80,13 +81,9 @@ class SynonymSearchTest : public ::testing::Test {
   }
   ~SynonymSearchTest() override {
     PickHitsOverride = nullptr;
-    SearchCancelled = LayoutCancelled = GraphLoadCancelled = NetworkQueryCancelled = false;
     FinalizeKnowledgeBaseAccess();
-    FinalizeCommonVariables();
-    Settings = {};
   }
   static TFakeSearchRoad& InstallRoad() {
-    InitCommonVariables();
     InitKnowledgeBaseAccess();
     return InstallFakeSearchRoad();
   }
@@ -111,7 +108,7 @@ class SynonymSearchTest : public ::testing::Test {
   LogCapture log{folder};
   TForm mainWindow{nullptr};
   TWaitPanel* mainPanel = new TWaitPanel(&mainWindow);
-  TStepRunner runner{*mainPanel};
+  TStepRunner& runner = Session().StartRunner(*mainPanel);
   TFakeSearchRoad& road = InstallRoad();
   TForm dialog{nullptr};
   TButton* search = New<TButton>(&dialog, "ButtonSynAdd");
@@ -229,7 +226,7 @@ TEST_F(SynonymSearchTest, ThePickerOffersEachHitWithItsSpeciesIconAndSynonyms) {
 // The road gives up when SearchCancelled is set, as the web-service road does.
 std::vector<TComponentMatch> UntilCancelled(std::function<void()> meanwhile) {
   Application().Post(std::move(meanwhile));
-  PollUntil([] { return bool(SearchCancelled); }, "the search was not cancelled");
+  PollUntil([] { return bool(SearchCancelled()); }, "the search was not cancelled");
   throw TWsCancelled();
 }
 
@@ -258,8 +255,8 @@ TEST_F(SynonymSearchTest, CancelEndsTheSearchEmptyAndGivesTheControlsBack) {
 
 TEST_F(SynonymSearchTest, ASearchThatReturnsAfterCancelIsDroppedAllTheSame) {
   road.Components = [&] {
-    Application().Post([] { SearchCancelled = true; });
-    PollUntil([] { return bool(SearchCancelled); }, "the search was not cancelled");
+    Application().Post([] { SearchCancelled() = true; });
+    PollUntil([] { return bool(SearchCancelled()); }, "the search was not cancelled");
     return ProteinHits(1);
   };
   EXPECT_TRUE(Search("P1").empty());

@@ -17,7 +17,7 @@ class VertexPropertyDbTest : public QueryCommandsFixture {
  protected:
   void SetUp() override {
     QueryCommandsFixture::SetUp();
-    Settings.LoadLinksEnabled = Settings.LoadSentencesEnabled = false;
+    Settings().LoadLinksEnabled = Settings().LoadSentencesEnabled = false;
   }
   /// Connects and loads what the query finds.
   void ConnectAndLoad(const TNetworkQuery& q) {

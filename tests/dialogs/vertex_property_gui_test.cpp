@@ -122,7 +122,7 @@ class VertexPropertyGuiTest : public MainWindowGuiFixture {
 TEST_F(VertexPropertyGuiTest, AnInteractionFromTheTreeShowsItsPartsOpensItsLinksAndCopies) {
   StartOnExample();
   const std::string browser = WriteArgumentRecorder(folder, "browser.sh");
-  Settings.BrowserCommand = browser;
+  Settings().BrowserCommand = browser;
   const TVertex v = Find("the TP53 gene / TP53");
   TVertexPropertyForm& w = OpenFromTree(v);
   EXPECT_EQ(w.Tag(), v->Index);
@@ -235,7 +235,7 @@ TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensTh
   User().DragSplitter(*w.SplitterLinks, -30);
   ASSERT_TRUE(WaitUntil([&] { return w.PanelSynonyms->Height() == upper - 30; }));
   Settle();
-  Settings.BrowserCommand = "";
+  Settings().BrowserCommand = "";
   User().AnswerMessageBox("Kavrino box", vk::Return);
   User().ClickAt(links, onLink);
   const auto warned = [&] {
@@ -251,7 +251,7 @@ TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensTh
 
   // The browser gets the address as its last argument; a line without one opens nothing.
   const std::string browser = WriteArgumentRecorder(folder, "browser.sh");
-  Settings.BrowserCommand = browser + " --new-window";
+  Settings().BrowserCommand = browser + " --new-window";
   Refocus(w);
   User().ClickAt(links, onPlain);
   Settle();

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 class ExampleNetworksTest : public FilesTest, public ::testing::WithParamInterface<std::string> {
  protected:
-  ~ExampleNetworksTest() override { Settings = {}; }
+  ~ExampleNetworksTest() override { Settings() = {}; }
 };
 
 TEST_P(ExampleNetworksTest, NamesEachTypeOnceAndHasItsPictures) {
@@ -25,7 +25,7 @@ TEST_P(ExampleNetworksTest, NamesEachTypeOnceAndHasItsPictures) {
   std::set<std::string> ids{std::to_string(d.InteractionEntityId)};
   for (int i = 0; i < d.EntityIds.Count(); ++i)
     EXPECT_TRUE(ids.insert(d.EntityIds.Strings(i)).second) << "id " << d.EntityIds.Strings(i);
-  Settings.ImagePath = std::string(KAVRINO_SOURCE_DIR) + "/data/Pic";
+  Settings().ImagePath = std::string(KAVRINO_SOURCE_DIR) + "/data/Pic";
   LoadTypeIcons();
   for (const std::string& line : log.Lines())
     EXPECT_FALSE(line.starts_with("File not found: ")) << line;

@@ -266,10 +266,8 @@ std::string Differences(const TEdgeRec& a, const TEdgeRec& b) {
 }
 
 FilesTest::FilesTest() {
-  InitCommonVariables();
   SetKnowledgeBase(nullptr);
   SaveOptions = {};
-  GraphLoadCancelled = false;
   FakeKnowledgeBase::LinkLoads = 0;
   FakeKnowledgeBase::SentenceLoads = 0;
 }
@@ -278,8 +276,6 @@ FilesTest::~FilesTest() {
   ws.FreeGraph();
   SetKnowledgeBase(nullptr);
   SaveOptions = {};
-  GraphLoadCancelled = false;
-  FinalizeCommonVariables();
 }
 
 }  // namespace kavrino

@@ -28,7 +28,7 @@ class PictureInteropTest : public PictureTest {
     for (int i = 0; i < 5; ++i)
       d.EntityIds.Add(std::to_string(i + 1)), d.EntityNames.Add(types[i], i + 1);
     d.EntityIds.Add("6"), d.EntityNames.Add("Interaction", 6);
-    Settings.ImagePath = std::string(KAVRINO_SOURCE_DIR) + "/data/Pic";
+    Settings().ImagePath = std::string(KAVRINO_SOURCE_DIR) + "/data/Pic";
     LoadTypeIcons();
     ShowNames = true;
     NetworkBuilder net(ws);

@@ -64,16 +64,15 @@ std::array<std::uint8_t, 3> BmpPixel(const std::string& bytes, std::int32_t x, s
 
 PictureTest::PictureTest() {
   InstallPictureHooks();
-  CurrentWorkSpace = &ws;
+  SetCurrentWorkSpace(&ws);
   SetViewSize(500, 500);
   ShowNames = false;
-  BuildFontTexture(GLFont);
+  BuildFontTexture(GLFont());
   ws.NewGraph();
 }
 
 PictureTest::~PictureTest() {
   PictureHooks = {};
-  CurrentWorkSpace = nullptr;
   ShowNames = true;
   SetViewSize(670, 510);
 }

@@ -27,13 +27,13 @@ class SvgTest : public FilesTest {
  protected:
   SvgTest() {
     FillDictionaries();
-    Settings.ImagePath = folder.File("Pic");
-    fs::create_directory(Settings.ImagePath);
-    WriteFileBytes(Settings.ImagePath + "/protein.svg",
+    Settings().ImagePath = folder.File("Pic");
+    fs::create_directory(Settings().ImagePath);
+    WriteFileBytes(Settings().ImagePath + "/protein.svg",
                    "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">"
                    "<DEFS><linearGradient id=\"g\"/></defs><circle cx=\"24\" cy=\"24\" r=\"20\"/>"
                    "</svg>\n");
-    FontWidths.fill(7);
+    FontWidths().fill(7);
     ws.NewGraph();
     protein = Vertex(1, "A&B", 10, 20);
     gene = Vertex(2, "G", -10, -20);
@@ -51,7 +51,7 @@ class SvgTest : public FilesTest {
     ws.MinX = -10, ws.MaxX = 10, ws.MinY = -20, ws.MaxY = 20;
     ws.OffsetX = 99;  // the export ignores the pan
   }
-  ~SvgTest() override { Settings = {}; }
+  ~SvgTest() override { Settings() = {}; }
 
   TVertex Vertex(std::int32_t type, const char* name, double x, double y) {
     const TVertex v = ws.Graph->AddVertex();
@@ -183,7 +183,7 @@ TEST_F(SvgTest, AnEdgeOfZeroLengthGetsNoArrow) {
 }
 
 TEST_F(SvgTest, AnIconFileWithoutAnSvgElementGivesNoSymbol) {
-  WriteFileBytes(Settings.ImagePath + "/gene.svg", "<defs><g id=\"only\"/></defs> no drawing");
+  WriteFileBytes(Settings().ImagePath + "/gene.svg", "<defs><g id=\"only\"/></defs> no drawing");
   const std::string svg = Svg();
   EXPECT_NE(svg.find("\n<g id=\"only\"/>\n"), std::string::npos);
   EXPECT_EQ(svg.find("<symbol id=\"Gene\""), std::string::npos);
@@ -227,7 +227,7 @@ TEST_F(SvgTest, TheCompressedFileHoldsThePlainDocument) {
 TEST_F(SvgTest, AFailedExportKeepsTheOldFile) {
   const std::string name = folder.File("n.svg");
   WriteFileBytes(name, "old");
-  fs::create_directory(Settings.ImagePath + "/gene.svg");  // an icon that can not be read
+  fs::create_directory(Settings().ImagePath + "/gene.svg");  // an icon that can not be read
   EXPECT_THROW(SaveSvg(&ws, name.c_str()), EStreamError);
   EXPECT_EQ(ReadFileBytes(name), "old");
   const std::string missing = folder.File("no/n.svg");

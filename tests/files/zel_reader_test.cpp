@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return test.param.name; });
 
 TEST_F(ZelReaderTest, ACancelledLoadFailsAndChangesNothing) {
-  GraphLoadCancelled = true;
+  GraphLoadCancelled() = true;
   EXPECT_FALSE(ReadNetwork(kVertex));
   EXPECT_EQ(error, "Loading cancelled");
   EXPECT_EQ(ws.Graph, nullptr);

@@ -50,7 +50,7 @@ void ExportsWork(TWorkSpace& ws) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool ready = [] {
-    InitCommonVariables();
+    static TSessionStateScope state;
     OpenLog(false, "/dev/null");
     return true;
   }();

@@ -43,7 +43,7 @@ TEST_F(CancelTest, TheRunnerFinishesTheRunningStatementAndRunsNoFurther) {
   const TScriptLines script = {"CREATE TEMPORARY TABLE r (x INT);", "INSERT INTO r VALUES (1);",
                                "SELECT GET_LOCK('kavrino-gate', 60), RELEASE_LOCK('kavrino-gate');",
                                "INSERT INTO r VALUES (2);"};
-  CancelAtTheGate(NetworkQueryCancelled, [&] { RunSQLScript(Db(), script); });
+  CancelAtTheGate(NetworkQueryCancelled(), [&] { RunSQLScript(Db(), script); });
   EXPECT_EQ(Db().Query("SELECT * FROM r").RowCount(), 1);
 }
 
@@ -51,10 +51,10 @@ TEST_F(CancelTest, ACancelledQueryGivesNoResultAndTheNetworkStays) {
   LoadGated({101, 1, 1}, {1, 2});
   const TGraph* before = ws.Graph.get();
   TQueryOutcome outcome;
-  CancelAtTheGate(NetworkQueryCancelled, [&] { outcome = RunNetworkQuery(q); });
+  CancelAtTheGate(NetworkQueryCancelled(), [&] { outcome = RunNetworkQuery(q); });
   EXPECT_EQ(outcome.Status, TQueryStatus::Cancelled);
   EXPECT_EQ(outcome.QueryId, "");
-  NetworkQueryCancelled = false;
+  NetworkQueryCancelled() = false;
   EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::NoResult);
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(ws.Graph->VertexCount(), 6);
@@ -69,12 +69,12 @@ TEST_F(CancelTest, ACancelledPathwayQueryGivesNoResultAndTheNetworkStays) {
   path.Objects[2].Components = {{103, 1}};
   path.Interactions.assign(2, {{1, 2}, {1, 2}, TPathDirection::Any});
   TQueryOutcome outcome;
-  CancelAtTheGate(NetworkQueryCancelled, [&] { outcome = RunPathQuery(path); });
+  CancelAtTheGate(NetworkQueryCancelled(), [&] { outcome = RunPathQuery(path); });
   EXPECT_EQ(outcome.Status, TQueryStatus::Cancelled);
   EXPECT_EQ(outcome.QueryId, "");
   // The runner stopped at the first object step: nothing reached the result.
   EXPECT_EQ(Db().Query("SELECT * FROM network_components").RowCount(), 0);
-  NetworkQueryCancelled = false;
+  NetworkQueryCancelled() = false;
   EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::NoResult);
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(ws.Graph->VertexCount(), 6);
@@ -87,7 +87,7 @@ TEST_F(CancelTest, ACancelledLoadKeepsThePreviousNetwork) {
   const TQueryOutcome outcome = RunNetworkQuery(q);
   ASSERT_TRUE(outcome.Succeeded());
   TLoadOutcome loaded;
-  CancelAtTheGate(GraphLoadCancelled, [&] { loaded = RunLoadQuery(ws, outcome, loading); });
+  CancelAtTheGate(GraphLoadCancelled(), [&] { loaded = RunLoadQuery(ws, outcome, loading); });
   EXPECT_EQ(loaded.Status, TLoadStatus::Cancelled);
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(ws.Graph->VertexCount(), 1);
@@ -103,7 +103,7 @@ TEST_F(CancelTest, ACancelledMergeLeavesTheGraphAsItWas) {
   const TQueryOutcome outcome = RunNetworkQuery(q);
   ASSERT_TRUE(outcome.Succeeded());
   TLoadOutcome merged;
-  CancelAtTheGate(GraphLoadCancelled, [&] { merged = RunExpandQuery(ws, outcome, loading); });
+  CancelAtTheGate(GraphLoadCancelled(), [&] { merged = RunExpandQuery(ws, outcome, loading); });
   EXPECT_EQ(merged.Status, TLoadStatus::Cancelled);
   EXPECT_EQ(ws.Graph->VertexCount(), 3);
   EXPECT_EQ(ws.Graph->EdgeCount(), 2);
@@ -133,11 +133,11 @@ TEST_F(CancelTest, ACancelPressedBeforeAStepStartsIsKept) {
        [&] { return MySQL().MergeResult(found, *ws.Graph, merge) == TLoadStatus::Cancelled; }}};
   for (const auto& [name, cancelled] : steps) {
     SCOPED_TRACE(name);
-    NetworkQueryCancelled = true;
-    GraphLoadCancelled = true;
+    NetworkQueryCancelled() = true;
+    GraphLoadCancelled() = true;
     EXPECT_TRUE(cancelled());
-    EXPECT_TRUE(NetworkQueryCancelled);
-    EXPECT_TRUE(GraphLoadCancelled);
+    EXPECT_TRUE(NetworkQueryCancelled());
+    EXPECT_TRUE(GraphLoadCancelled());
   }
   EXPECT_EQ(ws.Graph->VertexCount(), 6);
 }

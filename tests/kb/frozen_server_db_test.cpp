@@ -16,10 +16,10 @@ namespace {
 
 // What the wait panel's Cancel button does.
 void PressCancel() {
-  LayoutCancelled = true;
-  GraphLoadCancelled = true;
-  NetworkQueryCancelled = true;
-  SearchCancelled = true;
+  LayoutCancelled() = true;
+  GraphLoadCancelled() = true;
+  NetworkQueryCancelled() = true;
+  SearchCancelled() = true;
   CancelRunningStatement();
 }
 
@@ -96,8 +96,8 @@ TEST_F(FrozenServerTest, CancelOnAFrozenServerEndsTheQueryStepAndTheProgramGoesO
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(ws.Graph->VertexCount(), 6);
   // The next run, with its flags cleared by the runner, works on a new session.
-  NetworkQueryCancelled = false;
-  GraphLoadCancelled = false;
+  NetworkQueryCancelled() = false;
+  GraphLoadCancelled() = false;
   EXPECT_TRUE(MySQL().CheckConnection());
   q.Components = {{201, 2, 0}};
   EXPECT_EQ(RunLoadQuery(ws, RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);

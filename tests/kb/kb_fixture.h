@@ -30,20 +30,14 @@ class KnowledgeBaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(TestServerConfigured());
-    InitCommonVariables();
     InitKnowledgeBaseAccess();
-    Settings.StandAlong = false;
+    Settings().StandAlong = false;
     MySQL().Params = TestDbParams();
     ASSERT_TRUE(Connect());
   }
   void TearDown() override {
-    NetworkQueryCancelled = false;
-    GraphLoadCancelled = false;
-    LayoutCancelled = false;
     WorkSpaceHooks = {};
     FinalizeKnowledgeBaseAccess();
-    FinalizeCommonVariables();
-    Settings = {};
   }
   TDbConnection& Db() { return MySQL().Connection(); }
 };

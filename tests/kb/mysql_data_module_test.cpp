@@ -94,9 +94,9 @@ TEST_F(DataModuleTest, CheckConnectionAnswersForTheLiveSessionOnly) {
   int disconnected = 0;
   MySQL().OnDisconnected = [&disconnected] { ++disconnected; };
   EXPECT_TRUE(KnowledgeBase().CheckConnection());
-  Settings.StandAlong = true;
+  Settings().StandAlong = true;
   EXPECT_FALSE(KnowledgeBase().CheckConnection());
-  Settings.StandAlong = false;
+  Settings().StandAlong = false;
   KillSession(Db().SessionId());
   EXPECT_FALSE(KnowledgeBase().CheckConnection());
   EXPECT_EQ(disconnected, 1);
@@ -141,18 +141,15 @@ TEST_F(DataModuleTest, SynonymSearchesFindActiveObjectsAndOrganisms) {
 }
 
 TEST(KnowledgeBaseAccessTest, WithoutAnInstalledWebServiceNothingConnects) {
-  InitCommonVariables();
   InitKnowledgeBaseAccess();
-  Settings.StandAlong = false;
-  Settings.UseWebservice = true;
+  Settings().StandAlong = false;
+  Settings().UseWebservice = true;
   EXPECT_EQ(ActiveSource(), nullptr);
   EXPECT_FALSE(Connect());
   EXPECT_FALSE(KnowledgeBase().CheckConnection());
   TVertexProperty p;
   EXPECT_FALSE(KnowledgeBase().LoadLinks(p, true));
   FinalizeKnowledgeBaseAccess();
-  FinalizeCommonVariables();
-  Settings = {};
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(NetworkQueryDbTest, ADroppedConnectionFailsTheQuery) {
 }
 
 TEST_F(NetworkQueryDbTest, AQueryIsSentToTheRoadTheSettingsChoose) {
-  Settings.UseWebservice = true;
+  Settings().UseWebservice = true;
   TNetworkQuery q = StartingAt({});
   q.Components = {{101, 1, 1}};
   EXPECT_EQ(RunNetworkQuery(q).Status, TQueryStatus::NotConnected);

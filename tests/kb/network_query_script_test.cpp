@@ -42,7 +42,7 @@ TNetworkQuery FilteredQuery() {
 
 class NetworkQueryScriptTest : public ::testing::Test {
  protected:
-  void TearDown() override { NetworkQueryCancelled = false; }
+  void TearDown() override { NetworkQueryCancelled() = false; }
 };
 
 // A new network from two start objects at depth 1: every line as the server receives it.
@@ -395,7 +395,7 @@ TEST_F(NetworkQueryScriptTest, ANewNetworkWritesNoGraphSection) {
 TEST_F(NetworkQueryScriptTest, ACancelBeforeWritingLeavesOnlyTheTablesAndTheEmptyCompletion) {
   TNetworkQuery q = FilteredQuery();
   q.Components = {{101, 1, 1}, {102, 1, -1}};
-  NetworkQueryCancelled = true;
+  NetworkQueryCancelled() = true;
   EXPECT_EQ(LevelText(q), "");
   const std::string text = InteractionText(q);
   EXPECT_EQ(text.find("tmp_3"), std::string::npos);

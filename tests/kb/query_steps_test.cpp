@@ -70,18 +70,15 @@ class QueryStepsTest : public WorkSpaceTest {
     auto fake = std::make_unique<TFakeSource>();
     source = fake.get();
     SetWebServiceSource(std::move(fake));
-    Settings.StandAlong = false;
-    Settings.UseWebservice = true;
+    Settings().StandAlong = false;
+    Settings().UseWebservice = true;
     a = net.Object("A", NetworkBuilder::kProtein, 100, 40);
     b = net.Object("B");
     net.Interaction({a, b});
     net.Install();
   }
   void TearDown() override {
-    GraphLoadCancelled = false;
-    LayoutCancelled = false;
     FinalizeKnowledgeBaseAccess();
-    Settings = {};
     WorkSpaceTest::TearDown();
   }
   TLoadOutcome Load() { return RunLoadQuery(ws, done, loading); }
@@ -103,7 +100,7 @@ TEST_F(QueryStepsTest, NoLoadFollowsAQueryThatDidNotSucceed) {
     EXPECT_EQ(merge.Status, TLoadStatus::NoResult);
     EXPECT_EQ(merge.Message, "Table 'kb.x' doesn't exist");
   }
-  GraphLoadCancelled = true;
+  GraphLoadCancelled() = true;
   EXPECT_EQ(Load().Status, TLoadStatus::Cancelled);
   EXPECT_EQ(Expand().Status, TLoadStatus::Cancelled);
   EXPECT_EQ(source->Calls, 0);
@@ -167,7 +164,7 @@ TEST_F(QueryStepsTest, AnUnsuccessfulLoadKeepsTheNetworkAndClearsLoading) {
 
 TEST_F(QueryStepsTest, ACancelDuringTheLayoutKeepsThePreviousNetwork) {
   source->Load = [](TGraph& g) { return Star(g, 4); };
-  WorkSpaceHooks.RunLayout = [](TGraph&) { GraphLoadCancelled = true; };
+  WorkSpaceHooks.RunLayout = [](TGraph&) { GraphLoadCancelled() = true; };
   EXPECT_EQ(Load().Status, TLoadStatus::Cancelled);
   EXPECT_EQ(ws.Graph->VertexCount(), 3);
 }
@@ -282,7 +279,7 @@ TEST_F(QueryStepsTest, ACancelledMergeLayoutKeepsTheSelectionAndTheView) {
     TKeyedMerger(g, merge).Take({50, 1}, [] { return Object(50); });
     return TLoadStatus::Loaded;
   };
-  WorkSpaceHooks.RunLayoutOn = [](TGraph&, const TIntArray1D&) { LayoutCancelled = true; };
+  WorkSpaceHooks.RunLayoutOn = [](TGraph&, const TIntArray1D&) { LayoutCancelled() = true; };
   int fits = 0;
   WorkSpaceHooks.UpdateViewBounds = [&](TWorkSpace&) { ++fits; };
   ws.SelectVertex(a);

@@ -115,8 +115,8 @@ TEST_F(ResultLoaderTest, EdgesTakeTheirDirectionStyleAndWeightFromTheDatabase) {
 }
 
 TEST_F(ResultLoaderTest, TheLoadSettingsLeaveLinksAndSentencesForLater) {
-  Settings.LoadLinksEnabled = false;
-  Settings.LoadSentencesEnabled = false;
+  Settings().LoadLinksEnabled = false;
+  Settings().LoadSentencesEnabled = false;
   ASSERT_EQ(Load(StartingAt({{101, 1, 1}})).Status, TLoadStatus::Loaded);
   const TVertexProperty& i1 = *Find(1001, 9)->Prop;
   EXPECT_FALSE(i1.Links.IsLoaded);

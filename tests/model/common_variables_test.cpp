@@ -5,13 +5,7 @@
 namespace kavrino {
 namespace {
 
-class SharedState : public ::testing::Test {
- protected:
-  void SetUp() override { InitCommonVariables(); }
-  void TearDown() override { FinalizeCommonVariables(); }
-};
-
-TEST_F(SharedState, StartsWithEmptyDictionariesAndInteractionsOfType6) {
+TEST(SessionState, StartsWithEmptyDictionariesAndInteractionsOfType6) {
   const TDictionaries& d = Dictionaries();
   EXPECT_EQ(d.InteractionEntityId, 6);
   EXPECT_TRUE(d.PubMedLink.empty());
@@ -22,17 +16,23 @@ TEST_F(SharedState, StartsWithEmptyDictionariesAndInteractionsOfType6) {
         &d.InteractionDatabases}) {
     EXPECT_EQ(list->Count(), 0);
   }
-  EXPECT_EQ(GLFont.Name, "default");
-  EXPECT_EQ(GLFont.Size, 10);
+  EXPECT_EQ(GLFont().Name, "default");
+  EXPECT_EQ(GLFont().Size, 10);
 }
 
-TEST_F(SharedState, ANewInitialisationReplacesTheDictionaries) {
+TEST(SessionState, ANewStateIsFreshAndTheOneBeforeComesBackAfterIt) {
   Dictionaries().EntityIds.Add("42");
-  Dictionaries().EntityNames.Add("Protein", 42);
+  Settings().Lang = "ru";
+  TSessionState* before = &SessionState();
+  {
+    TSessionStateScope fresh;
+    EXPECT_EQ(&SessionState(), &fresh.State());
+    EXPECT_EQ(Dictionaries().EntityIds.IndexOf("42"), -1);
+    EXPECT_EQ(Settings().Lang, "");
+  }
+  EXPECT_EQ(&SessionState(), before);
   EXPECT_EQ(Dictionaries().EntityIds.IndexOf("42"), 0);
-  FinalizeCommonVariables();
-  InitCommonVariables();
-  EXPECT_EQ(Dictionaries().EntityIds.IndexOf("42"), -1);
+  EXPECT_EQ(Settings().Lang, "ru");
 }
 
 TEST(Settings, StartValues) {
@@ -59,14 +59,14 @@ TEST(Settings, StartValues) {
 }
 
 TEST(GLTextWidth, SumsTheWidthsOfPrintableCharacters) {
-  FontWidths.fill(0);
-  FontWidths['A' - 32] = 7;
-  FontWidths['B' - 32] = 8;
-  FontWidths[' ' - 32] = 3;
+  FontWidths().fill(0);
+  FontWidths()['A' - 32] = 7;
+  FontWidths()['B' - 32] = 8;
+  FontWidths()[' ' - 32] = 3;
   EXPECT_EQ(GLTextWidth(""), 0);
   EXPECT_EQ(GLTextWidth("AB"), 15);
   EXPECT_EQ(GLTextWidth("A B\t\xC3\xA9"), 18);  // no glyph, no width
-  FontWidths.fill(0);
+  FontWidths().fill(0);
 }
 
 }  // namespace

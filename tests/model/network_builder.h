@@ -68,11 +68,9 @@ class NetworkBuilder {
 /// A test with the shared dictionaries in place (interactions are of type 6).
 class WorkSpaceTest : public ::testing::Test {
  protected:
-  void SetUp() override { InitCommonVariables(); }
   void TearDown() override {
     ws.FreeGraph();
     WorkSpaceHooks = {};
-    FinalizeCommonVariables();
   }
 
   TWorkSpace ws;

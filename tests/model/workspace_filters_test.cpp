@@ -153,8 +153,7 @@ TEST_F(FilterTest, TypeFilterKeepsUnknownDatabasesSpeciesAndUncheckedLinesEachRu
   };
   for (const Case& c : cases) {
     ws.FreeGraph();
-    FinalizeCommonVariables();
-    InitCommonVariables();
+    Dictionaries() = {};
     ws.NewGraph();
     NetworkBuilder n(ws);
     c.Build(n);

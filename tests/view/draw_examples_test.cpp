@@ -70,9 +70,9 @@ class DrawExamplesTest : public WorkSpaceTest, public ::testing::WithParamInterf
     Dictionaries() = std::move(*ws.FileDictionaries);
     UseRepositoryIcons();
     LoadTypeIcons();
-    BuildFontTexture(GLFont);
+    BuildFontTexture(GLFont());
     InitGLScene(dc);
-    CurrentWorkSpace = &ws;
+    SetCurrentWorkSpace(&ws);
     SetViewSize(kWidth, kHeight);
     UpdateViewBounds(ws.Graph.get());
     SetZoom(example.Zoom);

@@ -71,11 +71,10 @@ class DrawSurfaceTest : public UiTest {
     UiTest::SetUp();
     if (!user().Real()) GTEST_SKIP() << "drawing needs a display";
     KeepOpenGLDriverLoaded();
-    InitCommonVariables();
     FillDrawingDictionaries();
     UseRepositoryIcons();
     LoadTypeIcons();
-    BuildFontTexture(GLFont);
+    BuildFontTexture(GLFont());
     NetworkBuilder net(ws);
     a = net.Object("Alpha", NetworkBuilder::kProtein, -80, 40);
     b = net.Object("Beta", NetworkBuilder::kGene, 60, -30);
@@ -89,7 +88,7 @@ class DrawSurfaceTest : public UiTest {
     p.Style = 0xFE10;
     net.Install();
     ws.SelectVertex(a);
-    CurrentWorkSpace = &ws;
+    SetCurrentWorkSpace(&ws);
     SetViewSize(kWidth, kHeight);
     InstallPickingHooks(WorkSpaceHooks);
 
@@ -115,12 +114,10 @@ class DrawSurfaceTest : public UiTest {
   void TearDown() override {
     if (built && surface->MakeCurrent()) FreeGLScene(DrawContext);
     form.reset();
-    CurrentWorkSpace = nullptr;
+    SetCurrentWorkSpace(nullptr);
     SetViewSize(670, 510);
     ws.FreeGraph();
     WorkSpaceHooks = {};
-    Settings = {};
-    FinalizeCommonVariables();
   }
 
   // The same network drawn into a framebuffer of an off-screen context.

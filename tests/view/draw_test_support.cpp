@@ -24,7 +24,7 @@ void FillDrawingDictionaries() {
 }
 
 void UseRepositoryIcons() {
-  Settings.ImagePath = std::string(KAVRINO_SOURCE_DIR) + "/data/Pic";
+  Settings().ImagePath = std::string(KAVRINO_SOURCE_DIR) + "/data/Pic";
 }
 
 void StartDrawing(std::unique_ptr<TGlxOffscreen>& context,
@@ -45,9 +45,9 @@ void EndDrawing(TDrawContext& dc, std::unique_ptr<TGlxOffscreen>& context,
     framebuffer.reset();
     context.reset();
   }
-  CurrentWorkSpace = nullptr;
+  SetCurrentWorkSpace(nullptr);
   ShowNames = ShowScore = true;
-  Settings = {};
+  Settings() = {};
   SetViewSize(670, 510);
 }
 
@@ -58,9 +58,9 @@ void DrawTest::SetUp() {
   FillDrawingDictionaries();
   UseRepositoryIcons();
   LoadTypeIcons();
-  BuildFontTexture(GLFont);
+  BuildFontTexture(GLFont());
   InitGLScene(dc);
-  CurrentWorkSpace = &ws;
+  SetCurrentWorkSpace(&ws);
   SetViewSize(kWidth, kHeight);
   InstallPickingHooks(WorkSpaceHooks);
   ShowNames = ShowScore = true;
@@ -95,7 +95,7 @@ Rgb DrawTest::ScenePixel(double x, double y) const {
 int DrawTest::InkIn(int left, int top, int right, int bottom) const {
   std::vector<std::uint8_t> rgba(std::size_t(kWidth) * kHeight * 4);
   glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  const TGLColor4& b = Settings.BackgroundColor;
+  const TGLColor4& b = Settings().BackgroundColor;
   const Rgb background{std::uint8_t(std::lround(b.R * 255)), std::uint8_t(std::lround(b.G * 255)),
                        std::uint8_t(std::lround(b.B * 255))};
   int ink = 0;

@@ -15,16 +15,12 @@ class EdgeSelectionTest : public WorkSpaceTest {
  protected:
   void SetUp() override {
     WorkSpaceTest::SetUp();
-    CurrentWorkSpace = &ws;
-    Settings.EdgeSelectionColor = {0, 1, 0};
-    Settings.EdgeSelectionWidth = 3;
-    Settings.EdgeSelectionStyle = 0xFF00;
+    SetCurrentWorkSpace(&ws);
+    Settings().EdgeSelectionColor = {0, 1, 0};
+    Settings().EdgeSelectionWidth = 3;
+    Settings().EdgeSelectionStyle = 0xFF00;
   }
-  void TearDown() override {
-    CurrentWorkSpace = nullptr;
-    Settings = {};
-    WorkSpaceTest::TearDown();
-  }
+  void TearDown() override { WorkSpaceTest::TearDown(); }
   int SelectedEdges() const {
     int n = 0;
     for (std::int32_t i = 0; i < ws.Graph->EdgeCount(); ++i)

@@ -9,11 +9,6 @@ namespace {
 
 class FontAtlasTest : public ::testing::Test {
  protected:
-  void SetUp() override { InitCommonVariables(); }
-  void TearDown() override {
-    Settings = {};
-    FinalizeCommonVariables();
-  }
   static TLabelFont Font(std::int32_t size, std::uint8_t style = 0) {
     TLabelFont font;
     font.Size = size;
@@ -47,7 +42,7 @@ TEST_F(FontAtlasTest, CharactersRunInRowsOnePixelApart) {
   int rows = 1;
   for (std::size_t i = 0; i < 95; ++i) {
     const TAtlasRect& r = FontAtlas.Rects[i];
-    EXPECT_EQ(r.Right - r.Left, FontWidths[i]) << i;
+    EXPECT_EQ(r.Right - r.Left, FontWidths()[i]) << i;
     EXPECT_EQ(r.Bottom - r.Top, h + 1) << i;
     if (i == 0) continue;
     const TAtlasRect& before = FontAtlas.Rects[i - 1];
@@ -57,14 +52,14 @@ TEST_F(FontAtlasTest, CharactersRunInRowsOnePixelApart) {
       ++rows;
       EXPECT_EQ(r.Top, before.Top + h + 2) << i;
       EXPECT_EQ(r.Left, 0) << i;
-      EXPECT_GT(before.Right + 1 + FontWidths[i], FontAtlas.Width) << i;
+      EXPECT_GT(before.Right + 1 + FontWidths()[i], FontAtlas.Width) << i;
     }
   }
   EXPECT_GT(rows, 1);
 }
 
 TEST_F(FontAtlasTest, TheSpaceShowsOnlyTheBackground) {
-  Settings.BackgroundColor = {0, 0, 1, 1};
+  Settings().BackgroundColor = {0, 0, 1, 1};
   BuildFontTexture(Font(10));
   const TAtlasRect& space = FontAtlas.Rects[0];
   EXPECT_GT(space.Right, space.Left);
@@ -83,7 +78,7 @@ TEST_F(FontAtlasTest, GlyphsAreDrawnInTheLabelColour) {
     for (std::int32_t x = m.Left; x < m.Right; ++x)
       if (At(x, y) == std::array<std::uint8_t, 3>{0, 0, 255}) ++red;
   EXPECT_GT(red, 10);
-  EXPECT_EQ(GLTextWidth("MM"), 2 * FontWidths['M' - 32]);
+  EXPECT_EQ(GLTextWidth("MM"), 2 * FontWidths()['M' - 32]);
 }
 
 TEST_F(FontAtlasTest, BoldIsWiderAndUnderlineInksTheSpace) {
@@ -103,7 +98,7 @@ TEST_F(FontAtlasTest, AnUnknownFamilyFallsBackToAnotherFont) {
   TLabelFont font = Font(10);
   font.Name = "No Such Family 12345";
   BuildFontTexture(font);
-  EXPECT_GT(FontWidths['A' - 32], 0);
+  EXPECT_GT(FontWidths()['A' - 32], 0);
   EXPECT_GT(FontLineHeight, 5);
 }
 

@@ -49,7 +49,6 @@ class LayoutTest : public WorkSpaceTest {
     WorkSpaceTest::SetUp();
     LayoutSeed = 7;
     ForceParams = {};
-    LayoutCancelled = false;
     logFile_ = (std::filesystem::temp_directory_path() /
                 ("kavrino-layout-" + std::to_string(::getpid()) + ".log"))
                    .string();
@@ -59,7 +58,6 @@ class LayoutTest : public WorkSpaceTest {
   void TearDown() override {
     CloseLog();
     std::filesystem::remove(logFile_);
-    LayoutCancelled = false;
     LayoutSeed.reset();
     ForceParams = {};
     WorkSpaceTest::TearDown();

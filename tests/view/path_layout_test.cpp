@@ -18,9 +18,8 @@ class PathLayoutTest : public LayoutTest {
   }
   // The layout without its final centring, which would hide the column positions.
   void LayOutUncentred() {
-    LayoutCancelled = true;  // centring does nothing while the flag is set
+    LayoutCancelled() = true;  // centring does nothing while the flag is set
     RunPathLayout(ws.Graph.get(), nullptr, 0, 0, 1);
-    LayoutCancelled = false;
   }
 };
 

@@ -50,10 +50,10 @@ TEST_F(PlacementTest, SpiralEdgeCases) {
   const Snapshot before = Snapshot::Of(*ws.Graph);
   PlaceOnSpiral(2, 1, ws.Graph.get());  // an empty range places nothing
   EXPECT_EQ(Snapshot::Of(*ws.Graph), before);
-  LayoutCancelled = true;
+  LayoutCancelled() = true;
   PlaceOnSpiral(0, 2, ws.Graph.get());
   EXPECT_EQ(Snapshot::Of(*ws.Graph), before);
-  LayoutCancelled = false;
+  LayoutCancelled() = false;
   PlaceOnSpiral(0, 0, nullptr);
   PlaceOnSpiral(1, 1, ws.Graph.get());  // one vertex: the origin
   EXPECT_EQ(v[1]->Prop->X, 0);
@@ -99,12 +99,12 @@ TEST_F(PlacementTest, TheMergeHooksPlaceAndMoveOnlyTheGivenVertices) {
          laidOutMode = mode;
        },
        nullptr, nullptr});
-  Settings.CurrentLayoutIndex = std::int32_t(GraphLayouts.size()) - 1;
+  Settings().CurrentLayoutIndex = std::int32_t(GraphLayouts.size()) - 1;
   hooks.RunLayoutOn(*ws.Graph, TIntArray1D{0, 2});
   EXPECT_EQ(laidOut, (std::vector<std::int32_t>{0, 2}));
   EXPECT_EQ(laidOutMode, 2);
   FreeRegistries();
-  Settings.CurrentLayoutIndex = 0;
+  Settings().CurrentLayoutIndex = 0;
 }
 
 TEST_F(PlacementTest, CentringSubtractsTheMeanOfTheVisibleVertices) {
@@ -121,7 +121,7 @@ TEST_F(PlacementTest, CentringSubtractsTheMeanOfTheVisibleVertices) {
   EXPECT_EQ(b->Prop->X, 5);
   EXPECT_EQ(i->Prop->Y, 0);
   EXPECT_EQ(hidden->Prop->X, 1000);
-  LayoutCancelled = true;
+  LayoutCancelled() = true;
   CenterPositions(ws.Graph.get());
   EXPECT_EQ(a->Prop->X, -5);
 }

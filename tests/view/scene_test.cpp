@@ -72,13 +72,13 @@ TEST_F(SceneTest, TheIconAtlasHoldsEveryIconImageInItsCell) {
   };
   for (std::size_t cell = 0; cell < 5; ++cell) {
     for (const std::size_t row : {0u, 40u, 127u}) {
-      const auto* image = &TypeIconPixels[cell][row * 512];
+      const auto* image = &TypeIconPixels()[cell][row * 512];
       EXPECT_EQ(cellRow(cell, row, 512), std::vector<std::uint8_t>(image, image + 512))
           << cell << ", " << row;
     }
   }
   for (const std::size_t row : {0u, 15u}) {
-    const auto* image = &InteractionIconPixels[row * 64];
+    const auto* image = &InteractionIconPixels()[row * 64];
     EXPECT_EQ(cellRow(5, row, 64), std::vector<std::uint8_t>(image, image + 64)) << row;
   }
   EXPECT_EQ(cellRow(5, 16, 512), std::vector<std::uint8_t>(512, 0));

@@ -69,7 +69,7 @@ TEST_F(SlowTest, AnEmptySubsetDoesNothingAndLogsNothing) {
 
 TEST_F(SlowTest, ACancelledRunIsNotCentred) {
   const TVertex a = net.Object("a", NetworkBuilder::kProtein, 10, 10);
-  LayoutCancelled = true;
+  LayoutCancelled() = true;
   Slow(0);
   EXPECT_EQ(a->Prop->X, 10);
   EXPECT_EQ(LoggedIterations(), std::vector<int>{0});
@@ -88,7 +88,6 @@ class RegistryTest : public LayoutTest {
  protected:
   void TearDown() override {
     FreeRegistries();
-    Settings = {};
     LayoutTest::TearDown();
   }
 };
@@ -115,7 +114,7 @@ TEST_F(RegistryTest, RunLayoutCallsTheChosenLayoutWithTheSettings) {
   a->Prop->Level = 0;
   const TVertex b = net.Object("b");
   b->Prop->Level = 1;
-  Settings.CurrentLayoutIndex = 2;
+  Settings().CurrentLayoutIndex = 2;
   RunLayout(*ws.Graph, {}, 0);
   EXPECT_TRUE(LoggedIterations().empty());  // the Path layout does not iterate
   EXPECT_EQ(a->Prop->X, -b->Prop->X);
@@ -130,13 +129,13 @@ TEST_F(RegistryTest, RunLayoutCallsTheChosenLayoutWithTheSettings) {
                       seenCpus = cpus;
                     },
                     nullptr, nullptr});
-  Settings.CurrentLayoutIndex = 3;
-  Settings.CPUCount = 258;
+  Settings().CurrentLayoutIndex = 3;
+  Settings().CPUCount = 258;
   RunLayout(*ws.Graph, {4, 5}, 2);
   EXPECT_EQ(seenIndex, 5);
   EXPECT_EQ(seenMode, 2);
   EXPECT_EQ(seenCpus, 255);  // as many as the byte holds, never the low byte's 2
-  Settings.CurrentLayoutIndex = 4;
+  Settings().CurrentLayoutIndex = 4;
   RunLayout(*ws.Graph, {}, 0);  // no such layout: nothing
 }
 

@@ -132,9 +132,9 @@ TEST_F(SpringTest, ACancelBeforeTheRunLeavesObjectsButStillPlacesInteractions) {
   const TVertex b = net.Object("b", NetworkBuilder::kProtein, 40, 0);
   const TVertex i = net.Interaction({a, b});
   i->Prop->X = -99;
-  LayoutCancelled = true;
+  LayoutCancelled() = true;
   Spring(0, {}, 4);
-  EXPECT_TRUE(LayoutCancelled);  // a layout never clears the flag
+  EXPECT_TRUE(LayoutCancelled());  // a layout never clears the flag
   EXPECT_EQ(LoggedIterations(), std::vector<int>{0});
   EXPECT_EQ(a->Prop->X, 30);  // neither moved nor centred
   EXPECT_NEAR(std::hypot(i->Prop->X - 35, i->Prop->Y), 0.5, 1e-12);
@@ -151,7 +151,7 @@ TEST_F(SpringTest, ACancelDuringTheRunStopsItEarly) {
   i->Prop->X = -99;
   std::thread canceller([] {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    LayoutCancelled = true;
+    LayoutCancelled() = true;
   });
   Spring(0, {}, 2);
   canceller.join();

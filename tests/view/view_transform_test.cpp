@@ -16,13 +16,12 @@ class ViewTest : public WorkSpaceTest {
  protected:
   void SetUp() override {
     WorkSpaceTest::SetUp();
-    CurrentWorkSpace = &ws;
+    SetCurrentWorkSpace(&ws);
     SetViewSize(800, 600);
     ViewControlsHook = [this](const TViewControls& c) { shown = c; };
   }
   void TearDown() override {
     ViewControlsHook = nullptr;
-    CurrentWorkSpace = nullptr;
     SetViewSize(670, 510);
     WorkSpaceTest::TearDown();
   }
@@ -203,7 +202,7 @@ TEST_F(ViewTest, TheWorkspaceHookFitsThatWorkspace) {
   TWorkSpaceHooks hooks;
   InstallLayoutHooks(hooks);
   net.Object("v", NetworkBuilder::kProtein, 0, 40);
-  CurrentWorkSpace = nullptr;
+  SetCurrentWorkSpace(nullptr);
   hooks.UpdateViewBounds(ws);
   EXPECT_EQ(ws.MaxY, 40);
   EXPECT_DOUBLE_EQ(ws.ScaleY, 265.0 / 40);
@@ -211,7 +210,7 @@ TEST_F(ViewTest, TheWorkspaceHookFitsThatWorkspace) {
 }
 
 TEST(ViewWithoutWorkspace, OperationsDoNothing) {
-  CurrentWorkSpace = nullptr;
+  SetCurrentWorkSpace(nullptr);
   EXPECT_TRUE(SetZoom(2));
   EXPECT_EQ(GetZoom(), 1.0);
   SetOffset(1, 1);

@@ -58,7 +58,7 @@ TEST_F(WebServiceCancelTest, CancelWhileTheQueryRunsEndsThePollingAndLoadsNothin
   auto worker =
       std::async(std::launch::async, [] { return RunNetworkQuery(FixtureQuery("depth 1").Query); });
   ASSERT_TRUE(
-      CancelWhen([&] { return service.Calls("CheckQueryStatus") >= 2; }, NetworkQueryCancelled));
+      CancelWhen([&] { return service.Calls("CheckQueryStatus") >= 2; }, NetworkQueryCancelled()));
   const TQueryOutcome outcome = Finished(worker);
   EXPECT_EQ(outcome.Status, TQueryStatus::Cancelled);
   EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::NoResult);
@@ -70,7 +70,7 @@ TEST_F(WebServiceCancelTest, CancelEndsAStatusRequestTheServiceHoldsBack) {
   service.Misbehave("CheckQueryStatus", TMisbehaviour::Stall);
   auto worker =
       std::async(std::launch::async, [] { return RunNetworkQuery(FixtureQuery("depth 1").Query); });
-  ASSERT_TRUE(CancelWhen([&] { return service.Stalled() == 1; }, NetworkQueryCancelled));
+  ASSERT_TRUE(CancelWhen([&] { return service.Stalled() == 1; }, NetworkQueryCancelled()));
   EXPECT_EQ(Finished(worker).Status, TQueryStatus::Cancelled);
   EXPECT_EQ(service.Stalled(), 1);
 }
@@ -82,7 +82,7 @@ TEST_F(WebServiceCancelTest, CancelEndsALoadTheServiceHoldsBackAndKeepsTheNetwor
   service.Misbehave("GetQuery", TMisbehaviour::Stall);
   auto worker =
       std::async(std::launch::async, [&] { return RunLoadQuery(ws, outcome, loading).Status; });
-  ASSERT_TRUE(CancelWhen([&] { return service.Stalled() == 1; }, GraphLoadCancelled));
+  ASSERT_TRUE(CancelWhen([&] { return service.Stalled() == 1; }, GraphLoadCancelled()));
   EXPECT_EQ(Finished(worker), TLoadStatus::Cancelled);
   EXPECT_EQ(service.Stalled(), 1);
   EXPECT_EQ(ws.Graph.get(), before);
@@ -96,7 +96,7 @@ TEST_F(WebServiceCancelTest, CancelEndsAnExpandTheServiceHoldsBackAndChangesNoth
   service.Misbehave("GetQuery", TMisbehaviour::Stall);
   auto worker =
       std::async(std::launch::async, [&] { return RunExpandQuery(ws, outcome, loading).Status; });
-  ASSERT_TRUE(CancelWhen([&] { return service.Stalled() == 1; }, GraphLoadCancelled));
+  ASSERT_TRUE(CancelWhen([&] { return service.Stalled() == 1; }, GraphLoadCancelled()));
   EXPECT_EQ(Finished(worker), TLoadStatus::Cancelled);
   EXPECT_EQ(ws.Graph->VertexCount(), 1);
   EXPECT_EQ(ws.UndoCount, 0);

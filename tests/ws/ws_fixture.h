@@ -31,30 +31,23 @@ class WebServiceTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".log");
     std::filesystem::remove(logFile);
     OpenLog(false, logFile.string());
-    InitCommonVariables();
     InitKnowledgeBaseAccess();
     SetWebServiceSource(std::make_unique<TWebServiceSource>());
-    Settings.StandAlong = false;
-    Settings.UseWebservice = true;
-    Settings.WebServiceAddress = service.Address();
-    Settings.WebServiceUsername = ws_test::TTestService::kUser;
-    Settings.WebServicePassword = ws_test::TTestService::kPassword;
+    Settings().StandAlong = false;
+    Settings().UseWebservice = true;
+    Settings().WebServiceAddress = service.Address();
+    Settings().WebServiceUsername = ws_test::TTestService::kUser;
+    Settings().WebServicePassword = ws_test::TTestService::kPassword;
     Source().Limits = {std::size_t(64) << 10, std::chrono::seconds(5), std::chrono::seconds(3)};
   }
   void TearDown() override {
-    NetworkQueryCancelled = false;
-    GraphLoadCancelled = false;
-    LayoutCancelled = false;
-    SearchCancelled = false;
     FinalizeKnowledgeBaseAccess();
-    FinalizeCommonVariables();
-    Settings = {};
     CloseLog();
     std::filesystem::remove(logFile);
   }
 
   TWebServiceSource& Source() {
-    Settings.UseWebservice = true;
+    Settings().UseWebservice = true;
     return dynamic_cast<TWebServiceSource&>(*ActiveSource());
   }
   /// Everything logged so far.

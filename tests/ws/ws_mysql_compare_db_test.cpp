@@ -29,15 +29,15 @@ class BothRoadsTest : public WebServiceTest {
     ASSERT_TRUE(ConnectBy(true));
   }
   bool ConnectBy(bool webService) {
-    Settings.UseWebservice = webService;
+    Settings().UseWebservice = webService;
     return Connect();
   }
   TLoadOutcome LoadBy(bool webService, const TNetworkQuery& q, TWorkSpace& into) {
-    Settings.UseWebservice = webService;
+    Settings().UseWebservice = webService;
     return RunLoadQuery(into, RunNetworkQuery(q), loading);
   }
   TLoadOutcome ExpandBy(bool webService, const TNetworkQuery& q, TWorkSpace& into) {
-    Settings.UseWebservice = webService;
+    Settings().UseWebservice = webService;
     return RunExpandQuery(into, RunNetworkQuery(q), loading);
   }
 };
@@ -56,8 +56,8 @@ TEST_F(BothRoadsTest, EveryCannedQueryGivesTheSameNetworkThroughBoth) {
 }
 
 TEST_F(BothRoadsTest, TheLoadSettingsActAlikeOnBoth) {
-  Settings.LoadLinksEnabled = false;
-  Settings.LoadSentencesEnabled = false;
+  Settings().LoadLinksEnabled = false;
+  Settings().LoadSentencesEnabled = false;
   TWorkSpace overMySQL, overService;
   ASSERT_EQ(LoadBy(false, FixtureQuery("depth 2").Query, overMySQL).Status, TLoadStatus::Loaded);
   ASSERT_EQ(LoadBy(true, FixtureQuery("depth 2").Query, overService).Status, TLoadStatus::Loaded);
@@ -111,7 +111,7 @@ TEST_F(BothRoadsTest, SearchesFindTheSameThroughBoth) {
   using Hit = std::tuple<std::int32_t, std::int32_t, std::string, std::string, std::int32_t,
                          std::string, std::vector<std::string>>;
   const auto hits = [&](bool webService, std::string_view mask, bool anyType, std::int32_t type) {
-    Settings.UseWebservice = webService;
+    Settings().UseWebservice = webService;
     std::multiset<Hit> found;
     for (TComponentMatch& m : ActiveSource()->FindComponentsBySynonym(mask, anyType, type, 200)) {
       if (!webService) {
@@ -136,7 +136,7 @@ TEST_F(BothRoadsTest, SearchesFindTheSameThroughBoth) {
         << s.mask;
 
   const auto organisms = [&](bool webService, std::string_view mask) {
-    Settings.UseWebservice = webService;
+    Settings().UseWebservice = webService;
     std::set<std::pair<std::int32_t, std::string>> found;
     for (const TOrganismMatch& m : ActiveSource()->FindOrganismsBySynonym(mask))
       found.insert({m.ComponentId, m.Name});

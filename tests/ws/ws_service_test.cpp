@@ -47,7 +47,7 @@ class WebServiceSourceTest : public WebServiceTest {
 TEST_F(WebServiceTest, ConnectingLogsInAndReadsTheDictionaries) {
   ASSERT_TRUE(Connect());
   EXPECT_TRUE(KnowledgeBase().CheckConnection());
-  EXPECT_TRUE(SessionId.starts_with("session-"));
+  EXPECT_TRUE(SessionId().starts_with("session-"));
   const TDictionaries& d = Dictionaries();
   EXPECT_EQ(d.InteractionEntityId, 9);
   EXPECT_EQ(d.EntityIds.Count(), 4);
@@ -60,13 +60,13 @@ TEST_F(WebServiceTest, ConnectingLogsInAndReadsTheDictionaries) {
   EXPECT_EQ(service.LastContentType(), "binary");
   // The password and the granted session id are credentials.
   EXPECT_FALSE(Contains(LogText(), TTestService::kPassword));
-  EXPECT_FALSE(Contains(LogText(), SessionId));
+  EXPECT_FALSE(Contains(LogText(), SessionId()));
 }
 
 TEST_F(WebServiceTest, ARefusedLoginLeavesNoSessionAndReadsNothing) {
   service.RefuseLogins(true);
   EXPECT_FALSE(Connect());
-  EXPECT_EQ(SessionId, "ERROR");
+  EXPECT_EQ(SessionId(), "ERROR");
   EXPECT_FALSE(KnowledgeBase().CheckConnection());
   EXPECT_EQ(service.Calls("GetInitialData"), 0);
   EXPECT_EQ(Dictionaries().EntityIds.Count(), 0);
@@ -91,9 +91,9 @@ TEST_F(WebServiceTest, AnAddressThatCannotServeFailsTheLoginWithAReason) {
       {"http://someone:hidden-pw@127.0.0.1:1/x", "HTTP Request to http://127.0.0.1:1/x failed."},
   };
   for (const Case& c : cases) {
-    Settings.WebServiceAddress = c.address;
+    Settings().WebServiceAddress = c.address;
     EXPECT_FALSE(Connect()) << c.address;
-    EXPECT_EQ(SessionId, "ERROR");
+    EXPECT_EQ(SessionId(), "ERROR");
     EXPECT_TRUE(Contains(LogText(), c.logged)) << c.address << "\n" << LogText();
   }
   EXPECT_FALSE(Contains(LogText(), "hidden-pw"));
@@ -101,19 +101,19 @@ TEST_F(WebServiceTest, AnAddressThatCannotServeFailsTheLoginWithAReason) {
 
 TEST_F(WebServiceTest, TheProxyOfTheSettingsCarriesTheRequestsAndItsLogin) {
   service.RequireProxyAuthorization(true);
-  Settings.WebServiceAddress = "http://kb.invalid/services/ZELService";
-  Settings.UseProxy = true;
-  Settings.ProxyServer = "127.0.0.1";
-  Settings.ProxyPort = std::to_string(service.Port());
-  Settings.ProxyUsername = "proxy-user";
-  Settings.ProxyPassword = "proxy;pw";
+  Settings().WebServiceAddress = "http://kb.invalid/services/ZELService";
+  Settings().UseProxy = true;
+  Settings().ProxyServer = "127.0.0.1";
+  Settings().ProxyPort = std::to_string(service.Port());
+  Settings().ProxyUsername = "proxy-user";
+  Settings().ProxyPassword = "proxy;pw";
   ASSERT_TRUE(Connect());
   EXPECT_EQ(service.LastTarget(), "http://kb.invalid/services/ZELService");
   // base64 of "proxy-user:proxy;pw"
   EXPECT_EQ(service.LastProxyAuthorization(), "Basic cHJveHktdXNlcjpwcm94eTtwdw==");
   EXPECT_FALSE(Contains(LogText(), "proxy;pw"));
 
-  Settings.ProxyPort = "99999";
+  Settings().ProxyPort = "99999";
   EXPECT_FALSE(Connect());
   EXPECT_TRUE(Contains(LogText(), "The proxy port must be a number from 1 to 65535"));
 }
@@ -191,8 +191,8 @@ TEST_F(WebServiceSourceTest, ANetworkQueryIsSentPolledUntilDoneAndLoaded) {
 }
 
 TEST_F(WebServiceSourceTest, TheLoadSettingsChooseTheDetailsTheServiceSends) {
-  Settings.LoadLinksEnabled = false;
-  Settings.LoadSentencesEnabled = false;
+  Settings().LoadLinksEnabled = false;
+  Settings().LoadSentencesEnabled = false;
   LoadFixture("depth 1");
   EXPECT_EQ(service.LastLoadProperty(), (TWSLoadProperty{false, false}));
   const TGraph& g = *ws.Graph;
@@ -279,11 +279,11 @@ TEST_F(WebServiceSourceTest, ARefusedQueryIsNotPolledNorLoaded) {
 }
 
 TEST_F(WebServiceSourceTest, AnExpiredSessionIsRenewedOnceAndTheQuerySentAgain) {
-  const std::string first = SessionId;
+  const std::string first = SessionId();
   service.ExpireSessions();
   const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query);
   EXPECT_EQ(outcome.Status, TQueryStatus::Done) << outcome.Message;
-  EXPECT_NE(SessionId, first);
+  EXPECT_NE(SessionId(), first);
   const std::vector<std::string> expected = {"Authorization", "GetInitialData", "SendQuery",
                                              "Authorization", "SendQuery"};
   const std::vector<std::string> log = service.CallLog();
@@ -403,7 +403,7 @@ TEST_F(WebServiceSourceTest, APathwayQueryTravelsWithItsSlots) {
   path.ObjectList.push_back({{}, {{"0", "UP-P1"}}, "1,2", "501"});
   path.InteractionList.push_back({"1,2", "1", -1});
   EXPECT_EQ(service.LastPathQuery(), path);
-  EXPECT_EQ(Source().Proxy()->GetSynonyms(SessionId, 101, 1), (TWSStrings{"P1", "p1alias"}));
+  EXPECT_EQ(Source().Proxy()->GetSynonyms(SessionId(), 101, 1), (TWSStrings{"P1", "p1alias"}));
 }
 
 }  // namespace

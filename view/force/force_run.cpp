@@ -247,7 +247,7 @@ void IterateForces(TForceBodies& bodies, std::uint8_t cpuCount) {
   TForceRun run(bodies, ForceParams, UsefulWorkers(bodies, cpuCount, AvailableCpus()),
                 NewLayoutSeed());
   const auto start = std::chrono::steady_clock::now();
-  while (!LayoutCancelled && run.Count() < TForceRun::kMaxIterations && run.Step()) {
+  while (!LayoutCancelled() && run.Count() < TForceRun::kMaxIterations && run.Step()) {
   }
   std::string count = std::to_string(run.Count());
   count.insert(0, count.size() < 5 ? 5 - count.size() : 0, ' ');

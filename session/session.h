@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/common_variables.h"
+#include "session/command_guard.h"
+
+namespace kavrino {
+
+namespace ui {
+class TControl;
+class TForm;
+}  // namespace ui
+
+class TStepRunner;
+class TWaitPanel;
+
+/// One run of the program as its windows share it: the shared state, the command guard every
+/// window registers with, the step runner the main window starts, and the windows that are
+/// open by name. Making one makes it the current session, with a fresh state, until it goes;
+/// the program makes one, and so does every test that uses windows. UI thread only.
+class TSession {
+ public:
+  TSession();
+  ~TSession();
+  TSession(const TSession&) = delete;
+  TSession& operator=(const TSession&) = delete;
+
+  TSessionState& State() { return state_.State(); }
+  TCommandGuard& Guard() { return guard_; }
+
+  /// Makes the step runner, which shows panel during its runs; the main window does, once.
+  TStepRunner& StartRunner(TWaitPanel& panel);
+  /// Ends the runner before its panel goes.
+  void EndRunner();
+  /// The runner the main window started, or null.
+  TStepRunner* Runner() const { return runner_.get(); }
+
+  /// Keeps form as the open window of that name (null forgets it).
+  void SetWindow(std::string_view name, ui::TForm* form);
+  /// The open window of that name; null when there is none or it has been freed.
+  ui::TForm* Window(std::string_view name) const;
+
+ private:
+  TSessionStateScope state_;
+  TCommandGuard guard_;
+  std::unique_ptr<TStepRunner> runner_;
+  std::map<std::string, std::shared_ptr<ui::TControl* const>, std::less<>> windows_;
+  TSession* previous_;
+};
+
+/// The current session; one must be made first.
+TSession& Session();
+
+/// The current session's open window of that name, as its own type; null when there is none.
+template <class Form>
+Form* SessionWindow(std::string_view name) {
+  return static_cast<Form*>(Session().Window(name));
+}
+
+}  // namespace kavrino
