@@ -19,9 +19,9 @@ using TBackendFactory = std::unique_ptr<ui::TBackend> (*)(int& argc, char**& arg
 /// steps in all, the last two around the place where the texts are translated.
 TMainForm* CreateWindows(TStartForm* splash, TMainFormOptions options);
 
-/// The program from start to end: the session and the process-wide registries, the splash, the main window and
-/// the further windows in their fixed order, the file named by a single argument, the event
-/// loop; then the windows go (the main window cancels running work and waits for it first)
+/// The program from start to end: the session and the process-wide registries, the splash, the main
+/// window and the further windows in their fixed order, the file named by a single argument, the
+/// event loop; then the windows go (the main window cancels running work and waits for it first)
 /// and the process-wide state is released, the log last. SIGTERM, SIGINT and SIGHUP, from
 /// the first moment on, close the boxes and dialogs that are up and end the program: during
 /// start-up the work under way is cancelled and the event loop never runs; later the main
