@@ -28,14 +28,15 @@ void FilterWithDialog(TCommandHost& host, TDialog* dialog, TResourceString capti
 }  // namespace
 
 void TEditCommands::Filter() {
-  FilterWithDialog(host_, FilterForm, rsfiltering, [](const TFilterChoices& c, TWorkSpace& w) {
-    c.CopyInto(w);
-    w.TypeFilter();
-  });
+  FilterWithDialog(host_, FilterForm.Get(), rsfiltering,
+                   [](const TFilterChoices& c, TWorkSpace& w) {
+                     c.CopyInto(w);
+                     w.TypeFilter();
+                   });
 }
 
 void TEditCommands::IntelligentFilter() {
-  FilterWithDialog(host_, FormIntelligentFilter, rssaving,
+  FilterWithDialog(host_, FormIntelligentFilter.Get(), rssaving,
                    [](const TIntelligentFilterChoices& c, TWorkSpace& w) {
                      w.IntelligentFilter(c.Centrality, c.Specificity, c.AndMode);
                    });

@@ -90,33 +90,33 @@ TStartForm* ShowSplash() {
 void CreateFurtherWindows(const std::function<void()>& step) {
   TComponent* app = &Application();
   step();
-  QueryWizardForm = new TQueryWizardForm(app, TWizardUse::NewNetwork);
+  QueryWizardForm.Set(new TQueryWizardForm(app, TWizardUse::NewNetwork));
   step();
-  AddObjectsWizardForm = new TQueryWizardForm(app, TWizardUse::AddObjects);
+  AddObjectsWizardForm.Set(new TQueryWizardForm(app, TWizardUse::AddObjects));
   step();
   new TFormLoadQuery(app);
   step();
-  OptionsForm = new TOptionsForm(app);
+  OptionsForm.Set(new TOptionsForm(app));
   step();
-  FormEdgeStyle = new TFormEdgeStyle(app);
+  FormEdgeStyle.Set(new TFormEdgeStyle(app));
   step();
-  SelectQueryObjectsForm = new TSelectQueryObjectsForm(app);
+  SelectQueryObjectsForm.Set(new TSelectQueryObjectsForm(app));
   step();
-  FormExpand = new TFormExpand(app);
+  FormExpand.Set(new TFormExpand(app));
   step();
-  FilterForm = new TFilterForm(app);
+  FilterForm.Set(new TFilterForm(app));
   step();
-  FormAbout = new TFormAbout(app);
+  FormAbout.Set(new TFormAbout(app));
   step();
-  LayoutOptionsForm = new TLayoutOptionsForm(app);
+  LayoutOptionsForm.Set(new TLayoutOptionsForm(app));
   step();
-  SaveOptionsForm = new TSaveOptionsForm(app);
+  SaveOptionsForm.Set(new TSaveOptionsForm(app));
   step();
-  PathWizardForm = new TPathWizardForm(app);
+  PathWizardForm.Set(new TPathWizardForm(app));
   step();
-  SelectTabsForm = new TSelectTabsForm(app);
+  SelectTabsForm.Set(new TSelectTabsForm(app));
   step();
-  FormIntelligentFilter = new TFormIntelligentFilter(app);
+  FormIntelligentFilter.Set(new TFormIntelligentFilter(app));
 }
 
 }  // namespace
@@ -160,7 +160,6 @@ int RunProgram(int argc, char** argv, TBackendFactory makeBackend) {
     eventLoopRunning = false;
   }
   Application().Shutdown();
-  SaveOptionsForm = nullptr;
   FinalizeUnits();
   return 0;
 }

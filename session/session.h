@@ -55,10 +55,24 @@ class TSession {
 /// The current session; one must be made first.
 TSession& Session();
 
-/// The current session's open window of that name, as its own type; null when there is none.
+/// The name of a window that the current session keeps, used as a pointer to it: null while
+/// the session has no window of that name or it has been freed.
 template <class Form>
-Form* SessionWindow(std::string_view name) {
-  return static_cast<Form*>(Session().Window(name));
-}
+class TSessionWindow {
+ public:
+  explicit constexpr TSessionWindow(std::string_view name) : name_(name) {}
+
+  Form* Get() const { return static_cast<Form*>(Session().Window(name_)); }
+  operator Form*() const { return Get(); }
+  Form* operator->() const { return Get(); }
+  /// Keeps form as the session's window of this name (null forgets it); answers form.
+  Form* Set(Form* form) const {
+    Session().SetWindow(name_, form);
+    return form;
+  }
+
+ private:
+  std::string_view name_;
+};
 
 }  // namespace kavrino

@@ -9,8 +9,6 @@ namespace kavrino {
 
 using namespace ui;
 
-TFilterForm* FilterForm = nullptr;
-
 namespace {
 
 constexpr int kWidth = 580, kPagesHeight = 420;
@@ -58,9 +56,7 @@ TFilterForm::TFilterForm(TComponent* owner) : TForm(owner) {
   OnShow = [this](TComponent& sender) { FormShow(sender); };
 }
 
-TFilterForm::~TFilterForm() {
-  if (FilterForm == this) FilterForm = nullptr;
-}
+TFilterForm::~TFilterForm() {}
 
 void TFilterForm::CreatePage(TFilterPage page) {
   const TPageLayout& layout = kPages[std::size_t(page)];

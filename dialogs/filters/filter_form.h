@@ -6,6 +6,7 @@
 #include "dialogs/filters/filter_model.h"
 #include "model/resource_strings.h"
 #include "session/command_guard.h"
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/check_group.h"
 #include "ui/form.h"
@@ -42,6 +43,6 @@ class TFilterForm : public ui::TForm {
 };
 
 /// The one filter dialog; made at start, null before.
-extern TFilterForm* FilterForm;
+inline constexpr TSessionWindow<TFilterForm> FilterForm{"FilterForm"};
 
 }  // namespace kavrino

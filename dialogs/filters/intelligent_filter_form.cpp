@@ -11,8 +11,6 @@ namespace kavrino {
 
 using namespace ui;
 
-TFormIntelligentFilter* FormIntelligentFilter = nullptr;
-
 namespace {
 
 constexpr int kWidth = 440;
@@ -56,9 +54,7 @@ TFormIntelligentFilter::TFormIntelligentFilter(TComponent* owner) : TForm(owner)
   OnShow = [this](TComponent& sender) { FormShow(sender); };
 }
 
-TFormIntelligentFilter::~TFormIntelligentFilter() {
-  if (FormIntelligentFilter == this) FormIntelligentFilter = nullptr;
-}
+TFormIntelligentFilter::~TFormIntelligentFilter() {}
 
 void TFormIntelligentFilter::CreateThreshold(int top, TLabel*& label, TTrackBar*& bar,
                                              TFloatSpinEdit*& spin, const char* name,

@@ -3,6 +3,7 @@
 #include "dialogs/filters/intelligent_filter_model.h"
 #include "model/resource_strings.h"
 #include "session/command_guard.h"
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
 #include "ui/float_spin_edit.h"
@@ -45,6 +46,7 @@ class TFormIntelligentFilter : public ui::TForm {
 };
 
 /// The one intelligent filter dialog; made at start, null before.
-extern TFormIntelligentFilter* FormIntelligentFilter;
+inline constexpr TSessionWindow<TFormIntelligentFilter> FormIntelligentFilter{
+    "FormIntelligentFilter"};
 
 }  // namespace kavrino

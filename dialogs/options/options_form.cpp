@@ -14,8 +14,6 @@ namespace kavrino {
 
 using namespace ui;
 
-TOptionsForm* OptionsForm = nullptr;
-
 namespace {
 
 // Rows inside a group box start below its caption.
@@ -47,9 +45,7 @@ TOptionsForm::TOptionsForm(TComponent* owner) : TForm(owner) {
   OnShow = [this](TComponent& sender) { FormShow(sender); };
 }
 
-TOptionsForm::~TOptionsForm() {
-  if (OptionsForm == this) OptionsForm = nullptr;
-}
+TOptionsForm::~TOptionsForm() {}
 
 bool TOptionsForm::Execute(const std::string& folder) {
   folder_ = folder;

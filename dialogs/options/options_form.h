@@ -5,6 +5,7 @@
 #include "dialogs/options/options_model.h"
 #include "model/resource_strings.h"
 #include "session/command_guard.h"
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/color_dialog.h"
@@ -88,6 +89,6 @@ class TOptionsForm : public ui::TForm {
 };
 
 /// The one options dialog; made at start, null before.
-extern TOptionsForm* OptionsForm;
+inline constexpr TSessionWindow<TOptionsForm> OptionsForm{"OptionsForm"};
 
 }  // namespace kavrino

@@ -16,8 +16,6 @@ namespace kavrino {
 
 using namespace ui;
 
-TPathWizardForm* PathWizardForm = nullptr;
-
 namespace {
 
 constexpr int kAddFirstHeight = 32;
@@ -57,9 +55,7 @@ TPathWizardForm::TPathWizardForm(TComponent* owner) : TForm(owner) {
   OnShow = [this](TComponent& sender) { FormShow(sender); };
 }
 
-TPathWizardForm::~TPathWizardForm() {
-  if (PathWizardForm == this) PathWizardForm = nullptr;
-}
+TPathWizardForm::~TPathWizardForm() {}
 
 void TPathWizardForm::CreateMenu() {
   MainMenu = New<TMainMenu>(this, "MainMenu");

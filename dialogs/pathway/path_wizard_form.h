@@ -8,6 +8,7 @@
 #include "dialogs/pathway/path_template.h"
 #include "kb/path_query.h"
 #include "session/command_guard.h"
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/float_spin_edit.h"
 #include "ui/form.h"
@@ -97,6 +98,6 @@ class TPathWizardForm : public ui::TForm {
 };
 
 /// The one pathway wizard; made at start, null before.
-extern TPathWizardForm* PathWizardForm;
+inline constexpr TSessionWindow<TPathWizardForm> PathWizardForm{"PathWizardForm"};
 
 }  // namespace kavrino

@@ -13,8 +13,6 @@ namespace kavrino {
 
 using namespace ui;
 
-TFormExpand* FormExpand = nullptr;
-
 namespace {
 
 constexpr int kPageWidth = 560, kPageHeight = 330;
@@ -97,9 +95,7 @@ TFormExpand::TFormExpand(TComponent* owner) : TForm(owner) {
   OnCloseQuery = [this](TComponent& s, bool& canClose) { FormCloseQuery(s, canClose); };
 }
 
-TFormExpand::~TFormExpand() {
-  if (FormExpand == this) FormExpand = nullptr;
-}
+TFormExpand::~TFormExpand() {}
 
 TButton* TFormExpand::AddButton(TWinControl* parent, std::string_view name,
                                 std::string_view caption, int left, int top, int width) {

@@ -5,6 +5,7 @@
 #include "dialogs/query_wizard/query_choices.h"
 #include "model/resource_strings.h"
 #include "session/command_guard.h"
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/check_group.h"
@@ -75,6 +76,6 @@ class TFormExpand : public ui::TForm {
 };
 
 /// The one expand dialog; made at start, null before.
-extern TFormExpand* FormExpand;
+inline constexpr TSessionWindow<TFormExpand> FormExpand{"FormExpand"};
 
 }  // namespace kavrino

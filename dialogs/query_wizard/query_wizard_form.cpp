@@ -8,9 +8,6 @@ namespace kavrino {
 
 using namespace ui;
 
-TQueryWizardForm* QueryWizardForm = nullptr;
-TQueryWizardForm* AddObjectsWizardForm = nullptr;
-
 TQueryWizardForm::TQueryWizardForm(TComponent* owner, TWizardUse use) : TForm(owner), model_(use) {
   SetName(use == TWizardUse::NewNetwork ? "QueryWizardForm" : "AddObjectsWizardForm");
   SetCaption(ResourceText(rsquerywizard));
@@ -26,10 +23,7 @@ TQueryWizardForm::TQueryWizardForm(TComponent* owner, TWizardUse use) : TForm(ow
   OnCloseQuery = [this](TComponent& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
 }
 
-TQueryWizardForm::~TQueryWizardForm() {
-  if (QueryWizardForm == this) QueryWizardForm = nullptr;
-  if (AddObjectsWizardForm == this) AddObjectsWizardForm = nullptr;
-}
+TQueryWizardForm::~TQueryWizardForm() {}
 
 void TQueryWizardForm::CreateButtons() {
   MainPanel = New<TPanel>(this, "MainPanel");

@@ -10,6 +10,7 @@
 #include "dialogs/query_wizard/query_wizard_model.h"
 #include "model/resource_strings.h"
 #include "session/command_guard.h"
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
@@ -107,7 +108,7 @@ class TQueryWizardForm : public ui::TForm, public TObjectPages {
 
 /// The instance for a new network ("QueryWizardForm") and the one for "Add objects"; made at
 /// start, null before.
-extern TQueryWizardForm* QueryWizardForm;
-extern TQueryWizardForm* AddObjectsWizardForm;
+inline constexpr TSessionWindow<TQueryWizardForm> QueryWizardForm{"QueryWizardForm"};
+inline constexpr TSessionWindow<TQueryWizardForm> AddObjectsWizardForm{"AddObjectsWizardForm"};
 
 }  // namespace kavrino

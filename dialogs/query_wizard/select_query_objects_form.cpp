@@ -9,8 +9,6 @@ namespace kavrino {
 
 using namespace ui;
 
-TSelectQueryObjectsForm* SelectQueryObjectsForm = nullptr;
-
 namespace {
 
 constexpr int kClientWidth = 680;
@@ -98,9 +96,7 @@ TSelectQueryObjectsForm::TSelectQueryObjectsForm(TComponent* owner) : TForm(owne
   OnShow = [this](TComponent& sender) { FormShow(sender); };
 }
 
-TSelectQueryObjectsForm::~TSelectQueryObjectsForm() {
-  if (SelectQueryObjectsForm == this) SelectQueryObjectsForm = nullptr;
-}
+TSelectQueryObjectsForm::~TSelectQueryObjectsForm() {}
 
 TTreeView* TSelectQueryObjectsForm::NewTree(TWinControl* parent, const char* name,
                                             TPickerSide side) {

@@ -6,6 +6,7 @@
 
 #include "dialogs/query_wizard/object_picker_model.h"
 #include "model/resource_strings.h"
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/form.h"
 #include "ui/image_list.h"
@@ -64,6 +65,7 @@ class TSelectQueryObjectsForm : public ui::TForm {
 };
 
 /// The one object picker, shared by every search; made at start, null before.
-extern TSelectQueryObjectsForm* SelectQueryObjectsForm;
+inline constexpr TSessionWindow<TSelectQueryObjectsForm> SelectQueryObjectsForm{
+    "SelectQueryObjectsForm"};
 
 }  // namespace kavrino

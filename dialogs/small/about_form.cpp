@@ -12,8 +12,6 @@ namespace kavrino {
 
 using namespace ui;
 
-TFormAbout* FormAbout = nullptr;
-
 namespace {
 
 TLabel* AddLabel(TForm* form, const char* name, std::string_view text, TRect bounds) {
@@ -56,9 +54,7 @@ TFormAbout::TFormAbout(TComponent* owner) : TForm(owner) {
   ButtonClose->OnClick = [this](TComponent& sender) { ButtonCloseClick(sender); };
 }
 
-TFormAbout::~TFormAbout() {
-  if (FormAbout == this) FormAbout = nullptr;
-}
+TFormAbout::~TFormAbout() {}
 
 void TFormAbout::e_mailClick(TComponent&) {
   BringToFront();

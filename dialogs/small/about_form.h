@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -23,6 +24,6 @@ class TFormAbout : public ui::TForm {
 };
 
 /// The one about box; made at start, null before.
-extern TFormAbout* FormAbout;
+inline constexpr TSessionWindow<TFormAbout> FormAbout{"FormAbout"};
 
 }  // namespace kavrino

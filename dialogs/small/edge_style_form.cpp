@@ -7,8 +7,6 @@ namespace kavrino {
 
 using namespace ui;
 
-TFormEdgeStyle* FormEdgeStyle = nullptr;
-
 namespace {
 
 TLabel* AddLabel(TForm* form, const char* name, TResourceString text, int left) {
@@ -69,9 +67,7 @@ TFormEdgeStyle::TFormEdgeStyle(TComponent* owner) : TForm(owner) {
   ShowChoice();
 }
 
-TFormEdgeStyle::~TFormEdgeStyle() {
-  if (FormEdgeStyle == this) FormEdgeStyle = nullptr;
-}
+TFormEdgeStyle::~TFormEdgeStyle() {}
 
 TListBox* TFormEdgeStyle::AddList(const char* name, int left) {
   auto* list = New<TListBox>(this, name);

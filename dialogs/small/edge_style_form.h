@@ -2,6 +2,7 @@
 
 #include "dialogs/small/edge_style_model.h"
 #include "model/graph.h"
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/color_dialog.h"
 #include "ui/form.h"
@@ -43,6 +44,6 @@ class TFormEdgeStyle : public ui::TForm {
 };
 
 /// The one edge style dialog; made at start, null before.
-extern TFormEdgeStyle* FormEdgeStyle;
+inline constexpr TSessionWindow<TFormEdgeStyle> FormEdgeStyle{"FormEdgeStyle"};
 
 }  // namespace kavrino

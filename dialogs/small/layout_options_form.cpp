@@ -10,8 +10,6 @@ namespace kavrino {
 
 using namespace ui;
 
-TLayoutOptionsForm* LayoutOptionsForm = nullptr;
-
 namespace {
 
 // The labels of each parameter, in the order of LayoutParamLimits(): the description, whose
@@ -54,9 +52,7 @@ TLayoutOptionsForm::TLayoutOptionsForm(TComponent* owner) : TForm(owner) {
   };
 }
 
-TLayoutOptionsForm::~TLayoutOptionsForm() {
-  if (LayoutOptionsForm == this) LayoutOptionsForm = nullptr;
-}
+TLayoutOptionsForm::~TLayoutOptionsForm() {}
 
 void TLayoutOptionsForm::BuildPages() {
   PageControl1 = New<TPageControl>(this, "PageControl1");

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "session/command_guard.h"
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/float_spin_edit.h"
 #include "ui/form.h"
@@ -50,6 +51,6 @@ class TLayoutOptionsForm : public ui::TForm {
 };
 
 /// The one layout parameter dialog; made at start, null before.
-extern TLayoutOptionsForm* LayoutOptionsForm;
+inline constexpr TSessionWindow<TLayoutOptionsForm> LayoutOptionsForm{"LayoutOptionsForm"};
 
 }  // namespace kavrino

@@ -6,8 +6,6 @@ namespace kavrino {
 
 using namespace ui;
 
-TSaveOptionsForm* SaveOptionsForm = nullptr;
-
 TSaveOptionsForm::TSaveOptionsForm(TComponent* owner) : TForm(owner) {
   SetName("SaveOptionsForm");
   SetCaption(ResourceText(rssaveproperties));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/save_options.h"
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/form.h"
@@ -29,6 +30,6 @@ class TSaveOptionsForm : public ui::TForm {
 };
 
 /// The one save options window; made at start, null before.
-extern TSaveOptionsForm* SaveOptionsForm;
+inline constexpr TSessionWindow<TSaveOptionsForm> SaveOptionsForm{"SaveOptionsForm"};
 
 }  // namespace kavrino

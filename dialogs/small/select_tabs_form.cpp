@@ -6,8 +6,6 @@ namespace kavrino {
 
 using namespace ui;
 
-TSelectTabsForm* SelectTabsForm = nullptr;
-
 TSelectTabsForm::TSelectTabsForm(TComponent* owner) : TForm(owner) {
   SetName("SelectTabsForm");
   SetCaption(ResourceText(rsselecttabs));
@@ -37,9 +35,7 @@ TSelectTabsForm::TSelectTabsForm(TComponent* owner) : TForm(owner) {
   };
 }
 
-TSelectTabsForm::~TSelectTabsForm() {
-  if (SelectTabsForm == this) SelectTabsForm = nullptr;
-}
+TSelectTabsForm::~TSelectTabsForm() {}
 
 void TSelectTabsForm::Fill(const std::vector<TTabChoice>& choices) {
   TStringList& items = CheckGroupTabs->Items();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dialogs/small/tab_choice.h"
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/check_group.h"
 #include "ui/form.h"
@@ -32,6 +33,6 @@ class TSelectTabsForm : public ui::TForm {
 };
 
 /// The one tab dialog; made at start, null before.
-extern TSelectTabsForm* SelectTabsForm;
+inline constexpr TSessionWindow<TSelectTabsForm> SelectTabsForm{"SelectTabsForm"};
 
 }  // namespace kavrino

@@ -30,7 +30,7 @@ class CommandsGuiTest : public MainWindowGuiFixture {
  protected:
   CommandsGuiTest() {
     Start({kExample});
-    SelectTabsForm = new TSelectTabsForm(form);
+    SelectTabsForm.Set(new TSelectTabsForm(form));
   }
   TWorkSpace& Current() const { return *CurrentWorkSpace(); }
   // The keys go to the view, as after a click into it.

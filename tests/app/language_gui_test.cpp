@@ -95,7 +95,7 @@ TEST_F(LanguageGuiTest, RussianFromTheEnvironmentAndEnglishAgainWithoutARestart)
 TEST_F(LanguageGuiTest, EnglishChosenInTheOptionsComesBackAtOnce) {
   Start();
   // Owned by the application, as at start, so that a change of language reaches it.
-  const std::unique_ptr<TOptionsForm> options(OptionsForm = new TOptionsForm(&Application()));
+  const std::unique_ptr<TOptionsForm> options(OptionsForm.Set(new TOptionsForm(&Application())));
   ApplyLanguage(Settings().Lang, Settings().FallbackLang);
   ASSERT_EQ(form->MenuSettings->Caption(), "Настройки");
   User().AnswerModal(ResourceText(rsoptions), [](TForm&) {
@@ -113,7 +113,6 @@ TEST_F(LanguageGuiTest, EnglishChosenInTheOptionsComesBackAtOnce) {
                                                  "Options", "Help"}));
   EXPECT_EQ(OptionsForm->Caption(), "Options");
   EXPECT_EQ(form->TabControl->TabCaption(0), "All");
-  OptionsForm = nullptr;
 }
 
 // Every tool button is as wide as the widget set needs for its caption, and none covers the

@@ -46,7 +46,7 @@ class CommandsTest : public ::testing::Test {
     form = new TMainForm(nullptr, {folder.Path().string() + "/", {}});
     Application().SetMainForm(form);
     form->Show();
-    SelectTabsForm = new TSelectTabsForm(form);
+    SelectTabsForm.Set(new TSelectTabsForm(form));
     Build(*CurrentWorkSpace());
     form->AfterGraphChanged();
   }

@@ -31,7 +31,6 @@ class MainWindowGuiFixture : public ::testing::Test {
   }
   ~MainWindowGuiFixture() override {
     delete form;
-    SaveOptionsForm = nullptr;
     FinalizeUnits();
     ui::Application().SetTitle("");
   }

@@ -101,7 +101,7 @@ TEST_F(MainWindowGuiTest, OpenAndSaveGoThroughTheFileDialogs) {
   std::filesystem::copy_file(kExample, folder.File("net.zel"));
   WriteRingNetwork(folder.File("ring.zel"), 12);
   Start({folder.File("ring.zel")});
-  SaveOptionsForm = new TSaveOptionsForm(form);
+  SaveOptionsForm.Set(new TSaveOptionsForm(form));
   // Each answer is set up before the key that opens its dialog: without a display the dialog
   // runs within the key press.
   User().AnswerFileDialog("Open file", "net.zel");

@@ -135,7 +135,6 @@ TEST_F(MainWindowTest, StartUpMakesTheWindowsInTheirOrderAndFillsTheSplash) {
   // The application frees the windows it owns.
   form = nullptr;
   Application().Shutdown();
-  SaveOptionsForm = nullptr;
 }
 
 TEST_F(MainWindowTest, StartUpGoesOnWithoutASplash) {
@@ -143,7 +142,6 @@ TEST_F(MainWindowTest, StartUpGoesOnWithoutASplash) {
   EXPECT_EQ(Tabs()[0], "signalling-network");
   form = nullptr;
   Application().Shutdown();
-  SaveOptionsForm = nullptr;
 }
 
 TEST_F(MainWindowTest, TheStatusBarNamesTheWebServiceInUse) {
@@ -385,7 +383,7 @@ TEST_F(MainWindowTest, EachTabKeepsItsOwnOrientedFlagAndCommandState) {
 
 TEST_F(MainWindowTest, SavingWritesTheChosenFormatAndNamesTheTab) {
   Start({kExample});
-  SaveOptionsForm = new TSaveOptionsForm(form);
+  SaveOptionsForm.Set(new TSaveOptionsForm(form));
   std::string proposed;
   Headless().OnDialog = [&](TCommonDialog& d) {
     auto& dialog = dynamic_cast<TSaveDialog&>(d);
@@ -399,7 +397,6 @@ TEST_F(MainWindowTest, SavingWritesTheChosenFormatAndNamesTheTab) {
     return true;
   };
   form->MenuSaveXML->Click();
-  SaveOptionsForm = nullptr;
   EXPECT_EQ(proposed, "signalling-network");
   const std::string bytes = ReadFileBytes(folder.File("copy.zelz"));
   ASSERT_GE(bytes.size(), 2u);

@@ -131,7 +131,6 @@ class WindowLanguageTest : public ::testing::Test {
   }
   ~WindowLanguageTest() override {
     Application().Shutdown();
-    SaveOptionsForm = nullptr;
     FinalizeUnits();
     ResetResourceTexts();
   }

@@ -99,7 +99,6 @@ TEST_F(WindowTextsTest, EveryCaptionHintAndTitleOfEveryWindowIsAResourceString) 
   EXPECT_EQ(form->StatusBar->PanelText(1), "<rsstandalong>");
   form = nullptr;
   Application().Shutdown();
-  SaveOptionsForm = nullptr;
 }
 
 TEST_F(WindowTextsTest, ANewTabIsNamedWithTheTextOfTheMomentItIsMade) {

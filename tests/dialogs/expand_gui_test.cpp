@@ -53,7 +53,7 @@ class ExpandGuiTest : public ::testing::Test {
     for (TVertex v : {p1, link, g1, p2})
       ws.SelectVertex(v);
     SetCurrentWorkSpace(&ws);
-    FormExpand = new TFormExpand(nullptr);
+    FormExpand.Set(new TFormExpand(nullptr));
   }
   ~ExpandGuiTest() override {
     delete FormExpand;

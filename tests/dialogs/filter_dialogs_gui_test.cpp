@@ -40,8 +40,8 @@ class FilterDialogsGuiTest : public MainWindowGuiFixture {
  protected:
   FilterDialogsGuiTest() {
     Start({kExample});
-    FilterForm = new TFilterForm(form);
-    FormIntelligentFilter = new TFormIntelligentFilter(form);
+    FilterForm.Set(new TFilterForm(form));
+    FormIntelligentFilter.Set(new TFormIntelligentFilter(form));
   }
   ~FilterDialogsGuiTest() override { ResetResourceTexts(); }
   void SetUp() override {
@@ -249,7 +249,7 @@ TEST_F(FilterDialogsGuiTest, IntelligentFilterCouplesItsControlsAndFiltersWithTh
 TEST_F(FilterDialogsGuiTest, TheOperatorStaysChosenWhenItsWordsAreTranslated) {
   // Owned by the application, as at start-up, so that the window texts reach it.
   const std::unique_ptr<TFormIntelligentFilter> owned(
-      FormIntelligentFilter = new TFormIntelligentFilter(&Application()));
+      FormIntelligentFilter.Set(new TFormIntelligentFilter(&Application())));
   TFormIntelligentFilter& dialog = *FormIntelligentFilter;
   EXPECT_EQ(Lines(dialog.ComboBoxOperator->Items()),
             (std::vector<std::string>{ResourceText(rsand), ResourceText(rsor_big)}));

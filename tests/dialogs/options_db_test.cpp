@@ -24,7 +24,7 @@ class OptionsDbTest : public QueryCommandsFixture {
  protected:
   void SetUp() override {
     QueryCommandsFixture::SetUp();
-    OptionsForm = new TOptionsForm(form);
+    OptionsForm.Set(new TOptionsForm(form));
     HeadlessBackend()->Messages.clear();
   }
   void TearDown() override { HeadlessBackend()->Messages.clear(); }

@@ -33,7 +33,7 @@ class OptionsGuiTest : public MainWindowGuiFixture {
  protected:
   OptionsGuiTest() {
     Start();
-    OptionsForm = new TOptionsForm(form);
+    OptionsForm.Set(new TOptionsForm(form));
     // Boxes take the application's title; the main window's is another.
     Application().SetTitle(kBox);
     if (HeadlessBackend())

@@ -211,7 +211,7 @@ TEST_F(PathWizardGuiTest, ABadTemplateFileIsRefusedAndTheTemplateStays) {
 using PathWizardCommandsGuiTest = QueryCommandsFixture;
 
 TEST_F(PathWizardCommandsGuiTest, ATwoSlotTemplateIsSavedReopenedAndSearchedIntoTheTab) {
-  PathWizardForm = new TPathWizardForm(form);
+  PathWizardForm.Set(new TPathWizardForm(form));
   form->MenuConnect->Click();
   ASSERT_TRUE(KnowledgeBase().CheckConnection());
   User().ClickButton(*form->SBPathQueryWizard);
@@ -283,7 +283,7 @@ using PathWizardMenuGuiTest = MainWindowGuiFixture;
 
 TEST_F(PathWizardMenuGuiTest, TheFileMenuOpensTheWizardAndItsCloseItemHidesIt) {
   Start();
-  PathWizardForm = new TPathWizardForm(form);
+  PathWizardForm.Set(new TPathWizardForm(form));
   User().ChooseMainMenuItem(*form, *form->MenuPathQueryWizard);
   ASSERT_TRUE(WaitUntil([] { return PathWizardForm->Visible(); }));
   TPathWizardForm& w = *PathWizardForm;

@@ -26,9 +26,9 @@ class QueryCommandsFixture : public MainWindowGuiFixture {
   void SetUp() override {
     ASSERT_TRUE(TestServerConfigured());
     Start();
-    FormExpand = new TFormExpand(form);
-    QueryWizardForm = new TQueryWizardForm(form, TWizardUse::NewNetwork);
-    AddObjectsWizardForm = new TQueryWizardForm(form, TWizardUse::AddObjects);
+    FormExpand.Set(new TFormExpand(form));
+    QueryWizardForm.Set(new TQueryWizardForm(form, TWizardUse::NewNetwork));
+    AddObjectsWizardForm.Set(new TQueryWizardForm(form, TWizardUse::AddObjects));
     Settings().StandAlong = false;
     MySQL().Params = TestDbParams();
   }

@@ -18,7 +18,7 @@ class QueryWizardCommandsGuiTest : public QueryCommandsFixture {
  protected:
   void SetUp() override {
     QueryCommandsFixture::SetUp();
-    SelectQueryObjectsForm = new TSelectQueryObjectsForm(form);
+    SelectQueryObjectsForm.Set(new TSelectQueryObjectsForm(form));
   }
   // Waits longer than WaitUntil alone: a query and its drawing take a while under sanitizers.
   static bool WaitLong(const std::function<bool()>& condition) {

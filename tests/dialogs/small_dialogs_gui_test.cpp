@@ -41,9 +41,9 @@ class SmallDialogsGuiTest : public MainWindowGuiFixture {
   /// The main window with the three dialogs, which it owns.
   TMainForm& StartWithDialogs(std::vector<std::string> params = {}) {
     Start(std::move(params));
-    FormEdgeStyle = new TFormEdgeStyle(form);
-    LayoutOptionsForm = new TLayoutOptionsForm(form);
-    FormAbout = new TFormAbout(form);
+    FormEdgeStyle.Set(new TFormEdgeStyle(form));
+    LayoutOptionsForm.Set(new TLayoutOptionsForm(form));
+    FormAbout.Set(new TFormAbout(form));
     return *form;
   }
   /// The Layout menu serves a network: the example opened.
