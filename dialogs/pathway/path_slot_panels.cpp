@@ -58,6 +58,7 @@ TSlotPanel::TSlotPanel(TScrollBox* box, TScrollBox* strip, int bottomHeight, int
   OnResize = [this](TComponent&) { LayoutParts(); };
   for (TSpeedButton* button : {OverviewButton, NumberButton})
     button->OnClick = [this](TComponent&) { ShowDialog(); };
+  openers_ = RegisterCommands({OverviewButton, NumberButton});
   LayoutParts();
 }
 

@@ -57,6 +57,10 @@ class TSlotPanel : public ui::TPanel {
   static constexpr int MaxHeight = 250;
 
  protected:
+  /// A slot's dialog reads the knowledge base's lists when it opens, so the buttons that
+  /// open it are off while work is under way.
+  TCommandGuard::TRegistration openers_;
+
   TColor FrameColour() const { return Valid ? ui::clGreen : ui::clRed; }
   /// Bottom of the frame, in the panel's pixels.
   virtual int FrameBottom() const = 0;
