@@ -137,13 +137,14 @@ TMainForm* CreateWindows(TStartForm* splash, TMainFormOptions options) {
 
 int RunProgram(int argc, char** argv, TBackendFactory makeBackend) {
   CatchSignals();
-  TSession session;
+  auto session = std::make_unique<TSession>();
   InitializeUnits();
   Application().SetTitle(ResourceText(rsprogramname));
   try {
     Application().Initialize(makeBackend(argc, argv));
   } catch (const std::exception& e) {
     std::cerr << "kavrino: " << e.what() << '\n';
+    session.reset();
     FinalizeUnits();
     return 1;
   }
@@ -160,6 +161,7 @@ int RunProgram(int argc, char** argv, TBackendFactory makeBackend) {
     eventLoopRunning = false;
   }
   Application().Shutdown();
+  session.reset();
   FinalizeUnits();
   return 0;
 }

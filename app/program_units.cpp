@@ -5,7 +5,6 @@
 #include "files/picture_hooks.h"
 #include "files/plugin_loader.h"
 #include "files/svg_export.h"
-#include "kb/knowledge_source.h"
 #include "model/common_variables.h"
 #include "model/log.h"
 #include "model/register.h"
@@ -24,7 +23,6 @@ namespace kavrino {
 void InitializeUnits() {
   RegisterSpringLayout();
   RegisterSlowLayout();
-  InitKnowledgeBaseAccess();
   RegisterPathLayout();
   RegisterPictureFormats();
   RegisterBuiltInGraphFormats();
@@ -40,7 +38,6 @@ void FinalizeUnits() {
   WorkSpaceHooks = TWorkSpaceHooks{};
   PictureHooks = TPictureHooks{};
   UnloadPlugins();
-  FinalizeKnowledgeBaseAccess();
   FreeRegistries();
   CloseLog();
 }

@@ -32,7 +32,7 @@ std::string Env(const char* name) {
 
 bool Connected() {
   static const bool connected = [] {
-    InitKnowledgeBaseAccess();
+    static TKnowledgeAccess access;
     Settings().StandAlong = false;
     MySQL().Params = {Env("KAVRINO_DB_HOST"), Env("KAVRINO_DB_PORT"), Env("KAVRINO_DB_USER"),
                       Env("KAVRINO_DB_PASSWORD"), "kb_bench"};

@@ -9,8 +9,7 @@ namespace kavrino {
 
 namespace {
 
-std::unique_ptr<TMySQL> mysql;
-std::unique_ptr<TKnowledgeSource> webService;
+TKnowledgeAccess* current = nullptr;
 
 // What the model's knowledge-base interface sees: whichever road is active at the call.
 class TKnowledgeBaseAccess final : public TKnowledgeBase {
@@ -32,28 +31,29 @@ class TKnowledgeBaseAccess final : public TKnowledgeBase {
 
 }  // namespace
 
-void InitKnowledgeBaseAccess() {
-  mysql = std::make_unique<TMySQL>();
+TKnowledgeAccess::TKnowledgeAccess() : mysql_(std::make_unique<TMySQL>()), previous_(current) {
+  current = this;
   SetKnowledgeBase(std::make_unique<TKnowledgeBaseAccess>());
 }
 
-void FinalizeKnowledgeBaseAccess() {
-  SetKnowledgeBase(nullptr);
-  webService.reset();
-  mysql.reset();
+TKnowledgeAccess::~TKnowledgeAccess() {
+  current = previous_;
+  SetKnowledgeBase(current ? std::make_unique<TKnowledgeBaseAccess>() : nullptr);
 }
 
 TMySQL& MySQL() {
-  assert(mysql && "InitKnowledgeBaseAccess has not run");
-  return *mysql;
+  assert(current && "no knowledge access is current");
+  return *current->mysql_;
 }
 
 void SetWebServiceSource(std::unique_ptr<TKnowledgeSource> source) {
-  webService = std::move(source);
+  assert(current && "no knowledge access is current");
+  current->webService_ = std::move(source);
 }
 
 TKnowledgeSource* ActiveSource() {
-  return Settings().UseWebservice ? webService.get() : mysql.get();
+  if (!current) return nullptr;
+  return Settings().UseWebservice ? current->webService_.get() : current->mysql_.get();
 }
 
 bool LinksNeedNoRead(TVertexProperty& p, bool Load) {
@@ -72,7 +72,7 @@ bool SentencesNeedNoRead(TVertexProperty& p, bool Load) {
 }
 
 void CancelRunningStatement() {
-  if (mysql) mysql->CancelRunningStatement();
+  if (current) current->mysql_->CancelRunningStatement();
 }
 
 bool Connect() {

@@ -69,14 +69,29 @@ class TKnowledgeSource : public TKnowledgeBase {
   virtual std::vector<TOrganismMatch> FindOrganismsBySynonym(std::string_view mask) = 0;
 };
 
-/// Creates the MySQL data module (choosing the client library, trying no login) and installs
-/// the knowledge-base access that dispatches to the chosen road. Once, at start-up.
-void InitKnowledgeBaseAccess();
-/// Closes the connection and removes the data module and any web-service road.
-void FinalizeKnowledgeBaseAccess();
+/// The roads to the knowledge base of one session: the MySQL data module (no login tried)
+/// and, once installed, the web-service road. Making one makes it the current access, with
+/// the model's knowledge-base access dispatching to its active road, until it goes: then the
+/// connection closes and the access before is current again. UI thread only.
+class TKnowledgeAccess {
+ public:
+  TKnowledgeAccess();
+  ~TKnowledgeAccess();
+  TKnowledgeAccess(const TKnowledgeAccess&) = delete;
+  TKnowledgeAccess& operator=(const TKnowledgeAccess&) = delete;
 
-/// The MySQL data module; valid between InitKnowledgeBaseAccess and
-/// FinalizeKnowledgeBaseAccess.
+ private:
+  friend TMySQL& MySQL();
+  friend void SetWebServiceSource(std::unique_ptr<TKnowledgeSource> source);
+  friend TKnowledgeSource* ActiveSource();
+  friend void CancelRunningStatement();
+
+  std::unique_ptr<TMySQL> mysql_;
+  std::unique_ptr<TKnowledgeSource> webService_;
+  TKnowledgeAccess* previous_;
+};
+
+/// The current access's MySQL data module; an access must be current.
 TMySQL& MySQL();
 /// Installs the web-service road, a TWebServiceSource (null removes it).
 void SetWebServiceSource(std::unique_ptr<TKnowledgeSource> source);

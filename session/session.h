@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "kb/knowledge_source.h"
 #include "model/common_variables.h"
 #include "session/command_guard.h"
 
@@ -18,10 +19,11 @@ class TForm;
 class TStepRunner;
 class TWaitPanel;
 
-/// One run of the program as its windows share it: the shared state, the command guard every
-/// window registers with, the step runner the main window starts, and the windows that are
-/// open by name. Making one makes it the current session, with a fresh state, until it goes;
-/// the program makes one, and so does every test that uses windows. UI thread only.
+/// One run of the program as its windows share it: the shared state, the roads to the
+/// knowledge base, the command guard every window registers with, the step runner the main
+/// window starts, and the windows that are open by name. Making one makes it the current session,
+/// with a fresh state, until it goes; the program makes one, and so does every test that uses
+/// windows. UI thread only.
 class TSession {
  public:
   TSession();
@@ -46,6 +48,7 @@ class TSession {
 
  private:
   TSessionStateScope state_;
+  TKnowledgeAccess knowledge_;
   TCommandGuard guard_;
   std::unique_ptr<TStepRunner> runner_;
   std::map<std::string, std::shared_ptr<ui::TControl* const>, std::less<>> windows_;

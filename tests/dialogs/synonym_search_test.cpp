@@ -79,14 +79,8 @@ class SynonymSearchTest : public ::testing::Test {
     };
     Headless().Messages.clear();
   }
-  ~SynonymSearchTest() override {
-    PickHitsOverride = nullptr;
-    FinalizeKnowledgeBaseAccess();
-  }
-  static TFakeSearchRoad& InstallRoad() {
-    InitKnowledgeBaseAccess();
-    return InstallFakeSearchRoad();
-  }
+  ~SynonymSearchTest() override { PickHitsOverride = nullptr; }
+  static TFakeSearchRoad& InstallRoad() { return InstallFakeSearchRoad(); }
   std::vector<TComponentMatch> Search(const std::string& text, std::int32_t type = 0) {
     return SearchSynonyms(dialog, text, type);
   }

@@ -30,16 +30,14 @@ class KnowledgeBaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(TestServerConfigured());
-    InitKnowledgeBaseAccess();
     Settings().StandAlong = false;
     MySQL().Params = TestDbParams();
     ASSERT_TRUE(Connect());
   }
-  void TearDown() override {
-    WorkSpaceHooks = {};
-    FinalizeKnowledgeBaseAccess();
-  }
+  void TearDown() override { WorkSpaceHooks = {}; }
   TDbConnection& Db() { return MySQL().Connection(); }
+
+  TKnowledgeAccess knowledge;
 };
 
 }  // namespace kavrino

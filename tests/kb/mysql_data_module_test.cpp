@@ -140,8 +140,26 @@ TEST_F(DataModuleTest, SynonymSearchesFindActiveObjectsAndOrganisms) {
   EXPECT_EQ(human[0].Name, "Homo sapiens");
 }
 
+TEST(KnowledgeBaseAccessTest, ANestedAccessHasItsOwnRoadsAndTheOneBeforeComesBack) {
+  {
+    const TKnowledgeAccess outer;
+    TMySQL* before = &MySQL();
+    EXPECT_EQ(ActiveSource(), before);
+    {
+      const TKnowledgeAccess inner;
+      EXPECT_NE(&MySQL(), before);
+      EXPECT_EQ(ActiveSource(), &MySQL());
+    }
+    EXPECT_EQ(&MySQL(), before);
+    EXPECT_EQ(ActiveSource(), before);
+  }
+  EXPECT_EQ(ActiveSource(), nullptr);
+  Settings().StandAlong = false;
+  EXPECT_FALSE(KnowledgeBase().CheckConnection()) << "no road is left to ask";
+}
+
 TEST(KnowledgeBaseAccessTest, WithoutAnInstalledWebServiceNothingConnects) {
-  InitKnowledgeBaseAccess();
+  const TKnowledgeAccess knowledge;
   Settings().StandAlong = false;
   Settings().UseWebservice = true;
   EXPECT_EQ(ActiveSource(), nullptr);
@@ -149,7 +167,6 @@ TEST(KnowledgeBaseAccessTest, WithoutAnInstalledWebServiceNothingConnects) {
   EXPECT_FALSE(KnowledgeBase().CheckConnection());
   TVertexProperty p;
   EXPECT_FALSE(KnowledgeBase().LoadLinks(p, true));
-  FinalizeKnowledgeBaseAccess();
 }
 
 }  // namespace

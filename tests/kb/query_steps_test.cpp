@@ -64,9 +64,9 @@ TLoadStatus Star(TGraph& g, std::int32_t n) {
 
 class QueryStepsTest : public WorkSpaceTest {
  protected:
+  TKnowledgeAccess knowledge;
   void SetUp() override {
     WorkSpaceTest::SetUp();
-    InitKnowledgeBaseAccess();
     auto fake = std::make_unique<TFakeSource>();
     source = fake.get();
     SetWebServiceSource(std::move(fake));
@@ -76,10 +76,6 @@ class QueryStepsTest : public WorkSpaceTest {
     b = net.Object("B");
     net.Interaction({a, b});
     net.Install();
-  }
-  void TearDown() override {
-    FinalizeKnowledgeBaseAccess();
-    WorkSpaceTest::TearDown();
   }
   TLoadOutcome Load() { return RunLoadQuery(ws, done, loading); }
   TLoadOutcome Expand() { return RunExpandQuery(ws, done, loading); }

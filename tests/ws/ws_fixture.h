@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -31,7 +32,7 @@ class WebServiceTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".log");
     std::filesystem::remove(logFile);
     OpenLog(false, logFile.string());
-    InitKnowledgeBaseAccess();
+    knowledge.emplace();
     SetWebServiceSource(std::make_unique<TWebServiceSource>());
     Settings().StandAlong = false;
     Settings().UseWebservice = true;
@@ -41,7 +42,7 @@ class WebServiceTest : public ::testing::Test {
     Source().Limits = {std::size_t(64) << 10, std::chrono::seconds(5), std::chrono::seconds(3)};
   }
   void TearDown() override {
-    FinalizeKnowledgeBaseAccess();
+    knowledge.reset();
     CloseLog();
     std::filesystem::remove(logFile);
   }
@@ -63,6 +64,7 @@ class WebServiceTest : public ::testing::Test {
   }
 
   ws_test::TTestService service;
+  std::optional<TKnowledgeAccess> knowledge;
   std::filesystem::path logFile;
   TWorkSpace ws;
   std::atomic<bool> loading{false};
