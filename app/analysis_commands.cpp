@@ -27,6 +27,7 @@ namespace {
 struct TMergeInput {
   std::vector<const TGraph*> Graphs;
   TMergeKind Kind = TMergeKind::Union;
+  TLayoutChoice Layout;
 };
 
 // The merged network, built away from every tab, or why it could not be built.
@@ -39,7 +40,7 @@ TMerged Merge(const TMergeInput& in) {
   TMerged out;
   try {
     auto ws = std::make_unique<TWorkSpace>();
-    MergeGraphs(*ws, in.Graphs, in.Kind);
+    MergeGraphs(*ws, in.Graphs, in.Kind, in.Layout);
     out.WorkSpace = std::move(ws);
   } catch (const std::exception& e) {
     Log(ExceptionClassName(e), ": ", e.what());
@@ -64,12 +65,18 @@ void TAnalysisCommands::CombineTabs(TMergeKind kind) {
       CombineChecked(SelectTabsForm->Choices(), kind == TMergeKind::Union ? '+' : '*');
   TStepRunner& runner = host_.Runner();
   if (picked.Tabs.size() < 2 || runner.Busy()) return;
-  TMergeInput input{{}, kind};
+  TMergeInput input{{}, kind, {}};
   for (int i : picked.Tabs)
     input.Graphs.push_back(host_.TabWorkSpace(i)->Graph.get());
   host_.NewTab(picked.Caption);
   std::string failure;
-  TStepOf<TMergeInput, TMerged> merge{ResourceText(rswait), [input] { return input; }, Merge,
+  TStepOf<TMergeInput, TMerged> merge{ResourceText(rswait),
+                                      [input] {
+                                        TMergeInput in = input;
+                                        in.Layout = LayoutChoice();
+                                        return in;
+                                      },
+                                      Merge,
                                       [this, &failure](TMerged& merged) {
                                         failure = merged.Failure;
                                         if (merged.WorkSpace)

@@ -59,7 +59,7 @@ TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
   Log("");
   Log("Start at ", NowText());
   LoadPlugins(options_.ProgramFolder);
-  SetWebServiceSource(std::make_unique<TWebServiceSource>());
+  SetWebServiceSource(std::make_unique<TWebServiceSource>(SessionId()));
   WorkSpaces.push_back(std::make_unique<TWorkSpace>());
   SetCurrentWorkSpace(WorkSpaces.front().get());
   FillLayoutMenu();

@@ -39,6 +39,12 @@ struct TQueryInput {
   bool JoinGraph = false;
 };
 
+// What the loading step needs, taken on the UI thread when it is prepared.
+struct TLoadInput {
+  TWorkSpace* WorkSpace = nullptr;
+  TKbContext Context;
+};
+
 std::intptr_t SpeciesId(const std::string& text) {
   std::intptr_t id = 0;
   std::from_chars(text.data(), text.data() + text.size(), id);
@@ -158,49 +164,55 @@ void TQueryCommands::PathwayWizard() {
 
 void TQueryCommands::FindPathways(const TPathQuery& query) {
   if (!CurrentWorkSpace() || host_.Runner().Busy()) return;
-  RunSearchSteps([query] { return RunPathQuery(query); }, false, "BUG: RunStartPathQuery");
+  RunSearchSteps([query](const TKbContext& context) { return RunPathQuery(query, context); }, false,
+                 "BUG: RunStartPathQuery");
 }
 
 void TQueryCommands::RunQuerySteps(const TQueryChoices& choices, bool merge,
                                    std::string_view failureLog) {
   const TQueryInput input{choices.Query, CurrentWorkSpace(), merge && choices.ConnectWithExisting};
   RunSearchSteps(
-      [input] {
+      [input](const TKbContext& context) {
         TNetworkQuery q = input.Query;
         if (input.JoinGraph && input.WorkSpace->Graph) AddGraphToQuery(q, *input.WorkSpace->Graph);
-        return RunNetworkQuery(q);
+        return RunNetworkQuery(q, context);
       },
       merge, failureLog);
 }
 
-void TQueryCommands::RunSearchSteps(std::function<TQueryOutcome()> search, bool merge,
-                                    std::string_view failureLog) {
+void TQueryCommands::RunSearchSteps(std::function<TQueryOutcome(const TKbContext&)> search,
+                                    bool merge, std::string_view failureLog) {
   TWorkSpace* ws = CurrentWorkSpace();
   host_.ShowAllObjectsTab();
   std::atomic<bool>& loading = host_.LoadingFlag();
   // The search step's outcome, for the loading step on the same worker.
   auto outcome = std::make_shared<TQueryOutcome>();
-  TStepOf<TNothing, TNothing> query{ResourceText(rspreparegraph), [] { return TNothing{}; },
-                                    [&loading, outcome, search = std::move(search),
-                                     failureLog = std::string(failureLog)](const TNothing&) {
-                                      TLoadingMark mark(loading);
-                                      try {
-                                        *outcome = search();
-                                      } catch (const std::exception& e) {
-                                        // A failed outcome keeps the loading step from loading an
-                                        // earlier query's result.
-                                        *outcome = {TQueryStatus::Failed, {}, e.what()};
-                                        if (failureLog.empty()) throw;
-                                        Log(failureLog);
-                                      }
-                                      return TNothing{};
-                                    },
-                                    nullptr};
+  TStepOf<TKbContext, TNothing> query{
+      ResourceText(rspreparegraph), KbContext,
+      [&loading, outcome, search = std::move(search),
+       failureLog = std::string(failureLog)](const TKbContext& context) {
+        TLoadingMark mark(loading);
+        try {
+          *outcome = search(context);
+        } catch (const std::exception& e) {
+          // A failed outcome keeps the loading step from loading an
+          // earlier query's result.
+          *outcome = {TQueryStatus::Failed, {}, e.what()};
+          if (failureLog.empty()) throw;
+          Log(failureLog);
+        }
+        return TNothing{};
+      },
+      nullptr};
   TNotice notice;
-  TStepOf<TWorkSpace*, TLoadOutcome> load{
-      ResourceText(rsloadinggraph), [ws] { return ws; },
-      [&loading, outcome, merge](TWorkSpace* const& w) {
-        return merge ? RunExpandQuery(*w, *outcome, loading) : RunLoadQuery(*w, *outcome, loading);
+  TStepOf<TLoadInput, TLoadOutcome> load{
+      ResourceText(rsloadinggraph),
+      [ws] {
+        return TLoadInput{ws, KbContext()};
+      },
+      [&loading, outcome, merge](const TLoadInput& in) {
+        return merge ? RunExpandQuery(*in.WorkSpace, *outcome, loading, in.Context)
+                     : RunLoadQuery(*in.WorkSpace, *outcome, loading, in.Context);
       },
       [&notice, outcome](TLoadOutcome& loaded) { notice = NoticeOf(*outcome, loaded); }};
   TStepRunner& runner = host_.Runner();

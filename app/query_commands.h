@@ -7,6 +7,7 @@
 #include "app/command_host.h"
 #include "kb/path_query.h"
 #include "kb/query_outcome.h"
+#include "kb/step_context.h"
 
 namespace kavrino {
 
@@ -50,10 +51,10 @@ class TQueryCommands {
   /// that nothing was found. A query step that throws is logged as failureLog, or, when that
   /// is empty, by the runner.
   void RunQuerySteps(const TQueryChoices& choices, bool merge, std::string_view failureLog);
-  /// "Prepare graph ..." runs search on the worker; a failure is logged as failureLog (thrown
-  /// on when it is empty) and loads nothing. "Loading graph ..." replaces the current network
-  /// by the result, or merges it into it.
-  void RunSearchSteps(std::function<TQueryOutcome()> search, bool merge,
+  /// "Prepare graph ..." runs search on the worker with the context the step captured; a
+  /// failure is logged as failureLog (thrown on when it is empty) and loads nothing.
+  /// "Loading graph ..." replaces the current network by the result, or merges it into it.
+  void RunSearchSteps(std::function<TQueryOutcome(const TKbContext&)> search, bool merge,
                       std::string_view failureLog);
 
   TQueryCommandsHost& host_;

@@ -30,6 +30,7 @@ struct TLayoutInput {
   TIntArray1D Indices;
   bool All = true;
   std::int32_t ViewWidth = 0, ViewHeight = 0;
+  TLayoutChoice Layout;
 };
 
 }  // namespace
@@ -45,11 +46,11 @@ void TViewCommands::RunLayoutStep(bool all) {
   TStepOf<TLayoutInput, std::optional<TViewBounds>> layout{
       ResourceText(rsgraphlayout),
       [ws, all, indices] {
-        return TLayoutInput{ws, indices, all, ViewWidth, ViewHeight};
+        return TLayoutInput{ws, indices, all, ViewWidth, ViewHeight, LayoutChoice()};
       },
       [&loading = host_.LoadingFlag()](const TLayoutInput& in) -> std::optional<TViewBounds> {
         TLoadingMark mark(loading);
-        RunLayout(*in.WorkSpace->Graph, in.Indices, in.All ? 0 : 2);
+        RunLayout(*in.WorkSpace->Graph, in.Indices, in.All ? 0 : 2, in.Layout);
         if (!in.All) return std::nullopt;
         return ViewBoundsOf(in.WorkSpace->Graph.get(), in.ViewWidth, in.ViewHeight);
       },

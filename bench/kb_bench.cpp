@@ -87,7 +87,7 @@ void BM_LoadResult3000Objects6000Interactions(benchmark::State& state) {
   TWorkSpace ws;
   for (auto _ : state) {
     std::atomic<bool> loading{false};
-    timer.Time([&] { RunLoadQuery(ws, result, loading); });
+    timer.Time([&] { RunLoadQuery(ws, result, loading, KbContext()); });
   }
   timer.Report(state, "");
   ReportNetwork(state, ws);
@@ -112,9 +112,9 @@ void BM_QueryRoad3000Objects6000Interactions(benchmark::State& state) {
   for (auto _ : state) {
     road.Time([&] {
       TQueryOutcome outcome;
-      query.Time([&] { outcome = RunNetworkQuery(q); });
+      query.Time([&] { outcome = RunNetworkQuery(q, KbContext()); });
       std::atomic<bool> loading{false};
-      load.Time([&] { RunLoadQuery(ws, outcome, loading); });
+      load.Time([&] { RunLoadQuery(ws, outcome, loading, KbContext()); });
     });
   }
   query.Report(state, "query_");
@@ -139,9 +139,9 @@ void BM_NetworkQueryAndLoad(benchmark::State& state) {
   TWorkSpace ws;
   for (auto _ : state) {
     TQueryOutcome outcome;
-    query.Time([&] { outcome = RunNetworkQuery(q); });
+    query.Time([&] { outcome = RunNetworkQuery(q, KbContext()); });
     std::atomic<bool> loading{false};
-    load.Time([&] { RunLoadQuery(ws, outcome, loading); });
+    load.Time([&] { RunLoadQuery(ws, outcome, loading, KbContext()); });
   }
   query.Report(state, "query_");
   load.Report(state, "load_");
@@ -168,7 +168,7 @@ void BM_NetworkQueryFoundObjects(benchmark::State& state) {
   TSplitTimer query;
   for (auto _ : state) {
     TQueryOutcome outcome;
-    query.Time([&] { outcome = RunNetworkQuery(q); });
+    query.Time([&] { outcome = RunNetworkQuery(q, KbContext()); });
     if (outcome.Status != TQueryStatus::Done) {
       state.SkipWithError(outcome.Message.c_str());
       break;

@@ -133,7 +133,7 @@ void WholeLayout(benchmark::State& state, decltype(&RunSpringLayout) layout) {
   const auto g = BenchGraph(n);
   const BusyLoad load(state.range(2) != 0);
   for (auto _ : state) {
-    PlaceOnSpiral(0, g->VertexCount() - 1, g.get());
+    PlaceOnSpiral(0, g->VertexCount() - 1, g.get(), LayoutCancelled());
     layout(g.get(), nullptr, 0, 0, threads);
   }
   // As in the layouts, where every object moves; the law does not change the count.

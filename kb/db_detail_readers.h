@@ -5,6 +5,7 @@
 
 #include "kb/db_connection.h"
 #include "kb/expand_merge.h"
+#include "kb/step_context.h"
 #include "model/property_records.h"
 
 namespace kavrino {
@@ -17,13 +18,6 @@ void ReadLinks(TDbConnection& db, TVertexProperty& p);
 /// Appends an interaction's sentences and their PubMed ids (an empty id where the row has
 /// none, so both lists stay parallel) and sets Sentences.IsLoaded.
 void ReadSentences(TDbConnection& db, TVertexProperty& p);
-
-/// Which details a loader reads besides the ones every vertex gets.
-struct TDetailChoice {
-  std::int32_t InteractionEntityId = 0;
-  bool Links = true;      ///< LoadLinksEnabled
-  bool Sentences = true;  ///< LoadSentencesEnabled
-};
 
 /// The details of the newly loaded vertices `targets` of a query result (the elements in
 /// network_components; rows of other elements are passed over), one statement per kind of

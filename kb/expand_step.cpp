@@ -6,7 +6,6 @@
 #include "kb/knowledge_source.h"
 #include "kb/loading_mark.h"
 #include "kb/query_steps.h"
-#include "model/common_variables.h"
 #include "model/log.h"
 
 namespace kavrino {
@@ -29,10 +28,12 @@ TRealPoint ExpandOffset(const TWorkSpace& ws) {
 
 // Places and lays out the vertices in slots first .. VertexCount-1 (the new ones and those
 // shown again); only the new ones are moved to the selection.
-void PlaceMerged(TWorkSpace& ws, std::int32_t first, const TVertexlist& newVertices) {
+void PlaceMerged(TWorkSpace& ws, std::int32_t first, const TVertexlist& newVertices,
+                 const TLayoutChoice& layout) {
   TGraph& graph = *ws.Graph;
   const std::int32_t last = graph.VertexCount() - 1;
-  if (WorkSpaceHooks.PlaceRangeOnSpiral) WorkSpaceHooks.PlaceRangeOnSpiral(graph, first, last);
+  if (WorkSpaceHooks.PlaceRangeOnSpiral)
+    WorkSpaceHooks.PlaceRangeOnSpiral(graph, first, last, layout);
   const TRealPoint offset = ExpandOffset(ws);
   for (TVertex v : newVertices) {
     v->Prop->X += offset.X;
@@ -42,9 +43,9 @@ void PlaceMerged(TWorkSpace& ws, std::int32_t first, const TVertexlist& newVerti
     TIntArray1D placed(std::size_t(last - first + 1));
     for (std::int32_t i = first; i <= last; ++i)
       placed[std::size_t(i - first)] = i;
-    WorkSpaceHooks.RunLayoutOn(graph, placed);
+    WorkSpaceHooks.RunLayoutOn(graph, placed, layout);
   }
-  if (!LayoutCancelled()) {
+  if (!*layout.Cancelled) {
     if (WorkSpaceHooks.UpdateViewBounds) WorkSpaceHooks.UpdateViewBounds(ws);
     ws.ClearSelection();
     ws.ResetSelection();
@@ -53,11 +54,11 @@ void PlaceMerged(TWorkSpace& ws, std::int32_t first, const TVertexlist& newVerti
 
 }  // namespace
 
-TLoadOutcome RunExpandQuery(TWorkSpace& ws, const TQueryOutcome& query,
-                            std::atomic<bool>& Loading) {
-  TKnowledgeSource* source = ActiveSource();
+TLoadOutcome RunExpandQuery(TWorkSpace& ws, const TQueryOutcome& query, std::atomic<bool>& Loading,
+                            const TKbContext& context) {
+  TKnowledgeSource* source = context.Source;
   if (!query.Succeeded() || !source || !ws.Graph) return {TLoadStatus::NoResult, query.Message};
-  if (GraphLoadCancelled()) return {TLoadStatus::Cancelled, {}};
+  if (*context.Cancel.GraphLoad) return {TLoadStatus::Cancelled, {}};
   TLoadingMark loading(Loading);
   Log("begin RunExpandQuery");
   TGraph& graph = *ws.Graph;
@@ -65,7 +66,7 @@ TLoadOutcome RunExpandQuery(TWorkSpace& ws, const TQueryOutcome& query,
   TExpandMerge merge;
   TLoadOutcome outcome;
   try {
-    outcome.Status = source->MergeResult(query, graph, merge);
+    outcome.Status = source->MergeResult(query, graph, merge, context);
   } catch (const std::exception& e) {
     Log("ERROR: Expanding graph failed: ", e.what());
     outcome = {TLoadStatus::Failed, e.what()};
@@ -82,7 +83,7 @@ TLoadOutcome RunExpandQuery(TWorkSpace& ws, const TQueryOutcome& query,
     SetInteractionEdgeWeights(graph);
     if (!newVertices.empty()) {
       Log("end Loading Graph");
-      PlaceMerged(ws, old, newVertices);
+      PlaceMerged(ws, old, newVertices, context.Layout);
     }
   }
   ws.UpdateSpeciesList();

@@ -1,6 +1,5 @@
 #include "kb/network_query_script.h"
 #include "kb/script_text.h"
-#include "model/common_variables.h"
 
 namespace kavrino {
 
@@ -141,25 +140,27 @@ void WriteSectionC2(TScriptLines& script) {
 
 }  // namespace
 
-void WriteCandidateSections(const TNetworkQuery& query, TScriptLines& script) {
+void WriteCandidateSections(const TNetworkQuery& query, TScriptLines& script,
+                            const std::atomic<bool>& cancelled) {
   WriteCandidateTable(script);
-  if (!NetworkQueryCancelled() && Filtered(query)) WriteSectionA(query, script);
+  if (!cancelled && Filtered(query)) WriteSectionA(query, script);
 }
 
-void WriteCompletionSections(const TNetworkQuery& query, TScriptLines& script) {
+void WriteCompletionSections(const TNetworkQuery& query, TScriptLines& script,
+                             const std::atomic<bool>& cancelled) {
   int graphObjects = 0;
-  if (!NetworkQueryCancelled() && QueryLevels(query).contains(-1))
-    graphObjects = WriteSectionB(query, script);
-  if (!NetworkQueryCancelled() && graphObjects > 0 && Filtered(query)) {
+  if (!cancelled && QueryLevels(query).contains(-1)) graphObjects = WriteSectionB(query, script);
+  if (!cancelled && graphObjects > 0 && Filtered(query)) {
     WriteSectionC1(query, script);
   } else {
     WriteSectionC2(script);
   }
 }
 
-void WriteInteractionSections(const TNetworkQuery& query, TScriptLines& script) {
-  WriteCandidateSections(query, script);
-  WriteCompletionSections(query, script);
+void WriteInteractionSections(const TNetworkQuery& query, TScriptLines& script,
+                              const std::atomic<bool>& cancelled) {
+  WriteCandidateSections(query, script, cancelled);
+  WriteCompletionSections(query, script, cancelled);
 }
 
 }  // namespace kavrino

@@ -71,6 +71,14 @@ bool SentencesNeedNoRead(TVertexProperty& p, bool Load) {
   return true;
 }
 
+TKbContext KbContext() {
+  return {ActiveSource(),
+          CancelFlags(),
+          {Dictionaries().InteractionEntityId, Settings().LoadLinksEnabled,
+           Settings().LoadSentencesEnabled},
+          LayoutChoice()};
+}
+
 void CancelRunningStatement() {
   if (current) current->mysql_->CancelRunningStatement();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "kb/network_query.h"
 #include "kb/path_query.h"
 #include "kb/query_outcome.h"
+#include "kb/step_context.h"
 #include "model/graph.h"
 #include "model/knowledge_base.h"
 
@@ -47,24 +49,30 @@ class TKnowledgeSource : public TKnowledgeBase {
   virtual bool OpenConnection() = 0;
   /// Reads the dictionaries and stores them (StoreInitInfo); false when the read failed.
   virtual bool ReadInitInfo() = 0;
+  // The query and load calls run on a step's worker and read the session only through the
+  // context the step captured: the network-query flag cancels a query, the graph-load flag
+  // a load or merge.
+
   /// Runs a network query; its result waits with the source under the outcome's QueryId.
-  virtual TQueryOutcome RunNetworkQuery(const TNetworkQuery& query) = 0;
+  virtual TQueryOutcome RunNetworkQuery(const TNetworkQuery& query, const TKbContext& context) = 0;
   /// Runs a pathway query on a template that PathQueryProblem accepts; its result waits with
   /// the source under the outcome's QueryId, for LoadResult.
-  virtual TQueryOutcome RunPathQuery(const TPathQuery& query) = 0;
-  /// Builds the result of a succeeded query, with the details the settings ask for, into the
+  virtual TQueryOutcome RunPathQuery(const TPathQuery& query, const TKbContext& context) = 0;
+  /// Builds the result of a succeeded query, with the details the context chose, into the
   /// empty graph. Loaded, NothingFound or Cancelled; throws (TDbError and the like) on failure.
-  virtual TLoadStatus LoadResult(const TQueryOutcome& query, TGraph& graph) = 0;
+  virtual TLoadStatus LoadResult(const TQueryOutcome& query, TGraph& graph,
+                                 const TKbContext& context) = 0;
   /// Merges the result of a succeeded query into graph through merger, recording every change
   /// in merge (the caller rolls a cancelled or failed merge back). Loaded, NothingFound or
   /// Cancelled; throws on failure.
-  virtual TLoadStatus MergeResult(const TQueryOutcome& query, TGraph& graph,
-                                  TExpandMerge& merge) = 0;
+  virtual TLoadStatus MergeResult(const TQueryOutcome& query, TGraph& graph, TExpandMerge& merge,
+                                  const TKbContext& context) = 0;
   /// The objects with a synonym like mask (the user's text, % and _ as wildcards) of an
-  /// active type, of componentType unless anyType, at most limit of them. Throws on failure.
-  virtual std::vector<TComponentMatch> FindComponentsBySynonym(std::string_view mask, bool anyType,
-                                                               std::int32_t componentType,
-                                                               std::int32_t limit) = 0;
+  /// active type, of componentType unless anyType, at most limit of them; cancelled is the
+  /// search's cancel flag. Throws on failure.
+  virtual std::vector<TComponentMatch> FindComponentsBySynonym(
+      std::string_view mask, bool anyType, std::int32_t componentType, std::int32_t limit,
+      const std::atomic<bool>& cancelled) = 0;
   /// The organisms with a synonym like mask. Throws on failure.
   virtual std::vector<TOrganismMatch> FindOrganismsBySynonym(std::string_view mask) = 0;
 };
@@ -105,6 +113,11 @@ bool LinksNeedNoRead(TVertexProperty& p, bool Load);
 /// Settles a request for p's sentences that needs no read: an object has none (they are
 /// marked loaded), and with Load false they are marked not loaded. True when settled.
 bool SentencesNeedNoRead(TVertexProperty& p, bool Load);
+
+/// What a knowledge-base step's work needs from the current session: the active road, the
+/// cancel flags, the details to load and the layout to run. UI thread, when the step is
+/// prepared.
+TKbContext KbContext();
 
 /// Ends the SQL statement that a step or a search runs now, if any: the Cancel button calls it
 /// after setting the cancel flags. Does nothing without the MySQL data module. Safe from the

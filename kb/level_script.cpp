@@ -4,7 +4,6 @@
 #include "kb/network_query_script.h"
 #include "kb/script_text.h"
 #include "kb/sql_text.h"
-#include "model/common_variables.h"
 
 namespace kavrino {
 
@@ -101,11 +100,12 @@ void WriteMergeIntoResult(TScriptLines& script) {
 
 }  // namespace
 
-void WriteLevelSections(const TNetworkQuery& query, TScriptLines& script) {
+void WriteLevelSections(const TNetworkQuery& query, TScriptLines& script,
+                        const std::atomic<bool>& cancelled) {
   const bool searchNeighbours = !query.DatabaseFilter.empty() && !query.TypeFilter.empty() &&
                                 !query.InteractionTypeFilter.empty();
   for (const std::int32_t level : QueryLevels(query)) {
-    if (NetworkQueryCancelled()) return;
+    if (cancelled) return;
     if (level < 0) continue;
     WriteLevelTable(script);
     int starts = WriteStartObjects(query, level, script);

@@ -4,25 +4,22 @@
 #include "kb/knowledge_source.h"
 #include "kb/loading_mark.h"
 #include "kb/query_steps.h"
-#include "model/common_variables.h"
 #include "model/log.h"
 
 namespace kavrino {
 
-TQueryOutcome RunNetworkQuery(const TNetworkQuery& query) {
-  TKnowledgeSource* source = ActiveSource();
-  if (!source) return {};
-  return source->RunNetworkQuery(query);
+TQueryOutcome RunNetworkQuery(const TNetworkQuery& query, const TKbContext& context) {
+  if (!context.Source) return {};
+  return context.Source->RunNetworkQuery(query, context);
 }
 
-TQueryOutcome RunPathQuery(const TPathQuery& query) {
+TQueryOutcome RunPathQuery(const TPathQuery& query, const TKbContext& context) {
   if (const std::string problem = PathQueryProblem(query); !problem.empty()) {
     Log("ERROR: Pathway query refused: ", problem);
     return {TQueryStatus::Failed, {}, problem};
   }
-  TKnowledgeSource* source = ActiveSource();
-  if (!source) return {};
-  return source->RunPathQuery(query);
+  if (!context.Source) return {};
+  return context.Source->RunPathQuery(query, context);
 }
 
 void SetInteractionEdgeWeights(TGraph& graph) {
@@ -36,15 +33,17 @@ void SetInteractionEdgeWeights(TGraph& graph) {
   }
 }
 
-TLoadOutcome RunLoadQuery(TWorkSpace& ws, const TQueryOutcome& query, std::atomic<bool>& Loading) {
-  TKnowledgeSource* source = ActiveSource();
+TLoadOutcome RunLoadQuery(TWorkSpace& ws, const TQueryOutcome& query, std::atomic<bool>& Loading,
+                          const TKbContext& context) {
+  TKnowledgeSource* source = context.Source;
+  const std::atomic<bool>& cancelled = *context.Cancel.GraphLoad;
   if (!query.Succeeded() || !source) return {TLoadStatus::NoResult, query.Message};
-  if (GraphLoadCancelled()) return {TLoadStatus::Cancelled, {}};
+  if (cancelled) return {TLoadStatus::Cancelled, {}};
   TLoadingMark loading(Loading);
   TWorkSpace staging;
   staging.NewGraph();
   try {
-    const TLoadStatus status = source->LoadResult(query, *staging.Graph);
+    const TLoadStatus status = source->LoadResult(query, *staging.Graph, context);
     if (status != TLoadStatus::Loaded) return {status, {}};
   } catch (const std::exception& e) {
     Log("ERROR: Loading graph failed: ", e.what());
@@ -52,9 +51,10 @@ TLoadOutcome RunLoadQuery(TWorkSpace& ws, const TQueryOutcome& query, std::atomi
   }
   TGraph& graph = *staging.Graph;
   SetInteractionEdgeWeights(graph);
-  if (WorkSpaceHooks.PlaceOnSpiral) WorkSpaceHooks.PlaceOnSpiral(graph);
-  if (graph.VertexCount() <= 1000 && WorkSpaceHooks.RunLayout) WorkSpaceHooks.RunLayout(graph);
-  if (GraphLoadCancelled()) return {TLoadStatus::Cancelled, {}};
+  if (WorkSpaceHooks.PlaceOnSpiral) WorkSpaceHooks.PlaceOnSpiral(graph, context.Layout);
+  if (graph.VertexCount() <= 1000 && WorkSpaceHooks.RunLayout)
+    WorkSpaceHooks.RunLayout(graph, context.Layout);
+  if (cancelled) return {TLoadStatus::Cancelled, {}};
   ws.FreeGraph();
   ws.Graph = std::move(staging.Graph);
   ws.OffsetX = ws.OffsetY = 0;

@@ -5,6 +5,7 @@
 
 #include "kb/db_detail_readers.h"
 #include "kb/sql_script_runner.h"
+#include "model/cancel_flags.h"
 #include "model/log.h"
 
 namespace kavrino {
@@ -76,9 +77,8 @@ std::string TMySQL::GetUUID() {
 bool TMySQL::CreateTempTables() {
   TScriptLines script = NetworkComponentsScript();
   script.insert(script.end(), NetworkComponents1Script().begin(), NetworkComponents1Script().end());
-  const std::atomic<bool> never{false};
   try {
-    RunSQLScript(db_, script, never);
+    RunSQLScript(db_, script, NeverCancelled);
     return true;
   } catch (const TDbError& e) {
     Log("Exception:TDbError");
@@ -98,9 +98,10 @@ std::unique_ptr<TStringList> TMySQL::GetSynonyms(std::int32_t componentId,
   return synonyms;
 }
 
-std::vector<TComponentMatch> TMySQL::FindComponentsBySynonym(std::string_view mask, bool anyType,
-                                                             std::int32_t componentType,
-                                                             std::int32_t limit) {
+// Cancel ends the one statement through CancelRunningStatement; there is nothing to poll.
+std::vector<TComponentMatch> TMySQL::FindComponentsBySynonym(
+    std::string_view mask, bool anyType, std::int32_t componentType, std::int32_t limit,
+    const std::atomic<bool>& /*cancelled*/) {
   TDbResult rows = db_.Query(kComponentsBySynonymSql, {{"SynMask", mask},
                                                        {"PisType", std::int64_t{anyType ? 1 : 0}},
                                                        {"CType", std::int64_t{componentType}},

@@ -43,12 +43,14 @@ class TMySQL final : public TKnowledgeSource {
   /// Reads the dictionaries (ReadInitInfoFromDB) and stores whatever was read, also after a
   /// failure part way. True when the whole read worked.
   bool ReadInitInfo() override;
-  TQueryOutcome RunNetworkQuery(const TNetworkQuery& query) override;
+  TQueryOutcome RunNetworkQuery(const TNetworkQuery& query, const TKbContext& context) override;
   /// Writes the pathway script (PathQueryScript) and runs it; Failed, with PathQueryProblem's
   /// text and nothing run, for a template that cannot be searched.
-  TQueryOutcome RunPathQuery(const TPathQuery& query) override;
-  TLoadStatus LoadResult(const TQueryOutcome& query, TGraph& graph) override;
-  TLoadStatus MergeResult(const TQueryOutcome& query, TGraph& graph, TExpandMerge& merge) override;
+  TQueryOutcome RunPathQuery(const TPathQuery& query, const TKbContext& context) override;
+  TLoadStatus LoadResult(const TQueryOutcome& query, TGraph& graph,
+                         const TKbContext& context) override;
+  TLoadStatus MergeResult(const TQueryOutcome& query, TGraph& graph, TExpandMerge& merge,
+                          const TKbContext& context) override;
   /// ReadLinks when Load is set, else marks the links not loaded. False when the statement
   /// failed.
   bool LoadLinks(TVertexProperty& p, bool Load) override;
@@ -70,7 +72,8 @@ class TMySQL final : public TKnowledgeSource {
   /// type, of the given type unless anyType, at most limit of them. Throws TDbError.
   std::vector<TComponentMatch> FindComponentsBySynonym(std::string_view mask, bool anyType,
                                                        std::int32_t componentType,
-                                                       std::int32_t limit) override;
+                                                       std::int32_t limit,
+                                                       const std::atomic<bool>& cancelled) override;
   /// The organisms with a synonym LIKE mask. Throws TDbError.
   std::vector<TOrganismMatch> FindOrganismsBySynonym(std::string_view mask) override;
 
@@ -79,9 +82,9 @@ class TMySQL final : public TKnowledgeSource {
 
  private:
   std::string NewQueryId();
-  /// Takes a new query id and runs script; Cancelled (without an id) when NetworkQueryCancelled
-  /// is set at the end, Failed with the server's message when a statement fails.
-  TQueryOutcome RunQueryScript(const TScriptLines& script);
+  /// Takes a new query id and runs script; Cancelled (without an id) when cancelled is set at
+  /// the end, Failed with the server's message when a statement fails.
+  TQueryOutcome RunQueryScript(const TScriptLines& script, const std::atomic<bool>& cancelled);
 
   TDbConnection db_;
 };

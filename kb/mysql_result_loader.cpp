@@ -1,7 +1,6 @@
 #include "kb/db_detail_readers.h"
 #include "kb/db_rows.h"
 #include "kb/mysql_data_module.h"
-#include "model/common_variables.h"
 #include "model/log.h"
 
 namespace kavrino {
@@ -12,16 +11,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-TDetailChoice DetailChoice() {
-  return {Dictionaries().InteractionEntityId, Settings().LoadLinksEnabled,
-          Settings().LoadSentencesEnabled};
-}
-
 }  // namespace
 
-TLoadStatus TMySQL::LoadResult(const TQueryOutcome& /*query*/, TGraph& graph) {
-  if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
-  const TDetailChoice choice = DetailChoice();
+TLoadStatus TMySQL::LoadResult(const TQueryOutcome& /*query*/, TGraph& graph,
+                               const TKbContext& context) {
+  const std::atomic<bool>& cancelled = *context.Cancel.GraphLoad;
+  if (cancelled) return TLoadStatus::Cancelled;
+  const TDetailChoice& choice = context.Details;
   TDbResult vertices = db_.Query(kVertexQuery);
   const std::int64_t count = vertices.RowCount();
   if (count == 0) return TLoadStatus::NothingFound;
@@ -34,15 +30,15 @@ TLoadStatus TMySQL::LoadResult(const TQueryOutcome& /*query*/, TGraph& graph) {
     const TVertex v = graph.GetVertex(i);
     v->Prop = VertexProperty(vertices, choice.InteractionEntityId);
     keys[{v->Prop->ComponentId, v->Prop->ComponentType}] = v;
-    if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
+    if (cancelled) return TLoadStatus::Cancelled;
   }
-  if (!ReadResultDetails(db_, keys, choice, GraphLoadCancelled())) return TLoadStatus::Cancelled;
+  if (!ReadResultDetails(db_, keys, choice, cancelled)) return TLoadStatus::Cancelled;
   Log("Prepare Loading edges");
   TDbResult edges = QueryEdges(db_, choice.InteractionEntityId);
   Log("Start loading edges - ", edges.RowCount());
   graph.ReserveEdges(std::int32_t(edges.RowCount()));
   while (edges.Next()) {
-    if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
+    if (cancelled) return TLoadStatus::Cancelled;
     TEdgeRow row = EdgeRow(edges, choice.InteractionEntityId);
     const auto from = keys.find(row.From), to = keys.find(row.To);
     if (from == keys.end() || to == keys.end()) {
@@ -58,10 +54,11 @@ TLoadStatus TMySQL::LoadResult(const TQueryOutcome& /*query*/, TGraph& graph) {
   return TLoadStatus::Loaded;
 }
 
-TLoadStatus TMySQL::MergeResult(const TQueryOutcome& /*query*/, TGraph& graph,
-                                TExpandMerge& merge) {
-  if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
-  const TDetailChoice choice = DetailChoice();
+TLoadStatus TMySQL::MergeResult(const TQueryOutcome& /*query*/, TGraph& graph, TExpandMerge& merge,
+                                const TKbContext& context) {
+  const std::atomic<bool>& cancelled = *context.Cancel.GraphLoad;
+  if (cancelled) return TLoadStatus::Cancelled;
+  const TDetailChoice& choice = context.Details;
   TDbResult vertices = db_.Query(kVertexQuery);
   if (vertices.RowCount() == 0) return TLoadStatus::NothingFound;
   Log("Loading objects - ", vertices.RowCount());
@@ -71,18 +68,18 @@ TLoadStatus TMySQL::MergeResult(const TQueryOutcome& /*query*/, TGraph& graph,
     merger.Take({vertices.Integer(0), vertices.Integer(1)},
                 [&] { return VertexProperty(vertices, choice.InteractionEntityId); });
     if (row == 3000) LogRowTime(row, Clock::now() - start);
-    if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
+    if (cancelled) return TLoadStatus::Cancelled;
   }
   TVertexKeys added;
   for (TVertex v : merge.NewVertices)
     added[{v->Prop->ComponentId, v->Prop->ComponentType}] = v;
-  if (!ReadResultDetails(db_, added, choice, GraphLoadCancelled())) return TLoadStatus::Cancelled;
+  if (!ReadResultDetails(db_, added, choice, cancelled)) return TLoadStatus::Cancelled;
   Log("Prepare Loading edges");
-  if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
+  if (cancelled) return TLoadStatus::Cancelled;
   TDbResult edges = QueryEdges(db_, choice.InteractionEntityId);
   Log("Start loading edges - ", edges.RowCount());
   while (edges.Next()) {
-    if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
+    if (cancelled) return TLoadStatus::Cancelled;
     TEdgeRow row = EdgeRow(edges, choice.InteractionEntityId);
     if (const TEdge e = merger.Join(row.From, row.To)) {
       e->Directed = row.Prop->Direction != 0;

@@ -28,11 +28,11 @@ const TScriptLines& NetworkComponents1Script() {
   return script;
 }
 
-TScriptLines NetworkQueryScript(const TNetworkQuery& query) {
+TScriptLines NetworkQueryScript(const TNetworkQuery& query, const std::atomic<bool>& cancelled) {
   TScriptLines script = NetworkComponentsScript();
   script.insert(script.end(), NetworkComponents1Script().begin(), NetworkComponents1Script().end());
-  WriteLevelSections(query, script);
-  WriteInteractionSections(query, script);
+  WriteLevelSections(query, script, cancelled);
+  WriteInteractionSections(query, script, cancelled);
   return script;
 }
 

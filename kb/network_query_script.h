@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -23,22 +24,27 @@ const TScriptLines& NetworkComponents1Script();
 
 /// Appends the objects part: per level (ascending; level -1 is left to the interactions part)
 /// the start objects and the objects found step by step through the pairs index. Looks at
-/// NetworkQueryCancelled before each level and writes no further level once it is set. A
+/// cancelled (the network-query flag) before each level and writes no further level once it
+/// is set. A
 /// start object given twice in one level is written once.
-void WriteLevelSections(const TNetworkQuery& query, TScriptLines& script);
+void WriteLevelSections(const TNetworkQuery& query, TScriptLines& script,
+                        const std::atomic<bool>& cancelled);
 
 /// Appends the first half of the interactions part: the table nc_tmp filled with the candidate
 /// interactions among the found objects (only between start and found objects with
 /// OnlyDirect).
-void WriteCandidateSections(const TNetworkQuery& query, TScriptLines& script);
+void WriteCandidateSections(const TNetworkQuery& query, TScriptLines& script,
+                            const std::atomic<bool>& cancelled);
 /// Appends the second half: the level -1 objects of the current network and the interactions
 /// that touch them, and the completion rule that admits, with step 10, only candidates all of
 /// whose participants are in the result.
-void WriteCompletionSections(const TNetworkQuery& query, TScriptLines& script);
+void WriteCompletionSections(const TNetworkQuery& query, TScriptLines& script,
+                             const std::atomic<bool>& cancelled);
 /// Appends the interactions part: both halves.
-void WriteInteractionSections(const TNetworkQuery& query, TScriptLines& script);
+void WriteInteractionSections(const TNetworkQuery& query, TScriptLines& script,
+                              const std::atomic<bool>& cancelled);
 
 /// The whole script: both table scripts, then the two parts.
-TScriptLines NetworkQueryScript(const TNetworkQuery& query);
+TScriptLines NetworkQueryScript(const TNetworkQuery& query, const std::atomic<bool>& cancelled);
 
 }  // namespace kavrino

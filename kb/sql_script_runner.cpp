@@ -4,13 +4,8 @@
 #include <vector>
 
 #include "kb/sql_text.h"
-#include "model/common_variables.h"
 
 namespace kavrino {
-
-void RunSQLScript(TDbConnection& db, const TScriptLines& script) {
-  RunSQLScript(db, script, NetworkQueryCancelled());
-}
 
 void RunSQLScript(TDbConnection& db, const TScriptLines& script,
                   const std::atomic<bool>& cancelled) {

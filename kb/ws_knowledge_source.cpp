@@ -63,20 +63,25 @@ TQueryOutcome Failed(std::string message, std::string queryId = {}) {
 }  // namespace
 
 bool TWebServiceSource::OpenConnection() {
+  login_ = {TransportFromSettings(Limits), Settings().WebServiceUsername,
+            Settings().WebServicePassword};
+  return LogIn();
+}
+
+bool TWebServiceSource::LogIn() {
   connected_ = false;
-  SessionId() = "ERROR";
+  sessionId_ = "ERROR";
   proxy_.reset();
   try {
-    proxy_ = std::make_unique<TZELServiceProxy>(TransportFromSettings(Limits));
-    SessionId() =
-        proxy_->Authorization(Settings().WebServiceUsername, Settings().WebServicePassword);
+    proxy_ = std::make_unique<TZELServiceProxy>(login_.Transport);
+    sessionId_ = proxy_->Authorization(login_.User, login_.Password);
   } catch (const TWsError& e) {
     Log("Exception: ", e.what());
     if (const auto* transport = dynamic_cast<const TWsTransportError*>(&e)) Log(transport->Detail);
-    SessionId() = "ERROR";
+    sessionId_ = "ERROR";
   }
-  if (SessionId() == "ERROR") Log("SessionId = ERROR");
-  connected_ = SessionId() != "ERROR";
+  if (sessionId_ == "ERROR") Log("SessionId = ERROR");
+  connected_ = sessionId_ != "ERROR";
   return connected_;
 }
 
@@ -84,7 +89,7 @@ bool TWebServiceSource::ReadInitInfo() {
   connected_ = false;
   if (!proxy_) return false;
   try {
-    const TWSInitData data = proxy_->GetInitialData(SessionId());
+    const TWSInitData data = proxy_->GetInitialData(sessionId_);
     if (data.C_Entity.empty()) return false;
     StoreInitInfo(FromWsInitData(data));
   } catch (const TWsError& e) {
@@ -99,18 +104,19 @@ bool TWebServiceSource::ReadInitInfo() {
 template <class Call>
 auto TWebServiceSource::WithNewLogin(const Call& call) {
   try {
-    return call(SessionId());
+    return call(sessionId_);
   } catch (const TWsCancelled&) {
     throw;
   } catch (const TWsError& e) {
     LogFailure("ERROR: ", e);
-    if (!OpenConnection()) throw TWsNoSession(Described(e));
+    if (!LogIn()) throw TWsNoSession(Described(e));
   }
-  return call(SessionId());
+  return call(sessionId_);
 }
 
 TQueryOutcome TWebServiceSource::SendAndWait(
-    const std::function<std::string(const std::string&)>& send) {
+    const std::function<std::string(const std::string&)>& send,
+    const std::atomic<bool>& cancelled) {
   if (!proxy_) return {};
   std::string queryId;
   try {
@@ -126,9 +132,9 @@ TQueryOutcome TWebServiceSource::SendAndWait(
     return Failed("The web service refused the query", queryId);
   }
   for (;;) {
-    if (!WaitPollInterval(NetworkQueryCancelled())) return {TQueryStatus::Cancelled, queryId, {}};
+    if (!WaitPollInterval(cancelled)) return {TQueryStatus::Cancelled, queryId, {}};
     try {
-      if (proxy_->CheckQueryStatus(SessionId(), queryId, &NetworkQueryCancelled()) >= 0)
+      if (proxy_->CheckQueryStatus(sessionId_, queryId, &cancelled) >= 0)
         return {TQueryStatus::Done, queryId, {}};
     } catch (const TWsCancelled&) {
       return {TQueryStatus::Cancelled, queryId, {}};
@@ -140,25 +146,32 @@ TQueryOutcome TWebServiceSource::SendAndWait(
   }
 }
 
-TQueryOutcome TWebServiceSource::RunNetworkQuery(const TNetworkQuery& query) {
+TQueryOutcome TWebServiceSource::RunNetworkQuery(const TNetworkQuery& query,
+                                                 const TKbContext& context) {
   const TWSQueryStructure structure = ToWsQuery(query);
-  return SendAndWait([this, &structure](const std::string& session) {
-    return proxy_->SendQuery(structure, session, &NetworkQueryCancelled());
-  });
+  const std::atomic<bool>& cancelled = *context.Cancel.NetworkQuery;
+  return SendAndWait(
+      [this, &structure, &cancelled](const std::string& session) {
+        return proxy_->SendQuery(structure, session, &cancelled);
+      },
+      cancelled);
 }
 
-TQueryOutcome TWebServiceSource::RunPathQuery(const TPathQuery& query) {
+TQueryOutcome TWebServiceSource::RunPathQuery(const TPathQuery& query, const TKbContext& context) {
   const TWSPathQueryStructure structure = ToWsPathQuery(query);
-  return SendAndWait([this, &structure](const std::string& session) {
-    return proxy_->SendPathQuery(structure, session, &NetworkQueryCancelled());
-  });
+  const std::atomic<bool>& cancelled = *context.Cancel.NetworkQuery;
+  return SendAndWait(
+      [this, &structure, &cancelled](const std::string& session) {
+        return proxy_->SendPathQuery(structure, session, &cancelled);
+      },
+      cancelled);
 }
 
-TWSGraph TWebServiceSource::FetchResult(const TQueryOutcome& query) {
+TWSGraph TWebServiceSource::FetchResult(const TQueryOutcome& query, const TKbContext& context) {
   if (!proxy_) throw TWsNoSession("No web service session");
   try {
-    const TWSLoadProperty what{Settings().LoadLinksEnabled, Settings().LoadSentencesEnabled};
-    return proxy_->GetQuery(SessionId(), query.QueryId, what, &GraphLoadCancelled());
+    const TWSLoadProperty what{context.Details.Links, context.Details.Sentences};
+    return proxy_->GetQuery(sessionId_, query.QueryId, what, context.Cancel.GraphLoad);
   } catch (const TWsCancelled&) {
     throw;
   } catch (const TWsError& e) {
@@ -168,10 +181,11 @@ TWSGraph TWebServiceSource::FetchResult(const TQueryOutcome& query) {
   }
 }
 
-TLoadStatus TWebServiceSource::LoadResult(const TQueryOutcome& query, TGraph& graph) {
+TLoadStatus TWebServiceSource::LoadResult(const TQueryOutcome& query, TGraph& graph,
+                                          const TKbContext& context) {
   try {
-    const TWSGraph answer = FetchResult(query);
-    if (GraphLoadCancelled()) return TLoadStatus::Cancelled;
+    const TWSGraph answer = FetchResult(query, context);
+    if (*context.Cancel.GraphLoad) return TLoadStatus::Cancelled;
     return ConvertWSGraph(answer, graph) ? TLoadStatus::Loaded : TLoadStatus::NothingFound;
   } catch (const TWsCancelled&) {
     return TLoadStatus::Cancelled;
@@ -179,11 +193,11 @@ TLoadStatus TWebServiceSource::LoadResult(const TQueryOutcome& query, TGraph& gr
 }
 
 TLoadStatus TWebServiceSource::MergeResult(const TQueryOutcome& query, TGraph& graph,
-                                           TExpandMerge& merge) {
+                                           TExpandMerge& merge, const TKbContext& context) {
   try {
-    const TWSGraph answer = FetchResult(query);
+    const TWSGraph answer = FetchResult(query, context);
     Log("Webservice: END load");
-    return MergeWSGraph(answer, graph, merge, GraphLoadCancelled());
+    return MergeWSGraph(answer, graph, merge, *context.Cancel.GraphLoad);
   } catch (const TWsCancelled&) {
     return TLoadStatus::Cancelled;
   }
@@ -193,7 +207,7 @@ bool TWebServiceSource::LoadLinks(TVertexProperty& p, bool Load) {
   if (LinksNeedNoRead(p, Load)) return true;
   if (!proxy_) return false;
   try {
-    const TWSLinks links = proxy_->GetLinks(SessionId(), p.ComponentId, p.ComponentType);
+    const TWSLinks links = proxy_->GetLinks(sessionId_, p.ComponentId, p.ComponentType);
     DynArray<TLinkItem> items;
     for (const TWSLink& link : links)
       items.push_back({Text(link.Id), link.DB_Id});
@@ -210,8 +224,7 @@ bool TWebServiceSource::LoadSentences(TVertexProperty& p, bool Load) {
   if (SentencesNeedNoRead(p, Load)) return true;
   if (!proxy_) return false;
   try {
-    const TWSSentences sentences =
-        proxy_->GetSentences(SessionId(), p.ComponentId, p.ComponentType);
+    const TWSSentences sentences = proxy_->GetSentences(sessionId_, p.ComponentId, p.ComponentType);
     AppendWsSentences(sentences, p.Sentences);
     p.Sentences.IsLoaded = sentences.IsLoaded;
     return true;
@@ -221,15 +234,14 @@ bool TWebServiceSource::LoadSentences(TVertexProperty& p, bool Load) {
   }
 }
 
-std::vector<TComponentMatch> TWebServiceSource::FindComponentsBySynonym(std::string_view mask,
-                                                                        bool anyType,
-                                                                        std::int32_t componentType,
-                                                                        std::int32_t limit) {
+std::vector<TComponentMatch> TWebServiceSource::FindComponentsBySynonym(
+    std::string_view mask, bool anyType, std::int32_t componentType, std::int32_t limit,
+    const std::atomic<bool>& cancelled) {
   if (!proxy_) throw TWsNoSession("No web service session");
   const std::string synMask(mask);
   const TWSComSpecS hits = WithNewLogin([&](const std::string& session) {
     return proxy_->GetComSpecs(session, limit, synMask, anyType ? 0 : componentType,
-                               anyType ? 1 : 0, &SearchCancelled());
+                               anyType ? 1 : 0, &cancelled);
   });
   std::vector<TComponentMatch> matches;
   for (const TWSComSpec& hit : hits) {

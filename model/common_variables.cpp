@@ -8,6 +8,8 @@ namespace {
 TSessionState* current = nullptr;
 }  // namespace
 
+const std::atomic<bool> NeverCancelled{false};
+
 TSessionStateScope::TSessionStateScope() : previous_(current) {
   current = &state_;
 }
@@ -59,6 +61,16 @@ std::atomic<bool>& NetworkQueryCancelled() {
 }
 std::atomic<bool>& SearchCancelled() {
   return SessionState().SearchCancelled;
+}
+
+TCancelFlags CancelFlags() {
+  TSessionState& s = SessionState();
+  return {&s.LayoutCancelled, &s.GraphLoadCancelled, &s.NetworkQueryCancelled, &s.SearchCancelled};
+}
+
+TLayoutChoice LayoutChoice() {
+  const TSettingsValues& s = Settings();
+  return {s.CurrentLayoutIndex, s.GPUAcceleration, s.CPUCount, &LayoutCancelled()};
 }
 
 std::int32_t GLTextWidth(std::string_view text) {

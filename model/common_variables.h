@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/cancel_flags.h"
 #include "model/hashed_string_list.h"
+#include "model/layout_choice.h"
 #include "model/string_list.h"
 #include "model/types.h"
 
@@ -129,6 +131,12 @@ std::atomic<bool>& LayoutCancelled();
 std::atomic<bool>& GraphLoadCancelled();
 std::atomic<bool>& NetworkQueryCancelled();
 std::atomic<bool>& SearchCancelled();
+
+/// The current session's cancel flags, for a step to capture. UI thread.
+TCancelFlags CancelFlags();
+/// The layout the settings choose now, with the session's layout cancel flag, for a step to
+/// capture. UI thread.
+TLayoutChoice LayoutChoice();
 
 /// Width in pixels of a label in the label font; characters outside 32 to 126 have no glyph
 /// and add nothing.

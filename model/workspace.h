@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/graph.h"
+#include "model/layout_choice.h"
 #include "model/string_list.h"
 #include "model/tree_node_slots.h"
 #include "model/types.h"
@@ -31,19 +32,22 @@ struct TUndoRecord {
 };
 
 /// Calls from the workspace into the layers built on it (layouts, view, OpenGL). Start-up
-/// fills them; tests fill them with fakes. An empty hook does nothing.
+/// fills them; tests fill them with fakes. An empty hook does nothing. The layout hooks run
+/// on a step's worker with the layout choice the step captured: placement honours its cancel
+/// flag.
 struct TWorkSpaceHooks {
   /// Places every vertex slot of the graph on the start spiral.
-  std::function<void(TGraph&)> PlaceOnSpiral;
-  /// Runs the selected layout over the whole graph.
-  std::function<void(TGraph&)> RunLayout;
+  std::function<void(TGraph&, const TLayoutChoice&)> PlaceOnSpiral;
+  /// Runs the chosen layout over the whole graph.
+  std::function<void(TGraph&, const TLayoutChoice&)> RunLayout;
   /// Fits the view to the workspace's graph.
   std::function<void(TWorkSpace&)> UpdateViewBounds;
   /// Places the vertices in slots first to last (inclusive) on the start spiral.
-  std::function<void(TGraph&, std::int32_t first, std::int32_t last)> PlaceRangeOnSpiral;
-  /// Runs the selected layout moving only the vertices in the listed slots; the others stay
+  std::function<void(TGraph&, std::int32_t first, std::int32_t last, const TLayoutChoice&)>
+      PlaceRangeOnSpiral;
+  /// Runs the chosen layout moving only the vertices in the listed slots; the others stay
   /// where they are and still act on them.
-  std::function<void(TGraph&, const TIntArray1D&)> RunLayoutOn;
+  std::function<void(TGraph&, const TIntArray1D&, const TLayoutChoice&)> RunLayoutOn;
   /// The scene point under a window point (y counted from the top), read back from the
   /// drawn frame; false when there is no frame to read.
   std::function<bool(std::int32_t x, std::int32_t y, TRealPoint& scene)> Unproject;
@@ -145,11 +149,12 @@ class TWorkSpace {
   std::pair<float, float> WorldToScene(double x, double y) const;
 
   // --- union and intersection (workspace_union.cpp) ---
+  // Relayout: the layout to lay the result out afresh with; null leaves it as merged.
 
-  void Union(const TGraph* G1, const TGraph* G2, bool Relayout);
-  void UnionWith(const TGraph* G, bool Relayout);
-  void Intersect(const TGraph* G1, const TGraph* G2, bool Relayout);
-  void IntersectWith(const TGraph* G, bool Relayout);
+  void Union(const TGraph* G1, const TGraph* G2, const TLayoutChoice* Relayout);
+  void UnionWith(const TGraph* G, const TLayoutChoice* Relayout);
+  void Intersect(const TGraph* G1, const TGraph* G2, const TLayoutChoice* Relayout);
+  void IntersectWith(const TGraph* G, const TLayoutChoice* Relayout);
 
   /// The network; null until the first load.
   std::unique_ptr<TGraph> Graph;
@@ -194,7 +199,7 @@ class TWorkSpace {
   void HideUnmarkedWithoutEdges(std::int32_t& counter);
   void PushHideUndoIfAny(std::int32_t edgesBefore, std::int32_t counter);
   void PushUndo(TUndoRecord record);
-  void LayOutAfresh();
+  void LayOutAfresh(const TLayoutChoice& layout);
   void InstallMerged();
 
   TVertexlist selectedVertices_;

@@ -14,15 +14,16 @@ void TWorkSpace::InstallMerged() {
 
 // The spiral placement and the fit always happen; the layout itself only on networks small
 // enough to lay out while the user waits.
-void TWorkSpace::LayOutAfresh() {
-  if (WorkSpaceHooks.PlaceOnSpiral) WorkSpaceHooks.PlaceOnSpiral(*Graph);
-  if (Graph->VertexCount() <= 1000 && WorkSpaceHooks.RunLayout) WorkSpaceHooks.RunLayout(*Graph);
+void TWorkSpace::LayOutAfresh(const TLayoutChoice& layout) {
+  if (WorkSpaceHooks.PlaceOnSpiral) WorkSpaceHooks.PlaceOnSpiral(*Graph, layout);
+  if (Graph->VertexCount() <= 1000 && WorkSpaceHooks.RunLayout)
+    WorkSpaceHooks.RunLayout(*Graph, layout);
   if (WorkSpaceHooks.UpdateViewBounds) WorkSpaceHooks.UpdateViewBounds(*this);
   ResetBookkeeping();
   ResetSelection();
 }
 
-void TWorkSpace::Union(const TGraph* G1, const TGraph* G2, bool Relayout) {
+void TWorkSpace::Union(const TGraph* G1, const TGraph* G2, const TLayoutChoice* Relayout) {
   FreeGraph();
   NewGraph();
   if (G1 && G2) {
@@ -31,17 +32,17 @@ void TWorkSpace::Union(const TGraph* G1, const TGraph* G2, bool Relayout) {
     UnionGraphs(*Graph, firstLarger ? *G2 : *G1);
   }
   InstallMerged();
-  if (Relayout) LayOutAfresh();
+  if (Relayout) LayOutAfresh(*Relayout);
 }
 
-void TWorkSpace::UnionWith(const TGraph* G, bool Relayout) {
+void TWorkSpace::UnionWith(const TGraph* G, const TLayoutChoice* Relayout) {
   if (!Graph || !G) return;
   UnionGraphs(*Graph, *G);
   InstallMerged();
-  if (Relayout) LayOutAfresh();
+  if (Relayout) LayOutAfresh(*Relayout);
 }
 
-void TWorkSpace::Intersect(const TGraph* G1, const TGraph* G2, bool Relayout) {
+void TWorkSpace::Intersect(const TGraph* G1, const TGraph* G2, const TLayoutChoice* Relayout) {
   FreeGraph();
   NewGraph();
   if (G1 && G2) {
@@ -50,14 +51,14 @@ void TWorkSpace::Intersect(const TGraph* G1, const TGraph* G2, bool Relayout) {
     IntersectGraphs(*Graph, secondSmaller ? *G1 : *G2);
   }
   InstallMerged();
-  if (Relayout) LayOutAfresh();
+  if (Relayout) LayOutAfresh(*Relayout);
 }
 
-void TWorkSpace::IntersectWith(const TGraph* G, bool Relayout) {
+void TWorkSpace::IntersectWith(const TGraph* G, const TLayoutChoice* Relayout) {
   if (!Graph || !G) return;
   IntersectGraphs(*Graph, *G);
   InstallMerged();
-  if (Relayout) LayOutAfresh();
+  if (Relayout) LayOutAfresh(*Relayout);
 }
 
 }  // namespace kavrino

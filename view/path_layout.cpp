@@ -9,6 +9,7 @@
 #include "model/interaction_walk.h"
 #include "model/register.h"
 #include "model/workspace.h"
+#include "view/layout_cancel.h"
 #include "view/layout_indices.h"
 #include "view/layout_random.h"
 #include "view/placement.h"
@@ -87,7 +88,7 @@ void RunPathLayout(TGraph* graph, const std::int32_t* indices, std::uint8_t /*mo
   PlaceColumns(*graph, random);
   PlaceDeepObjects(*graph);
   StraightenInteractions(graph, IndexList(indices));
-  CenterPositions(graph);
+  CenterPositions(graph, LayoutCancelFlag());
 }
 
 void RegisterPathLayout() {

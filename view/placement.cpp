@@ -7,7 +7,6 @@
 #include <random>
 #include <vector>
 
-#include "model/common_variables.h"
 #include "model/graph.h"
 #include "model/workspace.h"
 #include "view/force_params.h"
@@ -61,8 +60,9 @@ void PlaceBetweenNeighbours(TVertex v, std::mt19937_64& random) {
 
 }  // namespace
 
-void PlaceOnSpiral(std::int32_t from, std::int32_t to, TGraph* graph) {
-  if (!HasVisibleVertex(graph) || LayoutCancelled()) return;
+void PlaceOnSpiral(std::int32_t from, std::int32_t to, TGraph* graph,
+                   const std::atomic<bool>& cancelled) {
+  if (!HasVisibleVertex(graph) || cancelled) return;
   from = std::max(from, 0);
   to = std::min(to, graph->TotalVertexCount() - 1);
   if (from > to) return;
@@ -88,8 +88,8 @@ void PlaceOnSpiral(std::int32_t from, std::int32_t to, TGraph* graph) {
   }
 }
 
-void CenterPositions(TGraph* graph) {
-  if (!HasVisibleVertex(graph) || LayoutCancelled()) return;
+void CenterPositions(TGraph* graph, const std::atomic<bool>& cancelled) {
+  if (!HasVisibleVertex(graph) || cancelled) return;
   const std::int32_t n = graph->VertexCount();
   const double mx = Mean(n, [graph](std::int32_t i) { return graph->GetVertex(i)->Prop->X; });
   const double my = Mean(n, [graph](std::int32_t i) { return graph->GetVertex(i)->Prop->Y; });

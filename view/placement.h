@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 
@@ -13,12 +14,13 @@ class TGraph;
 /// Puts the vertices in slots from..to (inclusive; slots that do not exist are passed over)
 /// on a square spiral around the origin, spaced 0.1 * Fr_R0 / VertexCount apart: from at the
 /// origin, then (0,1), (1,1), (1,0), (1,-1), (0,-1), ... in cells. Nothing when the graph is
-/// null, has no visible vertex, the range is empty or LayoutCancelled is set.
-void PlaceOnSpiral(std::int32_t from, std::int32_t to, TGraph* graph);
+/// null, has no visible vertex, the range is empty or cancelled (the layout cancel flag) is set.
+void PlaceOnSpiral(std::int32_t from, std::int32_t to, TGraph* graph,
+                   const std::atomic<bool>& cancelled);
 
 /// Moves every visible vertex by minus the mean position of the visible vertices. Nothing
-/// when the graph is null or empty or LayoutCancelled is set.
-void CenterPositions(TGraph* graph);
+/// when the graph is null or empty or cancelled (the layout cancel flag) is set.
+void CenterPositions(TGraph* graph, const std::atomic<bool>& cancelled);
 
 /// Puts each handled vertex near the mean position of its neighbours: at a random angle and a
 /// tenth of the distance to the nearest neighbour from that mean; a vertex without edges goes

@@ -2,32 +2,35 @@
 
 #include <algorithm>
 
-#include "model/common_variables.h"
 #include "model/register.h"
 #include "model/workspace.h"
+#include "view/layout_cancel.h"
 #include "view/placement.h"
 #include "view/view_transform.h"
 
 namespace kavrino {
 
-void RunLayout(TGraph& graph, const TIntArray1D& indices, std::uint8_t mode) {
-  const std::int32_t index = Settings().CurrentLayoutIndex;
-  if (index < 0 || std::size_t(index) >= GraphLayouts.size()) return;
-  GraphLayouts[std::size_t(index)].Run(&graph, indices.data(), mode,
-                                       Settings().GPUAcceleration ? 1 : 0,
-                                       std::uint8_t(std::min<int>(Settings().CPUCount, 255)));
+void RunLayout(TGraph& graph, const TIntArray1D& indices, std::uint8_t mode,
+               const TLayoutChoice& choice) {
+  if (choice.Index < 0 || std::size_t(choice.Index) >= GraphLayouts.size()) return;
+  const TLayoutCancelScope cancel(*choice.Cancelled);
+  GraphLayouts[std::size_t(choice.Index)].Run(&graph, indices.data(), mode, choice.GPU ? 1 : 0,
+                                              std::uint8_t(std::min<int>(choice.CPUCount, 255)));
 }
 
 void InstallLayoutHooks(TWorkSpaceHooks& hooks) {
-  hooks.PlaceOnSpiral = [](TGraph& graph) {
-    PlaceOnSpiral(0, graph.TotalVertexCount() - 1, &graph);
+  hooks.PlaceOnSpiral = [](TGraph& graph, const TLayoutChoice& choice) {
+    PlaceOnSpiral(0, graph.TotalVertexCount() - 1, &graph, *choice.Cancelled);
   };
-  hooks.RunLayout = [](TGraph& graph) { RunLayout(graph, {}, 0); };
-  hooks.PlaceRangeOnSpiral = [](TGraph& graph, std::int32_t first, std::int32_t last) {
-    PlaceOnSpiral(first, last, &graph);
+  hooks.RunLayout = [](TGraph& graph, const TLayoutChoice& choice) {
+    RunLayout(graph, {}, 0, choice);
   };
-  hooks.RunLayoutOn = [](TGraph& graph, const TIntArray1D& indices) {
-    RunLayout(graph, indices, 2);
+  hooks.PlaceRangeOnSpiral = [](TGraph& graph, std::int32_t first, std::int32_t last,
+                                const TLayoutChoice& choice) {
+    PlaceOnSpiral(first, last, &graph, *choice.Cancelled);
+  };
+  hooks.RunLayoutOn = [](TGraph& graph, const TIntArray1D& indices, const TLayoutChoice& choice) {
+    RunLayout(graph, indices, 2, choice);
   };
   hooks.UpdateViewBounds = [](TWorkSpace& ws) { UpdateViewBounds(ws, ws.Graph.get()); };
 }

@@ -1,5 +1,6 @@
 #include "view/slow_layout.h"
 
+#include <atomic>
 #include <span>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "model/workspace.h"
 #include "view/force/bodies.h"
 #include "view/force/force_run.h"
+#include "view/layout_cancel.h"
 #include "view/layout_indices.h"
 #include "view/placement.h"
 
@@ -73,8 +75,9 @@ void RunSlowLayout(TGraph* graph, const std::int32_t* indices, std::uint8_t mode
     moving = ListedVertices(*graph, IndexList(indices));
   }
   TForceBodies bodies = SlowBodies(*graph, moving, mode == 1);
-  IterateForces(bodies, cpuCount);
-  if (mode == 0) CenterPositions(graph);
+  const std::atomic<bool>& cancelled = LayoutCancelFlag();
+  IterateForces(bodies, cpuCount, cancelled);
+  if (mode == 0) CenterPositions(graph, cancelled);
 }
 
 void RegisterSlowLayout() {

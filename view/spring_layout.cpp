@@ -1,5 +1,6 @@
 #include "view/spring_layout.h"
 
+#include <atomic>
 #include <numeric>
 #include <span>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "model/workspace.h"
 #include "view/force/bodies.h"
 #include "view/force/force_run.h"
+#include "view/layout_cancel.h"
 #include "view/layout_indices.h"
 #include "view/placement.h"
 
@@ -100,31 +102,31 @@ std::vector<std::int32_t> AllBodies(std::int32_t count) {
   return all;
 }
 
-void SpringLayoutAll(TGraph& graph, std::uint8_t cpuCount) {
+void SpringLayoutAll(TGraph& graph, std::uint8_t cpuCount, const std::atomic<bool>& cancelled) {
   TForceBodies bodies;
   {
     const TObjectBodies objects(graph, {}, false);
     bodies = objects.Bodies(AllBodies(objects.Count()));
   }
-  IterateForces(bodies, cpuCount);
+  IterateForces(bodies, cpuCount, cancelled);
   StraightenInteractions(&graph, {});
 }
 
 void SpringLayoutInduced(TGraph& graph, std::span<const std::int32_t> indices,
-                         std::uint8_t cpuCount) {
+                         std::uint8_t cpuCount, const std::atomic<bool>& cancelled) {
   TForceBodies bodies;
   {
     const TObjectBodies objects(graph, ListedMask(graph, indices), true);
     bodies = objects.Bodies(AllBodies(objects.Count()));
   }
-  IterateForces(bodies, cpuCount);
+  IterateForces(bodies, cpuCount, cancelled);
   StraightenInteractions(&graph, {});
 }
 
 // The listed objects move, in list order; afterwards the listed interaction vertices and the
 // interaction vertices of the listed objects are placed, each once, in the order met.
-void SpringLayoutSubset(TGraph& graph, std::span<const std::int32_t> indices,
-                        std::uint8_t cpuCount) {
+void SpringLayoutSubset(TGraph& graph, std::span<const std::int32_t> indices, std::uint8_t cpuCount,
+                        const std::atomic<bool>& cancelled) {
   const TObjectBodies objects(graph, {}, false);
   std::vector<std::int32_t> moving, straighten;
   std::vector<char> movingMark(std::size_t(objects.Count()), 0);
@@ -152,7 +154,7 @@ void SpringLayoutSubset(TGraph& graph, std::span<const std::int32_t> indices,
     }
   }
   TForceBodies bodies = objects.Bodies(moving);
-  IterateForces(bodies, cpuCount);
+  IterateForces(bodies, cpuCount, cancelled);
   // An empty list would place every interaction vertex of the graph.
   if (!straighten.empty()) StraightenInteractions(&graph, straighten);
 }
@@ -162,16 +164,17 @@ void SpringLayoutSubset(TGraph& graph, std::span<const std::int32_t> indices,
 void RunSpringLayout(TGraph* graph, const std::int32_t* indices, std::uint8_t mode,
                      std::uint8_t /*gpu*/, std::uint8_t cpuCount) {
   if (!graph) return;
+  const std::atomic<bool>& cancelled = LayoutCancelFlag();
   switch (mode) {
     case 0:
-      SpringLayoutAll(*graph, cpuCount);
-      CenterPositions(graph);
+      SpringLayoutAll(*graph, cpuCount, cancelled);
+      CenterPositions(graph, cancelled);
       break;
     case 1:
-      SpringLayoutInduced(*graph, IndexList(indices), cpuCount);
+      SpringLayoutInduced(*graph, IndexList(indices), cpuCount, cancelled);
       break;
     case 2:
-      SpringLayoutSubset(*graph, IndexList(indices), cpuCount);
+      SpringLayoutSubset(*graph, IndexList(indices), cpuCount, cancelled);
       break;
     default:
       break;

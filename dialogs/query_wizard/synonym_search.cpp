@@ -1,6 +1,7 @@
 #include "dialogs/query_wizard/synonym_search.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <utility>
 
@@ -39,11 +40,12 @@ TSearchOutcome RunSearch(TWinControl& host, TKnowledgeSource& source, const std:
   TFailure failure;
   TSearchOutcome outcome;
   bool returned = false;
-  TStepOf<TNothing, std::vector<TComponentMatch>> search{
-      "", nullptr,
-      [&source, &failure, mask, type](const TNothing&) {
+  TStepOf<const std::atomic<bool>*, std::vector<TComponentMatch>> search{
+      "", [] { return &SearchCancelled(); },
+      [&source, &failure, mask, type](const std::atomic<bool>* const& cancelled) {
         try {
-          return source.FindComponentsBySynonym(mask, type == 0, type, kSynonymSearchLimit);
+          return source.FindComponentsBySynonym(mask, type == 0, type, kSynonymSearchLimit,
+                                                *cancelled);
         } catch (const TWsNoSession& e) {
           failure = {true, e.what()};
           throw;

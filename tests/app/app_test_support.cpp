@@ -146,7 +146,7 @@ void WriteRingNetwork(const std::string& fileName, int objects) {
     net.Interaction({proteins[std::size_t(i)], proteins[std::size_t((i * 7 + 3) % objects)]});
   }
   net.Install();
-  PlaceOnSpiral(0, ws.Graph->TotalVertexCount() - 1, ws.Graph.get());
+  PlaceOnSpiral(0, ws.Graph->TotalVertexCount() - 1, ws.Graph.get(), LayoutCancelled());
   SaveZelXml(&ws, fileName.c_str());
 }
 

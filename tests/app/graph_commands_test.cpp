@@ -158,13 +158,14 @@ TEST_F(TabMergeTest, AUnionMarksWhatEveryNetworkHolds) {
   TWorkSpace first, second, third;
   Tab(first, NetworkBuilder::kProtein);
   Tab(second, NetworkBuilder::kGene);
-  MergeGraphs(ws, {first.Graph.get(), second.Graph.get()}, TMergeKind::Union);
+  MergeGraphs(ws, {first.Graph.get(), second.Graph.get()}, TMergeKind::Union, {});
   EXPECT_EQ(ws.Graph->VertexCount(), 5);
   EXPECT_EQ(Marked(ws), (std::vector<std::string>{"A", "B", "i"}));
 
   // Only A is in the third network as well.
   NetworkBuilder(third).Object("A");
-  MergeGraphs(ws, {first.Graph.get(), second.Graph.get(), third.Graph.get()}, TMergeKind::Union);
+  MergeGraphs(ws, {first.Graph.get(), second.Graph.get(), third.Graph.get()}, TMergeKind::Union,
+              {});
   EXPECT_EQ(ws.Graph->VertexCount(), 5);
   EXPECT_EQ(Marked(ws), (std::vector<std::string>{"A"}));
   EXPECT_EQ(first.Graph->VertexCount(), 4);
@@ -175,7 +176,7 @@ TEST_F(TabMergeTest, AnIntersectionKeepsTheCommonPartUnmarked) {
   TWorkSpace first, second;
   Tab(first, NetworkBuilder::kProtein);
   Tab(second, NetworkBuilder::kGene);
-  MergeGraphs(ws, {first.Graph.get(), second.Graph.get()}, TMergeKind::Intersection);
+  MergeGraphs(ws, {first.Graph.get(), second.Graph.get()}, TMergeKind::Intersection, {});
   EXPECT_EQ(ws.Graph->VertexCount(), 3);
   EXPECT_EQ(ws.Graph->EdgeCount(), 2);
   EXPECT_TRUE(Marked(ws).empty());
@@ -186,9 +187,9 @@ TEST_F(TabMergeTest, TheLayoutRunsOnceAfterTheLastNetwork) {
   for (TWorkSpace* tab : {&first, &second, &third})
     Tab(*tab, NetworkBuilder::kProtein);
   int layouts = 0;
-  WorkSpaceHooks.RunLayout = [&](TGraph&) { ++layouts; };
+  WorkSpaceHooks.RunLayout = [&](TGraph&, const TLayoutChoice&) { ++layouts; };
   MergeGraphs(ws, {first.Graph.get(), second.Graph.get(), third.Graph.get()},
-              TMergeKind::Intersection);
+              TMergeKind::Intersection, {});
   EXPECT_EQ(layouts, 1);
 }
 

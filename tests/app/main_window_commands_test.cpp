@@ -320,7 +320,9 @@ TEST_F(TabsTest, ATabWithoutAVisibleVertexNeverJoins) {
 }
 
 TEST_F(TabsTest, AFailingUnionLeavesItsTabEmptyAndSaysWhy) {
-  WorkSpaceHooks.RunLayout = [](TGraph&) { throw std::runtime_error("no room for the layout"); };
+  WorkSpaceHooks.RunLayout = [](TGraph&, const TLayoutChoice&) {
+    throw std::runtime_error("no room for the layout");
+  };
   AnswerTabs({0}, &TSelectTabsForm::ButtonOK);
   form->MenuUnion->Click();
   EXPECT_EQ(Tabs()[2], "Graph 1+Graph 2");

@@ -35,17 +35,18 @@ class TFakeSearchRoad final : public TKnowledgeSource {
   bool CheckConnection() override { return Connected; }
   bool OpenConnection() override { return Connected; }
   bool ReadInitInfo() override { return true; }
-  TQueryOutcome RunNetworkQuery(const TNetworkQuery&) override { return {}; }
-  TQueryOutcome RunPathQuery(const TPathQuery&) override { return {}; }
-  TLoadStatus LoadResult(const TQueryOutcome&, TGraph&) override {
+  TQueryOutcome RunNetworkQuery(const TNetworkQuery&, const TKbContext&) override { return {}; }
+  TQueryOutcome RunPathQuery(const TPathQuery&, const TKbContext&) override { return {}; }
+  TLoadStatus LoadResult(const TQueryOutcome&, TGraph&, const TKbContext&) override {
     return TLoadStatus::NothingFound;
   }
-  TLoadStatus MergeResult(const TQueryOutcome&, TGraph&, TExpandMerge&) override {
+  TLoadStatus MergeResult(const TQueryOutcome&, TGraph&, TExpandMerge&,
+                          const TKbContext&) override {
     return TLoadStatus::NothingFound;
   }
   std::vector<TComponentMatch> FindComponentsBySynonym(std::string_view mask, bool anyType,
-                                                       std::int32_t type,
-                                                       std::int32_t limit) override {
+                                                       std::int32_t type, std::int32_t limit,
+                                                       const std::atomic<bool>&) override {
     Searches.push_back({std::string(mask), anyType, type, limit});
     return Components();
   }

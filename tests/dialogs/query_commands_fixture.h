@@ -40,7 +40,8 @@ class QueryCommandsFixture : public MainWindowGuiFixture {
   void Load(const TNetworkQuery& q) {
     // As a run starts: an earlier test's window cancelled everything as it closed.
     std::atomic<bool> loading{false};
-    ASSERT_EQ(RunLoadQuery(Current(), RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
+    ASSERT_EQ(RunLoadQuery(Current(), RunNetworkQuery(q, KbContext()), loading, KbContext()).Status,
+              TLoadStatus::Loaded);
   }
   /// Connects from the menu and loads the network of P1 alone, with every filter item
   /// checked, as a query wizard run leaves it.

@@ -31,7 +31,8 @@ class CancelTest : public KnowledgeBaseTest {
     ASSERT_TRUE(Connect());
     q = StartingAt({start});
     q.DatabaseFilter = std::move(databases);
-    ASSERT_EQ(RunLoadQuery(ws, RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
+    ASSERT_EQ(RunLoadQuery(ws, RunNetworkQuery(q, KbContext()), loading, KbContext()).Status,
+              TLoadStatus::Loaded);
   }
 
   TNetworkQuery q;
@@ -43,7 +44,8 @@ TEST_F(CancelTest, TheRunnerFinishesTheRunningStatementAndRunsNoFurther) {
   const TScriptLines script = {"CREATE TEMPORARY TABLE r (x INT);", "INSERT INTO r VALUES (1);",
                                "SELECT GET_LOCK('kavrino-gate', 60), RELEASE_LOCK('kavrino-gate');",
                                "INSERT INTO r VALUES (2);"};
-  CancelAtTheGate(NetworkQueryCancelled(), [&] { RunSQLScript(Db(), script); });
+  CancelAtTheGate(NetworkQueryCancelled(),
+                  [&] { RunSQLScript(Db(), script, NetworkQueryCancelled()); });
   EXPECT_EQ(Db().Query("SELECT * FROM r").RowCount(), 1);
 }
 
@@ -51,11 +53,11 @@ TEST_F(CancelTest, ACancelledQueryGivesNoResultAndTheNetworkStays) {
   LoadGated({101, 1, 1}, {1, 2});
   const TGraph* before = ws.Graph.get();
   TQueryOutcome outcome;
-  CancelAtTheGate(NetworkQueryCancelled(), [&] { outcome = RunNetworkQuery(q); });
+  CancelAtTheGate(NetworkQueryCancelled(), [&] { outcome = RunNetworkQuery(q, KbContext()); });
   EXPECT_EQ(outcome.Status, TQueryStatus::Cancelled);
   EXPECT_EQ(outcome.QueryId, "");
   NetworkQueryCancelled() = false;
-  EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::NoResult);
+  EXPECT_EQ(RunLoadQuery(ws, outcome, loading, KbContext()).Status, TLoadStatus::NoResult);
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(ws.Graph->VertexCount(), 6);
 }
@@ -69,13 +71,13 @@ TEST_F(CancelTest, ACancelledPathwayQueryGivesNoResultAndTheNetworkStays) {
   path.Objects[2].Components = {{103, 1}};
   path.Interactions.assign(2, {{1, 2}, {1, 2}, TPathDirection::Any});
   TQueryOutcome outcome;
-  CancelAtTheGate(NetworkQueryCancelled(), [&] { outcome = RunPathQuery(path); });
+  CancelAtTheGate(NetworkQueryCancelled(), [&] { outcome = RunPathQuery(path, KbContext()); });
   EXPECT_EQ(outcome.Status, TQueryStatus::Cancelled);
   EXPECT_EQ(outcome.QueryId, "");
   // The runner stopped at the first object step: nothing reached the result.
   EXPECT_EQ(Db().Query("SELECT * FROM network_components").RowCount(), 0);
   NetworkQueryCancelled() = false;
-  EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::NoResult);
+  EXPECT_EQ(RunLoadQuery(ws, outcome, loading, KbContext()).Status, TLoadStatus::NoResult);
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(ws.Graph->VertexCount(), 6);
 }
@@ -84,10 +86,11 @@ TEST_F(CancelTest, ACancelledLoadKeepsThePreviousNetwork) {
   LoadGated({201, 2, 0}, {1, 2});
   const TGraph* before = ws.Graph.get();
   q.Components = {{101, 1, 0}, {102, 1, 0}};
-  const TQueryOutcome outcome = RunNetworkQuery(q);
+  const TQueryOutcome outcome = RunNetworkQuery(q, KbContext());
   ASSERT_TRUE(outcome.Succeeded());
   TLoadOutcome loaded;
-  CancelAtTheGate(GraphLoadCancelled(), [&] { loaded = RunLoadQuery(ws, outcome, loading); });
+  CancelAtTheGate(GraphLoadCancelled(),
+                  [&] { loaded = RunLoadQuery(ws, outcome, loading, KbContext()); });
   EXPECT_EQ(loaded.Status, TLoadStatus::Cancelled);
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(ws.Graph->VertexCount(), 1);
@@ -100,10 +103,11 @@ TEST_F(CancelTest, ACancelledMergeLeavesTheGraphAsItWas) {
   q.Components = {{201, 2, 1}};
   q.DatabaseFilter = {1, 2};
   AddGraphToQuery(q, *ws.Graph);
-  const TQueryOutcome outcome = RunNetworkQuery(q);
+  const TQueryOutcome outcome = RunNetworkQuery(q, KbContext());
   ASSERT_TRUE(outcome.Succeeded());
   TLoadOutcome merged;
-  CancelAtTheGate(GraphLoadCancelled(), [&] { merged = RunExpandQuery(ws, outcome, loading); });
+  CancelAtTheGate(GraphLoadCancelled(),
+                  [&] { merged = RunExpandQuery(ws, outcome, loading, KbContext()); });
   EXPECT_EQ(merged.Status, TLoadStatus::Cancelled);
   EXPECT_EQ(ws.Graph->VertexCount(), 3);
   EXPECT_EQ(ws.Graph->EdgeCount(), 2);
@@ -117,7 +121,7 @@ TEST_F(CancelTest, ACancelledMergeLeavesTheGraphAsItWas) {
 // only the step runner clears the flags, when a run starts.
 TEST_F(CancelTest, ACancelPressedBeforeAStepStartsIsKept) {
   LoadGated({101, 1, 1}, {1, 2});
-  const TQueryOutcome found = RunNetworkQuery(q);
+  const TQueryOutcome found = RunNetworkQuery(q, KbContext());
   ASSERT_TRUE(found.Succeeded());
   TPathQuery path;
   path.Objects.resize(3);
@@ -126,11 +130,15 @@ TEST_F(CancelTest, ACancelPressedBeforeAStepStartsIsKept) {
   path.Interactions.assign(2, {{1, 2}, {1, 2}, TPathDirection::Any});
   TExpandMerge merge;
   const std::vector<std::pair<const char*, std::function<bool()>>> steps = {
-      {"network query", [&] { return RunNetworkQuery(q).Status == TQueryStatus::Cancelled; }},
-      {"pathway query", [&] { return RunPathQuery(path).Status == TQueryStatus::Cancelled; }},
-      {"load", [&] { return MySQL().LoadResult(found, *ws.Graph) == TLoadStatus::Cancelled; }},
-      {"merge",
-       [&] { return MySQL().MergeResult(found, *ws.Graph, merge) == TLoadStatus::Cancelled; }}};
+      {"network query",
+       [&] { return RunNetworkQuery(q, KbContext()).Status == TQueryStatus::Cancelled; }},
+      {"pathway query",
+       [&] { return RunPathQuery(path, KbContext()).Status == TQueryStatus::Cancelled; }},
+      {"load",
+       [&] { return MySQL().LoadResult(found, *ws.Graph, KbContext()) == TLoadStatus::Cancelled; }},
+      {"merge", [&] {
+         return MySQL().MergeResult(found, *ws.Graph, merge, KbContext()) == TLoadStatus::Cancelled;
+       }}};
   for (const auto& [name, cancelled] : steps) {
     SCOPED_TRACE(name);
     NetworkQueryCancelled() = true;

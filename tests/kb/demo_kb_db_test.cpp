@@ -41,7 +41,7 @@ TEST_F(DemoKnowledgeBaseTest, ItsDictionariesNameRealDatabases) {
 }
 
 TEST_F(DemoKnowledgeBaseTest, TheNeighbourhoodOfP53LoadsWithItsDetails) {
-  const auto p53 = MySQL().FindComponentsBySynonym("p53", false, 1, 10);
+  const auto p53 = MySQL().FindComponentsBySynonym("p53", false, 1, 10, SearchCancelled());
   ASSERT_FALSE(p53.empty());
   TNetworkQuery q;
   q.Components = {{p53[0].ComponentId, 1, 1}};
@@ -50,7 +50,8 @@ TEST_F(DemoKnowledgeBaseTest, TheNeighbourhoodOfP53LoadsWithItsDetails) {
   q.DatabaseFilter = Ids(Dictionaries().InteractionDatabases);
   TWorkSpace ws;
   std::atomic<bool> loading{false};
-  ASSERT_EQ(RunLoadQuery(ws, RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
+  ASSERT_EQ(RunLoadQuery(ws, RunNetworkQuery(q, KbContext()), loading, KbContext()).Status,
+            TLoadStatus::Loaded);
   EXPECT_GT(ws.Graph->VertexCount(), 20);
   bool sawMdm2 = false, sawSentence = false;
   for (std::int32_t i = 0; i < ws.Graph->VertexCount(); ++i) {
@@ -80,7 +81,8 @@ TEST_F(DemoKnowledgeBaseTest, ADirectedPathwayFromAtmReachesP53) {
   TPathQuery q{{atm, middle, p53}, {any, along}};
   TWorkSpace ws;
   std::atomic<bool> loading{false};
-  ASSERT_EQ(RunLoadQuery(ws, RunPathQuery(q), loading).Status, TLoadStatus::Loaded);
+  ASSERT_EQ(RunLoadQuery(ws, RunPathQuery(q, KbContext()), loading, KbContext()).Status,
+            TLoadStatus::Loaded);
   bool sawP53 = false;
   for (std::int32_t i = 0; i < ws.Graph->VertexCount(); ++i) {
     const TVertexProperty& p = *ws.Graph->GetVertex(i)->Prop;

@@ -49,7 +49,8 @@ class FrozenServerTest : public KnowledgeBaseTest {
     MySQL().Params.Database = "kb_gated";
     ASSERT_TRUE(Connect());
     q = StartingAt({start});
-    ASSERT_EQ(RunLoadQuery(ws, RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
+    ASSERT_EQ(RunLoadQuery(ws, RunNetworkQuery(q, KbContext()), loading, KbContext()).Status,
+              TLoadStatus::Loaded);
   }
 
   TNetworkQuery q;
@@ -89,10 +90,10 @@ TEST_F(FrozenServerTest, CancelOnAFrozenServerEndsTheQueryStepAndTheProgramGoesO
   LoadGated({101, 1, 1});
   const TGraph* before = ws.Graph.get();
   TQueryOutcome outcome;
-  CancelWaitingWork(true, [&] { outcome = RunNetworkQuery(q); });
+  CancelWaitingWork(true, [&] { outcome = RunNetworkQuery(q, KbContext()); });
   EXPECT_EQ(outcome.Status, TQueryStatus::Cancelled);
   EXPECT_NE(outcome.Message.find("Lost connection"), std::string::npos) << outcome.Message;
-  EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::NoResult);
+  EXPECT_EQ(RunLoadQuery(ws, outcome, loading, KbContext()).Status, TLoadStatus::NoResult);
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(ws.Graph->VertexCount(), 6);
   // The next run, with its flags cleared by the runner, works on a new session.
@@ -100,7 +101,8 @@ TEST_F(FrozenServerTest, CancelOnAFrozenServerEndsTheQueryStepAndTheProgramGoesO
   GraphLoadCancelled() = false;
   EXPECT_TRUE(MySQL().CheckConnection());
   q.Components = {{201, 2, 0}};
-  EXPECT_EQ(RunLoadQuery(ws, RunNetworkQuery(q), loading).Status, TLoadStatus::Loaded);
+  EXPECT_EQ(RunLoadQuery(ws, RunNetworkQuery(q, KbContext()), loading, KbContext()).Status,
+            TLoadStatus::Loaded);
   EXPECT_NE(ws.Graph.get(), before);
 }
 

@@ -76,7 +76,7 @@ TScriptLines AllPairTableCandidates(const TNetworkQuery& q) {
 TScriptLines FoundObjects(const TNetworkQuery& q) {
   TScriptLines script = NetworkComponentsScript();
   Append(script, NetworkComponents1Script());
-  WriteLevelSections(q, script);
+  WriteLevelSections(q, script, NetworkQueryCancelled());
   return script;
 }
 
@@ -149,7 +149,7 @@ class InteractionCandidatesDbTest : public KnowledgeBaseTest {
     return MySQL().OpenConnection();
   }
   Candidates CandidatesAfter(const TScriptLines& script) {
-    RunSQLScript(Db(), script);
+    RunSQLScript(Db(), script, NetworkQueryCancelled());
     Candidates rows;
     TDbResult r = Db().Query("SELECT ComponentId, ComponentType FROM nc_tmp ORDER BY 1, 2");
     while (r.Next())
@@ -159,7 +159,7 @@ class InteractionCandidatesDbTest : public KnowledgeBaseTest {
   Network Loaded(const TQueryOutcome& outcome) {
     TWorkSpace ws;
     std::atomic<bool> loading{false};
-    EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::Loaded);
+    EXPECT_EQ(RunLoadQuery(ws, outcome, loading, KbContext()).Status, TLoadStatus::Loaded);
     return NetworkOf(ws);
   }
 };
@@ -167,9 +167,9 @@ class InteractionCandidatesDbTest : public KnowledgeBaseTest {
 TEST_F(InteractionCandidatesDbTest, TheJoinFindsTheCandidatesOfThePairTable) {
   for (const Case& c : Cases()) {
     ASSERT_TRUE(Use(c.database)) << c.name;
-    RunSQLScript(Db(), FoundObjects(c.query));
+    RunSQLScript(Db(), FoundObjects(c.query), NetworkQueryCancelled());
     TScriptLines joined;
-    WriteCandidateSections(c.query, joined);
+    WriteCandidateSections(c.query, joined, NetworkQueryCancelled());
     const Candidates found = CandidatesAfter(joined);
     EXPECT_FALSE(found.empty()) << c.name;
     EXPECT_EQ(found, CandidatesAfter(AllPairTableCandidates(c.query))) << c.name;
@@ -179,11 +179,11 @@ TEST_F(InteractionCandidatesDbTest, TheJoinFindsTheCandidatesOfThePairTable) {
 TEST_F(InteractionCandidatesDbTest, TheJoinLoadsTheNetworkOfThePairTable) {
   for (const Case& c : Cases()) {
     ASSERT_TRUE(Use(c.database)) << c.name;
-    const Network network = Loaded(MySQL().RunNetworkQuery(c.query));
+    const Network network = Loaded(MySQL().RunNetworkQuery(c.query, KbContext()));
     TScriptLines reference = FoundObjects(c.query);
     Append(reference, AllPairTableCandidates(c.query));
-    WriteCompletionSections(c.query, reference);
-    RunSQLScript(Db(), reference);
+    WriteCompletionSections(c.query, reference, NetworkQueryCancelled());
+    RunSQLScript(Db(), reference, NetworkQueryCancelled());
     EXPECT_FALSE(network.second.empty()) << c.name;
     EXPECT_EQ(network, Loaded({TQueryStatus::Done, "reference", {}})) << c.name;
   }

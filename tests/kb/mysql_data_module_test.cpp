@@ -121,18 +121,19 @@ TEST_F(DataModuleTest, SynonymsComeInTheServersOrder) {
 }
 
 TEST_F(DataModuleTest, SynonymSearchesFindActiveObjectsAndOrganisms) {
-  const auto any = MySQL().FindComponentsBySynonym("p%", true, 0, 100);
+  const auto any = MySQL().FindComponentsBySynonym("p%", true, 0, 100, SearchCancelled());
   ASSERT_EQ(any.size(), 4u);  // P1 matches by two synonyms and counts once
   EXPECT_EQ(any[0].ComponentId, 101);
   EXPECT_EQ(any[0].EntityName, "Protein");
   EXPECT_EQ(any[0].SpeciesId, 501);
   EXPECT_EQ(any[0].ScientificName, "Homo sapiens");
-  const auto p4 = MySQL().FindComponentsBySynonym("P4", false, 1, 100);
+  const auto p4 = MySQL().FindComponentsBySynonym("P4", false, 1, 100, SearchCancelled());
   ASSERT_EQ(p4.size(), 1u);
   EXPECT_EQ(p4[0].SpeciesId, -1);
-  EXPECT_EQ(MySQL().FindComponentsBySynonym("G1", false, 1, 100).size(), 0u);
-  EXPECT_EQ(MySQL().FindComponentsBySynonym("%", true, 0, 2).size(), 2u);
-  EXPECT_EQ(MySQL().FindComponentsBySynonym("x' OR '1'='1", true, 0, 100).size(), 0u);
+  EXPECT_EQ(MySQL().FindComponentsBySynonym("G1", false, 1, 100, SearchCancelled()).size(), 0u);
+  EXPECT_EQ(MySQL().FindComponentsBySynonym("%", true, 0, 2, SearchCancelled()).size(), 2u);
+  EXPECT_EQ(MySQL().FindComponentsBySynonym("x' OR '1'='1", true, 0, 100, SearchCancelled()).size(),
+            0u);
 
   const auto human = MySQL().FindOrganismsBySynonym("hum%");
   ASSERT_EQ(human.size(), 1u);

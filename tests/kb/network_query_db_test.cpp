@@ -163,7 +163,7 @@ TEST_F(NetworkQueryDbTest, EveryQueryShapeFindsWhatItsFiltersAllow) {
   for (const Case& c : cases) {
     TNetworkQuery q = StartingAt({});
     c.build(q);
-    const TQueryOutcome outcome = MySQL().RunNetworkQuery(q);
+    const TQueryOutcome outcome = MySQL().RunNetworkQuery(q, KbContext());
     EXPECT_EQ(outcome.Status, TQueryStatus::Done) << c.name << ": " << outcome.Message;
     EXPECT_EQ(outcome.QueryId.size(), 36u) << c.name;
     EXPECT_EQ(Result(), c.expected) << c.name;
@@ -175,7 +175,7 @@ TEST_F(NetworkQueryDbTest, AFailingStatementFailsTheQueryWithTheServersMessage) 
   ASSERT_TRUE(MySQL().OpenConnection());
   TNetworkQuery q = StartingAt({});
   q.Components = {{101, 1, 1}};
-  const TQueryOutcome outcome = RunNetworkQuery(q);
+  const TQueryOutcome outcome = RunNetworkQuery(q, KbContext());
   EXPECT_EQ(outcome.Status, TQueryStatus::Failed);
   EXPECT_EQ(outcome.Message, "Table 'kb_broken.index_interaction_link' doesn't exist");
 }
@@ -184,7 +184,7 @@ TEST_F(NetworkQueryDbTest, ADroppedConnectionFailsTheQuery) {
   KillSession(Db().SessionId());
   TNetworkQuery q = StartingAt({});
   q.Components = {{101, 1, 1}};
-  const TQueryOutcome outcome = RunNetworkQuery(q);
+  const TQueryOutcome outcome = RunNetworkQuery(q, KbContext());
   EXPECT_EQ(outcome.Status, TQueryStatus::Failed);
   EXPECT_FALSE(outcome.Message.empty());
 }
@@ -193,7 +193,7 @@ TEST_F(NetworkQueryDbTest, AQueryIsSentToTheRoadTheSettingsChoose) {
   Settings().UseWebservice = true;
   TNetworkQuery q = StartingAt({});
   q.Components = {{101, 1, 1}};
-  EXPECT_EQ(RunNetworkQuery(q).Status, TQueryStatus::NotConnected);
+  EXPECT_EQ(RunNetworkQuery(q, KbContext()).Status, TQueryStatus::NotConnected);
 }
 
 }  // namespace

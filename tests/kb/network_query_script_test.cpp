@@ -14,13 +14,13 @@ namespace {
 
 std::string LevelText(const TNetworkQuery& query) {
   TScriptLines script;
-  WriteLevelSections(query, script);
+  WriteLevelSections(query, script, NetworkQueryCancelled());
   return Joined(script);
 }
 
 std::string InteractionText(const TNetworkQuery& query) {
   TScriptLines script;
-  WriteInteractionSections(query, script);
+  WriteInteractionSections(query, script, NetworkQueryCancelled());
   return Joined(script);
 }
 
@@ -49,7 +49,8 @@ class NetworkQueryScriptTest : public ::testing::Test {
 TEST_F(NetworkQueryScriptTest, NewNetworkScriptIsWrittenLineForLine) {
   TNetworkQuery q = FilteredQuery();
   q.Components = {{101, 1, 1}, {102, 1, 1}};
-  EXPECT_EQ(Joined(NetworkQueryScript(q)), R"sql(DROP TEMPORARY TABLE IF EXISTS network_components;
+  EXPECT_EQ(Joined(NetworkQueryScript(q, NetworkQueryCancelled())),
+            R"sql(DROP TEMPORARY TABLE IF EXISTS network_components;
 CREATE TEMPORARY TABLE  network_components (
   obj_id integer NOT NULL default 0,
   type integer NOT NULL default 0,

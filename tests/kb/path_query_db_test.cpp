@@ -54,10 +54,10 @@ class PathQueryDbTest : public KnowledgeBaseTest {
  protected:
   /// Runs the query and loads its result; the level of every loaded vertex by name.
   Levels Load(const TPathQuery& q) {
-    const TQueryOutcome outcome = RunPathQuery(q);
+    const TQueryOutcome outcome = RunPathQuery(q, KbContext());
     EXPECT_EQ(outcome.Status, TQueryStatus::Done) << outcome.Message;
     EXPECT_EQ(outcome.QueryId.size(), 36u);
-    EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::Loaded);
+    EXPECT_EQ(RunLoadQuery(ws, outcome, loading, KbContext()).Status, TLoadStatus::Loaded);
     Levels levels;
     if (!ws.Graph) return levels;
     for (std::int32_t i = 0; i < ws.Graph->VertexCount(); ++i) {
@@ -212,13 +212,13 @@ TEST_F(PathQueryDbTest, ASlotWithoutInteractionTypesFailsTheQueryAndTheNetworkSt
   Load(Chain({P1, P2}, {kBinding}, {kDBA}, kAny));
   const TGraph* before = ws.Graph.get();
   const std::int64_t rows = Db().Query("SELECT * FROM network_components").RowCount();
-  const TQueryOutcome outcome = RunPathQuery(Chain({P1, P2}, {}, {kDBA}, kAny));
+  const TQueryOutcome outcome = RunPathQuery(Chain({P1, P2}, {}, {kDBA}, kAny), KbContext());
   EXPECT_EQ(outcome.Status, TQueryStatus::Failed);
   EXPECT_EQ(outcome.Message, "Pathway slot 2 has no interaction type.");
-  EXPECT_EQ(MySQL().RunPathQuery(Chain({P1, P2}, {kBinding}, {}, kAny)).Message,
+  EXPECT_EQ(MySQL().RunPathQuery(Chain({P1, P2}, {kBinding}, {}, kAny), KbContext()).Message,
             "Pathway slot 2 has no database.");
   EXPECT_EQ(Db().Query("SELECT * FROM network_components").RowCount(), rows);
-  EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::NoResult);
+  EXPECT_EQ(RunLoadQuery(ws, outcome, loading, KbContext()).Status, TLoadStatus::NoResult);
   EXPECT_EQ(ws.Graph.get(), before);
 }
 
@@ -227,10 +227,10 @@ TEST_F(PathQueryDbTest, AFailingStatementFailsTheQueryWithTheServersMessage) {
   const TGraph* before = ws.Graph.get();
   MySQL().Params.Database = "kb_broken";
   ASSERT_TRUE(MySQL().OpenConnection());
-  const TQueryOutcome outcome = RunPathQuery(Regulations({P3, P4}, kLeftToRight));
+  const TQueryOutcome outcome = RunPathQuery(Regulations({P3, P4}, kLeftToRight), KbContext());
   EXPECT_EQ(outcome.Status, TQueryStatus::Failed);
   EXPECT_EQ(outcome.Message, "Table 'kb_broken.index_path_interaction_concern' doesn't exist");
-  EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::NoResult);
+  EXPECT_EQ(RunLoadQuery(ws, outcome, loading, KbContext()).Status, TLoadStatus::NoResult);
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(ws.Graph->VertexCount(), 3);
 }

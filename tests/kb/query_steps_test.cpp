@@ -21,27 +21,31 @@ class TFakeSource final : public TKnowledgeSource {
   std::function<TLoadStatus(TGraph&, TExpandMerge&)> Merge;
   int Calls = 0;
   int PathQueries = 0;
+  TKbContext Seen;  ///< of the last load
 
   bool CheckConnection() override { return true; }
   bool OpenConnection() override { return true; }
   bool ReadInitInfo() override { return true; }
-  TQueryOutcome RunNetworkQuery(const TNetworkQuery&) override {
+  TQueryOutcome RunNetworkQuery(const TNetworkQuery&, const TKbContext&) override {
     return {TQueryStatus::Done, "id", {}};
   }
-  TQueryOutcome RunPathQuery(const TPathQuery&) override {
+  TQueryOutcome RunPathQuery(const TPathQuery&, const TKbContext&) override {
     ++PathQueries;
     return {TQueryStatus::Done, "path", {}};
   }
-  TLoadStatus LoadResult(const TQueryOutcome&, TGraph& g) override {
+  TLoadStatus LoadResult(const TQueryOutcome&, TGraph& g, const TKbContext& context) override {
     ++Calls;
+    Seen = context;
     return Load(g);
   }
-  TLoadStatus MergeResult(const TQueryOutcome&, TGraph& g, TExpandMerge& m) override {
+  TLoadStatus MergeResult(const TQueryOutcome&, TGraph& g, TExpandMerge& m,
+                          const TKbContext&) override {
     ++Calls;
     return Merge(g, m);
   }
   std::vector<TComponentMatch> FindComponentsBySynonym(std::string_view, bool, std::int32_t,
-                                                       std::int32_t) override {
+                                                       std::int32_t,
+                                                       const std::atomic<bool>&) override {
     return {};
   }
   std::vector<TOrganismMatch> FindOrganismsBySynonym(std::string_view) override { return {}; }
@@ -77,8 +81,8 @@ class QueryStepsTest : public WorkSpaceTest {
     net.Interaction({a, b});
     net.Install();
   }
-  TLoadOutcome Load() { return RunLoadQuery(ws, done, loading); }
-  TLoadOutcome Expand() { return RunExpandQuery(ws, done, loading); }
+  TLoadOutcome Load() { return RunLoadQuery(ws, done, loading, KbContext()); }
+  TLoadOutcome Expand() { return RunExpandQuery(ws, done, loading, KbContext()); }
 
   TFakeSource* source = nullptr;
   TQueryOutcome done{TQueryStatus::Done, "id", {}};
@@ -91,8 +95,8 @@ TEST_F(QueryStepsTest, NoLoadFollowsAQueryThatDidNotSucceed) {
   for (const TQueryStatus status :
        {TQueryStatus::Failed, TQueryStatus::Cancelled, TQueryStatus::NotConnected}) {
     const TQueryOutcome refused{status, "", "Table 'kb.x' doesn't exist"};
-    EXPECT_EQ(RunLoadQuery(ws, refused, loading).Status, TLoadStatus::NoResult);
-    const TLoadOutcome merge = RunExpandQuery(ws, refused, loading);
+    EXPECT_EQ(RunLoadQuery(ws, refused, loading, KbContext()).Status, TLoadStatus::NoResult);
+    const TLoadOutcome merge = RunExpandQuery(ws, refused, loading, KbContext());
     EXPECT_EQ(merge.Status, TLoadStatus::NoResult);
     EXPECT_EQ(merge.Message, "Table 'kb.x' doesn't exist");
   }
@@ -110,16 +114,16 @@ TEST_F(QueryStepsTest, APathwayQueryGoesToTheActiveRoadOnlyWhenItCanBeSearched) 
   q.Objects[0].Components = {{1, 1}};
   q.Objects[1].Components = {{2, 1}};
   q.Interactions = {{{1}, {}, TPathDirection::Any}};
-  const TQueryOutcome refused = RunPathQuery(q);
+  const TQueryOutcome refused = RunPathQuery(q, KbContext());
   EXPECT_EQ(refused.Status, TQueryStatus::Failed);
   EXPECT_EQ(refused.Message, "Pathway slot 2 has no database.");
   EXPECT_EQ(source->PathQueries, 0);
 
   q.Interactions[0].DatabaseFilter = {1};
-  EXPECT_EQ(RunPathQuery(q).QueryId, "path");
+  EXPECT_EQ(RunPathQuery(q, KbContext()).QueryId, "path");
   EXPECT_EQ(source->PathQueries, 1);
   SetWebServiceSource(nullptr);
-  EXPECT_EQ(RunPathQuery(q).Status, TQueryStatus::NotConnected);
+  EXPECT_EQ(RunPathQuery(q, KbContext()).Status, TQueryStatus::NotConnected);
 }
 
 TEST_F(QueryStepsTest, AnUnsuccessfulLoadKeepsTheNetworkAndClearsLoading) {
@@ -160,9 +164,43 @@ TEST_F(QueryStepsTest, AnUnsuccessfulLoadKeepsTheNetworkAndClearsLoading) {
 
 TEST_F(QueryStepsTest, ACancelDuringTheLayoutKeepsThePreviousNetwork) {
   source->Load = [](TGraph& g) { return Star(g, 4); };
-  WorkSpaceHooks.RunLayout = [](TGraph&) { GraphLoadCancelled() = true; };
+  WorkSpaceHooks.RunLayout = [](TGraph&, const TLayoutChoice&) { GraphLoadCancelled() = true; };
   EXPECT_EQ(Load().Status, TLoadStatus::Cancelled);
   EXPECT_EQ(ws.Graph->VertexCount(), 3);
+}
+
+// The work reads what its step captured when it was prepared, not the session as it is while
+// the work runs.
+TEST_F(QueryStepsTest, ALoadWorksWithWhatItsStepCaptured) {
+  Settings().CurrentLayoutIndex = 2;
+  const std::int32_t interaction = Dictionaries().InteractionEntityId;
+  const TKbContext captured = KbContext();
+  Settings().UseWebservice = false;
+  Settings().LoadLinksEnabled = Settings().LoadSentencesEnabled = false;
+  Settings().CurrentLayoutIndex = 0;
+  Dictionaries().InteractionEntityId = interaction + 1;
+  source->Load = [](TGraph& g) { return Star(g, 4); };
+  std::int32_t layout = -1;
+  WorkSpaceHooks.RunLayout = [&](TGraph&, const TLayoutChoice& c) { layout = c.Index; };
+  EXPECT_EQ(RunLoadQuery(ws, done, loading, captured).Status, TLoadStatus::Loaded);
+  EXPECT_EQ(source->Calls, 1);  // the captured road, not the one the settings name now
+  EXPECT_TRUE(source->Seen.Details.Links);
+  EXPECT_TRUE(source->Seen.Details.Sentences);
+  EXPECT_EQ(source->Seen.Details.InteractionEntityId, interaction);
+  EXPECT_EQ(layout, 2);
+}
+
+TEST_F(QueryStepsTest, OnlyTheCapturedSessionsCancelEndsALoad) {
+  source->Load = [](TGraph& g) { return Star(g, 4); };
+  TSessionState& mine = SessionState();
+  const TKbContext captured = KbContext();
+  const TSessionStateScope other;
+  SessionState().GraphLoadCancelled = true;
+  SessionState().LayoutCancelled = true;
+  EXPECT_EQ(RunLoadQuery(ws, done, loading, captured).Status, TLoadStatus::Loaded);
+  WorkSpaceHooks.RunLayout = [&](TGraph&, const TLayoutChoice&) { mine.GraphLoadCancelled = true; };
+  EXPECT_EQ(RunLoadQuery(ws, done, loading, captured).Status, TLoadStatus::Cancelled);
+  EXPECT_EQ(ws.Graph->VertexCount(), 4);
 }
 
 TEST_F(QueryStepsTest, ALoadedNetworkReplacesTheOldOneWithAFreshView) {
@@ -189,8 +227,8 @@ TEST_F(QueryStepsTest, OnlyNetworksOfAtMostAThousandVerticesAreLaidOut) {
   for (const auto& [size, laidOut] : {std::pair{1000, true}, std::pair{1001, false}}) {
     source->Load = [n = size](TGraph& g) { return Star(g, n); };
     bool placed = false, ran = false;
-    WorkSpaceHooks.PlaceOnSpiral = [&](TGraph&) { placed = true; };
-    WorkSpaceHooks.RunLayout = [&](TGraph&) { ran = true; };
+    WorkSpaceHooks.PlaceOnSpiral = [&](TGraph&, const TLayoutChoice&) { placed = true; };
+    WorkSpaceHooks.RunLayout = [&](TGraph&, const TLayoutChoice&) { ran = true; };
     EXPECT_EQ(Load().Status, TLoadStatus::Loaded);
     EXPECT_TRUE(placed);
     EXPECT_EQ(ran, laidOut) << size;
@@ -239,11 +277,12 @@ TEST_F(QueryStepsTest, NewVerticesArePlacedAroundTheSelectionAndTheSelectionClea
     return TLoadStatus::Loaded;
   };
   std::vector<std::int32_t> laidOut;
-  WorkSpaceHooks.PlaceRangeOnSpiral = [](TGraph& g, std::int32_t from, std::int32_t to) {
+  WorkSpaceHooks.PlaceRangeOnSpiral = [](TGraph& g, std::int32_t from, std::int32_t to,
+                                         const TLayoutChoice&) {
     for (std::int32_t i = from; i <= to; ++i)
       g.GetVertex(i)->Prop->X = g.GetVertex(i)->Prop->Y = 0;
   };
-  WorkSpaceHooks.RunLayoutOn = [&](TGraph& g, const TIntArray1D& indices) {
+  WorkSpaceHooks.RunLayoutOn = [&](TGraph& g, const TIntArray1D& indices, const TLayoutChoice&) {
     for (std::int32_t i : indices) {
       laidOut.push_back(i);
       EXPECT_EQ(g.GetVertex(i)->Prop->X, 100);
@@ -275,7 +314,9 @@ TEST_F(QueryStepsTest, ACancelledMergeLayoutKeepsTheSelectionAndTheView) {
     TKeyedMerger(g, merge).Take({50, 1}, [] { return Object(50); });
     return TLoadStatus::Loaded;
   };
-  WorkSpaceHooks.RunLayoutOn = [](TGraph&, const TIntArray1D&) { LayoutCancelled() = true; };
+  WorkSpaceHooks.RunLayoutOn = [](TGraph&, const TIntArray1D&, const TLayoutChoice&) {
+    LayoutCancelled() = true;
+  };
   int fits = 0;
   WorkSpaceHooks.UpdateViewBounds = [&](TWorkSpace&) { ++fits; };
   ws.SelectVertex(a);
@@ -299,7 +340,9 @@ TEST_F(QueryStepsTest, OnlyMergedNetworksOfAtMostAThousandVerticesAreLaidOut) {
       return TLoadStatus::Loaded;
     };
     bool ran = false;
-    WorkSpaceHooks.RunLayoutOn = [&](TGraph&, const TIntArray1D&) { ran = true; };
+    WorkSpaceHooks.RunLayoutOn = [&](TGraph&, const TIntArray1D&, const TLayoutChoice&) {
+      ran = true;
+    };
     EXPECT_EQ(Expand().Status, TLoadStatus::Loaded);
     EXPECT_EQ(ran, laidOut) << ws.Graph->VertexCount();
   }

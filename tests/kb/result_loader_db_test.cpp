@@ -15,10 +15,10 @@ namespace {
 class ResultLoaderTest : public KnowledgeBaseTest {
  protected:
   TLoadOutcome Load(const TNetworkQuery& q) {
-    return RunLoadQuery(ws, RunNetworkQuery(q), loading);
+    return RunLoadQuery(ws, RunNetworkQuery(q, KbContext()), loading, KbContext());
   }
   TLoadOutcome Expand(const TNetworkQuery& q) {
-    return RunExpandQuery(ws, RunNetworkQuery(q), loading);
+    return RunExpandQuery(ws, RunNetworkQuery(q, KbContext()), loading, KbContext());
   }
   TVertex Find(std::int32_t id, std::int32_t type) const {
     for (std::int32_t i = 0; i < ws.Graph->TotalVertexCount(); ++i) {
@@ -133,10 +133,10 @@ TEST_F(ResultLoaderTest, TheLoadSettingsLeaveLinksAndSentencesForLater) {
 
 TEST_F(ResultLoaderTest, ALoadPlacesLaysOutAndFitsThroughTheHooks) {
   std::vector<std::string> calls;
-  WorkSpaceHooks.PlaceOnSpiral = [&](TGraph& g) {
+  WorkSpaceHooks.PlaceOnSpiral = [&](TGraph& g, const TLayoutChoice&) {
     calls.push_back("place " + std::to_string(g.VertexCount()));
   };
-  WorkSpaceHooks.RunLayout = [&](TGraph& g) {
+  WorkSpaceHooks.RunLayout = [&](TGraph& g, const TLayoutChoice&) {
     calls.push_back("layout " + std::to_string(g.VertexCount()));
   };
   WorkSpaceHooks.UpdateViewBounds = [&](TWorkSpace& w) {
@@ -156,10 +156,10 @@ TEST_F(ResultLoaderTest, AnEmptyResultOrAFailureKeepsThePreviousNetwork) {
   EXPECT_EQ(Load(nothing).Status, TLoadStatus::NothingFound);
   EXPECT_EQ(ws.Graph.get(), before);
 
-  const TQueryOutcome found = RunNetworkQuery(StartingAt({{101, 1, 1}}));
+  const TQueryOutcome found = RunNetworkQuery(StartingAt({{101, 1, 1}}), KbContext());
   ASSERT_TRUE(found.Succeeded());
   KillSession(Db().SessionId());
-  const TLoadOutcome lost = RunLoadQuery(ws, found, loading);
+  const TLoadOutcome lost = RunLoadQuery(ws, found, loading, KbContext());
   EXPECT_EQ(lost.Status, TLoadStatus::Failed);
   EXPECT_FALSE(lost.Message.empty());
   EXPECT_EQ(ws.Graph.get(), before);
@@ -168,12 +168,12 @@ TEST_F(ResultLoaderTest, AnEmptyResultOrAFailureKeepsThePreviousNetwork) {
 }
 
 TEST_F(ResultLoaderTest, AnEdgeToAnObjectOutsideTheResultIsSkipped) {
-  ASSERT_TRUE(RunNetworkQuery(StartingAt({{101, 1, 1}})).Succeeded());
+  ASSERT_TRUE(RunNetworkQuery(StartingAt({{101, 1, 1}}), KbContext()).Succeeded());
   // I6 joins P4, which is in the result, and G1, which is not.
   Db().Execute("INSERT INTO network_components VALUES (1006, 9, 10), (999, 1, 1)");
   TQueryOutcome outcome;
   outcome.Status = TQueryStatus::Done;
-  ASSERT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::Loaded);
+  ASSERT_EQ(RunLoadQuery(ws, outcome, loading, KbContext()).Status, TLoadStatus::Loaded);
   EXPECT_EQ(ws.Graph->VertexCount(), 7);
   EXPECT_NE(EdgeOf(1006, 104), nullptr);
   EXPECT_EQ(Find(1006, 9)->Incidents.size(), 1u);
@@ -186,10 +186,11 @@ TEST_F(ResultLoaderTest, AddObjectsMergesNewObjectsWithTheirEdgesAndUndoRemovesT
   ASSERT_EQ(Load(first).Status, TLoadStatus::Loaded);
   ASSERT_EQ(ws.Graph->VertexCount(), 3);  // P1, P2, I1
   std::vector<std::int32_t> placed, laidOut;
-  WorkSpaceHooks.PlaceRangeOnSpiral = [&](TGraph&, std::int32_t from, std::int32_t to) {
+  WorkSpaceHooks.PlaceRangeOnSpiral = [&](TGraph&, std::int32_t from, std::int32_t to,
+                                          const TLayoutChoice&) {
     placed = {from, to};
   };
-  WorkSpaceHooks.RunLayoutOn = [&](TGraph&, const TIntArray1D& indices) {
+  WorkSpaceHooks.RunLayoutOn = [&](TGraph&, const TIntArray1D& indices, const TLayoutChoice&) {
     laidOut.assign(indices.begin(), indices.end());
   };
 
@@ -254,10 +255,10 @@ TEST_F(ResultLoaderTest, AMergeThatFailsHalfWayIsRolledBack) {
   ASSERT_EQ(Load(first).Status, TLoadStatus::Loaded);
   TNetworkQuery more = StartingAt({{201, 2, 1}});
   AddGraphToQuery(more, *ws.Graph);
-  const TQueryOutcome outcome = RunNetworkQuery(more);
+  const TQueryOutcome outcome = RunNetworkQuery(more, KbContext());
   ASSERT_TRUE(outcome.Succeeded());
   KillSession(Db().SessionId());
-  const TLoadOutcome merged = RunExpandQuery(ws, outcome, loading);
+  const TLoadOutcome merged = RunExpandQuery(ws, outcome, loading, KbContext());
   EXPECT_EQ(merged.Status, TLoadStatus::Failed);
   EXPECT_FALSE(merged.Message.empty());
   EXPECT_EQ(ws.Graph->VertexCount(), 3);

@@ -32,12 +32,13 @@ class UnionTest : public WorkSpaceTest {
     build.Install();
   }
   void CountHooks() {
-    WorkSpaceHooks.PlaceOnSpiral = [this](TGraph&) { ++spirals; };
-    WorkSpaceHooks.RunLayout = [this](TGraph&) { ++layouts; };
+    WorkSpaceHooks.PlaceOnSpiral = [this](TGraph&, const TLayoutChoice&) { ++spirals; };
+    WorkSpaceHooks.RunLayout = [this](TGraph&, const TLayoutChoice&) { ++layouts; };
     WorkSpaceHooks.UpdateViewBounds = [this](TWorkSpace&) { ++fits; };
   }
 
   TWorkSpace left, right;
+  const TLayoutChoice layout{};
   int spirals = 0, layouts = 0, fits = 0;
 };
 
@@ -45,7 +46,7 @@ TEST_F(UnionTest, DisjointNetworksAddUp) {
   Chain(left, {1, 2, 3});
   Chain(right, {4, 5});
   CountHooks();
-  ws.Union(left.Graph.get(), right.Graph.get(), true);
+  ws.Union(left.Graph.get(), right.Graph.get(), &layout);
   EXPECT_EQ(ws.Graph->VertexCount(), 5 + 3);
   EXPECT_EQ(ws.Graph->EdgeCount(), 4 + 2);
   EXPECT_EQ(spirals, 1);
@@ -58,14 +59,14 @@ TEST_F(UnionTest, DisjointNetworksAddUp) {
 TEST_F(UnionTest, SharedObjectsAppearOnceAndTheLargerNetworkComesFirst) {
   Chain(left, {1, 2});
   Chain(right, {2, 3, 4});
-  ws.Union(left.Graph.get(), right.Graph.get(), false);
+  ws.Union(left.Graph.get(), right.Graph.get(), nullptr);
   EXPECT_EQ(ws.Graph->VertexCount(), 5 + 2);  // right's 5, then left's 1 and its interaction
   EXPECT_EQ(ws.Graph->GetVertex(0)->Prop->ComponentId, 2);
   EXPECT_EQ(ws.Graph->EdgeCount(), 4 + 2);
 
   TWorkSpace third;
   Chain(third, {4, 5});
-  ws.UnionWith(third.Graph.get(), false);
+  ws.UnionWith(third.Graph.get(), nullptr);
   EXPECT_EQ(ws.Graph->VertexCount(), 7 + 2);
   third.FreeGraph();
 }
@@ -73,14 +74,14 @@ TEST_F(UnionTest, SharedObjectsAppearOnceAndTheLargerNetworkComesFirst) {
 TEST_F(UnionTest, IntersectionKeepsTheObjectsAllShare) {
   Chain(left, {1, 2, 3});
   Chain(right, {2, 3, 4});
-  ws.Intersect(left.Graph.get(), right.Graph.get(), false);
+  ws.Intersect(left.Graph.get(), right.Graph.get(), nullptr);
   // Objects 2 and 3 and the interaction 2003 between them.
   EXPECT_EQ(ws.Graph->VertexCount(), 3);
   EXPECT_EQ(ws.Graph->EdgeCount(), 2);
 
   TWorkSpace third;
   Chain(third, {3});
-  ws.IntersectWith(third.Graph.get(), false);
+  ws.IntersectWith(third.Graph.get(), nullptr);
   EXPECT_EQ(ws.Graph->VertexCount(), 1);
   third.FreeGraph();
 }
@@ -89,7 +90,7 @@ TEST_F(UnionTest, CopiedSelectionFlagsDoNotOutliveTheEmptySelection) {
   Chain(left, {1, 2});
   Chain(right, {3});
   left.SelectAll();
-  ws.Union(left.Graph.get(), right.Graph.get(), false);
+  ws.Union(left.Graph.get(), right.Graph.get(), nullptr);
   EXPECT_EQ(ws.SelectedCount(), 0);
   for (std::int32_t i = 0; i < ws.Graph->VertexCount(); ++i) {
     EXPECT_EQ(ws.Graph->GetVertex(i)->Prop->Selected, 0);
@@ -105,7 +106,7 @@ TEST_F(UnionTest, LargeResultsGetSpiralAndFitButNoLayout) {
   build.Install();
   Chain(right, {1});
   CountHooks();
-  ws.Union(left.Graph.get(), right.Graph.get(), true);
+  ws.Union(left.Graph.get(), right.Graph.get(), &layout);
   EXPECT_EQ(ws.Graph->VertexCount(), 1001);
   EXPECT_EQ(spirals, 1);
   EXPECT_EQ(layouts, 0);
@@ -114,10 +115,10 @@ TEST_F(UnionTest, LargeResultsGetSpiralAndFitButNoLayout) {
 
 TEST_F(UnionTest, MissingGraphsLeaveAnEmptyNetwork) {
   Chain(left, {1});
-  ws.Union(left.Graph.get(), nullptr, false);
+  ws.Union(left.Graph.get(), nullptr, nullptr);
   EXPECT_EQ(ws.Graph->TotalVertexCount(), 0);
   TWorkSpace noGraph;
-  noGraph.UnionWith(left.Graph.get(), true);
+  noGraph.UnionWith(left.Graph.get(), &layout);
   EXPECT_EQ(noGraph.Graph, nullptr);
 }
 

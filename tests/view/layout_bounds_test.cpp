@@ -104,7 +104,9 @@ class LayoutBounds : public LayoutTest {
     return bodies;
   }
 
-  void PlaceOnStartSpiral() { PlaceOnSpiral(0, ws.Graph->VertexCount() - 1, ws.Graph.get()); }
+  void PlaceOnStartSpiral() {
+    PlaceOnSpiral(0, ws.Graph->VertexCount() - 1, ws.Graph.get(), LayoutCancelled());
+  }
 
   double LargestRadius() const {
     double largest = 0;

@@ -93,7 +93,7 @@ TEST_F(LayoutHarness, EveryLayoutKeepsItsInvariantsOnEveryKindOfGraph) {
         TGraph& g = *ws.Graph;
         for (std::int32_t i = 0; i < g.VertexCount(); ++i)
           g.GetVertex(i)->Prop->Level = i % 4 == 3 ? 12 : i % 3;
-        PlaceOnSpiral(0, g.VertexCount() - 1, &g);
+        PlaceOnSpiral(0, g.VertexCount() - 1, &g, LayoutCancelled());
         TIntArray1D listed;
         for (std::int32_t i = 0; i < g.VertexCount(); i += 2)
           listed.push_back(i);

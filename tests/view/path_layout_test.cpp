@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "layout_test_support.h"
+#include "view/layout_cancel.h"
 #include "view/path_layout.h"
 
 namespace kavrino {
@@ -19,6 +20,7 @@ class PathLayoutTest : public LayoutTest {
   // The layout without its final centring, which would hide the column positions.
   void LayOutUncentred() {
     LayoutCancelled() = true;  // centring does nothing while the flag is set
+    const TLayoutCancelScope cancel(LayoutCancelled());
     RunPathLayout(ws.Graph.get(), nullptr, 0, 0, 1);
   }
 };

@@ -23,7 +23,7 @@ std::vector<TVertex> Objects(NetworkBuilder& net, int n) {
 
 TEST_F(PlacementTest, TheSpiralWalksSquareLegsAroundTheOrigin) {
   const std::vector<TVertex> v = Objects(net, 100);  // spacing 0.1 * 1000 / 100 = 1
-  PlaceOnSpiral(0, 13, ws.Graph.get());
+  PlaceOnSpiral(0, 13, ws.Graph.get(), LayoutCancelled());
   const double cells[14][2] = {{0, 0},  {0, 1},  {1, 1},  {1, 0}, {1, -1}, {0, -1}, {-1, -1},
                                {-1, 0}, {-1, 1}, {-1, 2}, {0, 2}, {1, 2},  {2, 2},  {2, 1}};
   for (int k = 0; k < 14; ++k) {
@@ -36,7 +36,7 @@ TEST_F(PlacementTest, TheSpiralWalksSquareLegsAroundTheOrigin) {
 TEST_F(PlacementTest, TheSpiralStartsAtTheFirstIndexOfTheRangeAndScalesWithTheRadius) {
   const std::vector<TVertex> v = Objects(net, 10);
   ForceParams.Fr_R0 = 500;  // spacing 0.1 * 500 / 10 = 5
-  PlaceOnSpiral(4, 6, ws.Graph.get());
+  PlaceOnSpiral(4, 6, ws.Graph.get(), LayoutCancelled());
   EXPECT_EQ(v[3]->Prop->X, 55);
   EXPECT_EQ(v[4]->Prop->X, 0);
   EXPECT_EQ(v[4]->Prop->Y, 0);
@@ -48,18 +48,19 @@ TEST_F(PlacementTest, TheSpiralStartsAtTheFirstIndexOfTheRangeAndScalesWithTheRa
 TEST_F(PlacementTest, SpiralEdgeCases) {
   const std::vector<TVertex> v = Objects(net, 3);
   const Snapshot before = Snapshot::Of(*ws.Graph);
-  PlaceOnSpiral(2, 1, ws.Graph.get());  // an empty range places nothing
+  PlaceOnSpiral(2, 1, ws.Graph.get(), LayoutCancelled());  // an empty range places nothing
   EXPECT_EQ(Snapshot::Of(*ws.Graph), before);
   LayoutCancelled() = true;
-  PlaceOnSpiral(0, 2, ws.Graph.get());
+  PlaceOnSpiral(0, 2, ws.Graph.get(), LayoutCancelled());
   EXPECT_EQ(Snapshot::Of(*ws.Graph), before);
   LayoutCancelled() = false;
-  PlaceOnSpiral(0, 0, nullptr);
-  PlaceOnSpiral(1, 1, ws.Graph.get());  // one vertex: the origin
+  PlaceOnSpiral(0, 0, nullptr, LayoutCancelled());
+  PlaceOnSpiral(1, 1, ws.Graph.get(), LayoutCancelled());  // one vertex: the origin
   EXPECT_EQ(v[1]->Prop->X, 0);
   EXPECT_EQ(v[1]->Prop->Y, 0);
   EXPECT_EQ(v[0]->Prop->X, 55);
-  PlaceOnSpiral(-5, 1000, ws.Graph.get());  // slots that do not exist are passed over
+  PlaceOnSpiral(-5, 1000, ws.Graph.get(),
+                LayoutCancelled());  // slots that do not exist are passed over
   EXPECT_EQ(v[0]->Prop->X, 0);
   EXPECT_DOUBLE_EQ(v[2]->Prop->Y, 100.0 / 3);
 }
@@ -69,7 +70,7 @@ TEST_F(PlacementTest, TheWorkspaceHookSpiralsEverySlotHiddenOnesIncluded) {
   ws.Graph->HideVertex(v[0]);
   TWorkSpaceHooks hooks;
   InstallLayoutHooks(hooks);
-  hooks.PlaceOnSpiral(*ws.Graph);
+  hooks.PlaceOnSpiral(*ws.Graph, LayoutChoice());
   // Slots: the visible v2 (moved into the hidden one's slot) and v1, then the hidden v0;
   // spacing 0.1 * 1000 / 2.
   EXPECT_EQ(v[2]->Prop->Y, 0);
@@ -85,7 +86,7 @@ TEST_F(PlacementTest, TheMergeHooksPlaceAndMoveOnlyTheGivenVertices) {
   net.Link(v[2], v[3]);
   TWorkSpaceHooks hooks;
   InstallLayoutHooks(hooks);
-  hooks.PlaceRangeOnSpiral(*ws.Graph, 2, 3);
+  hooks.PlaceRangeOnSpiral(*ws.Graph, 2, 3, LayoutChoice());
   EXPECT_EQ(v[0]->Prop->X, 7);
   EXPECT_EQ(v[1]->Prop->Y, 7);
   EXPECT_FALSE(v[2]->Prop->X == 7 && v[2]->Prop->Y == 7 && v[3]->Prop->X == 7);
@@ -100,7 +101,7 @@ TEST_F(PlacementTest, TheMergeHooksPlaceAndMoveOnlyTheGivenVertices) {
        },
        nullptr, nullptr});
   Settings().CurrentLayoutIndex = std::int32_t(GraphLayouts.size()) - 1;
-  hooks.RunLayoutOn(*ws.Graph, TIntArray1D{0, 2});
+  hooks.RunLayoutOn(*ws.Graph, TIntArray1D{0, 2}, LayoutChoice());
   EXPECT_EQ(laidOut, (std::vector<std::int32_t>{0, 2}));
   EXPECT_EQ(laidOutMode, 2);
   FreeRegistries();
@@ -115,14 +116,14 @@ TEST_F(PlacementTest, CentringSubtractsTheMeanOfTheVisibleVertices) {
   i->Prop->Y = -3;
   const TVertex hidden = net.Object("h", NetworkBuilder::kProtein, 1000, 1000);
   ws.Graph->HideVertex(hidden);
-  CenterPositions(ws.Graph.get());
+  CenterPositions(ws.Graph.get(), LayoutCancelled());
   EXPECT_EQ(a->Prop->X, -5);
   EXPECT_EQ(a->Prop->Y, 3);
   EXPECT_EQ(b->Prop->X, 5);
   EXPECT_EQ(i->Prop->Y, 0);
   EXPECT_EQ(hidden->Prop->X, 1000);
   LayoutCancelled() = true;
-  CenterPositions(ws.Graph.get());
+  CenterPositions(ws.Graph.get(), LayoutCancelled());
   EXPECT_EQ(a->Prop->X, -5);
 }
 

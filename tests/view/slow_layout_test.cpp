@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
 #include "layout_test_support.h"
 #include "model/register.h"
+#include "view/layout_cancel.h"
 #include "view/layout_indices.h"
 #include "view/path_layout.h"
 #include "view/run_layout.h"
@@ -17,6 +19,7 @@ namespace {
 class SlowTest : public LayoutTest {
  protected:
   void Slow(std::uint8_t mode, const TIntArray1D& indices = {}, std::uint8_t cpus = 1) {
+    const TLayoutCancelScope cancel(LayoutCancelled());
     RunSlowLayout(ws.Graph.get(), indices.data(), mode, 0, cpus);
   }
 };
@@ -115,7 +118,7 @@ TEST_F(RegistryTest, RunLayoutCallsTheChosenLayoutWithTheSettings) {
   const TVertex b = net.Object("b");
   b->Prop->Level = 1;
   Settings().CurrentLayoutIndex = 2;
-  RunLayout(*ws.Graph, {}, 0);
+  RunLayout(*ws.Graph, {}, 0, LayoutChoice());
   EXPECT_TRUE(LoggedIterations().empty());  // the Path layout does not iterate
   EXPECT_EQ(a->Prop->X, -b->Prop->X);
 
@@ -131,12 +134,12 @@ TEST_F(RegistryTest, RunLayoutCallsTheChosenLayoutWithTheSettings) {
                     nullptr, nullptr});
   Settings().CurrentLayoutIndex = 3;
   Settings().CPUCount = 258;
-  RunLayout(*ws.Graph, {4, 5}, 2);
+  RunLayout(*ws.Graph, {4, 5}, 2, LayoutChoice());
   EXPECT_EQ(seenIndex, 5);
   EXPECT_EQ(seenMode, 2);
   EXPECT_EQ(seenCpus, 255);  // as many as the byte holds, never the low byte's 2
   Settings().CurrentLayoutIndex = 4;
-  RunLayout(*ws.Graph, {}, 0);  // no such layout: nothing
+  RunLayout(*ws.Graph, {}, 0, LayoutChoice());  // no such layout: nothing
 }
 
 TEST_F(RegistryTest, TheRunLayoutHookLaysOutTheWholeGraph) {
@@ -145,8 +148,31 @@ TEST_F(RegistryTest, TheRunLayoutHookLaysOutTheWholeGraph) {
   const TVertex b = net.Object("b", NetworkBuilder::kProtein, 1, 0);
   TWorkSpaceHooks hooks;
   InstallLayoutHooks(hooks);
-  hooks.RunLayout(*ws.Graph);
+  hooks.RunLayout(*ws.Graph, LayoutChoice());
   EXPECT_GT(Distance(a, b), 9);
+}
+
+// A layout step captures its choice before the run; what the settings and the session say
+// while it runs does not reach it.
+TEST_F(RegistryTest, ALayoutRunsWithTheChoiceAndTheCancelFlagItWasGiven) {
+  RegisterSpringLayout();
+  RegisterSlowLayout();
+  const TVertex a = net.Object("a", NetworkBuilder::kProtein, 10, 10);
+  Settings().CurrentLayoutIndex = 1;
+  const TLayoutChoice slow = LayoutChoice();
+  Settings().CurrentLayoutIndex = 0;
+  std::atomic<bool> cancelled{true};
+  TLayoutChoice cancelledSlow = slow;
+  cancelledSlow.Cancelled = &cancelled;
+  RunLayout(*ws.Graph, {}, 0, cancelledSlow);
+  EXPECT_EQ(LoggedIterations(), std::vector<int>{0});
+  EXPECT_EQ(a->Prop->X, 10);  // Slow centres only a run that was not cancelled
+  LayoutCancelled() = true;   // the session's flag, not the one the step holds
+  RunLayout(*ws.Graph, {}, 0, slow);
+  ASSERT_EQ(LoggedIterations().size(), 2u);
+  EXPECT_GT(LoggedIterations()[1], 0);
+  EXPECT_EQ(a->Prop->X, 0);
+  EXPECT_EQ(&LayoutCancelFlag(), &NeverCancelled);  // the run's flag was the run's only
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "layout_test_support.h"
+#include "view/layout_cancel.h"
 #include "view/placement.h"
 #include "view/spring_layout.h"
 
@@ -14,6 +15,7 @@ namespace {
 class SpringTest : public LayoutTest {
  protected:
   void Spring(std::uint8_t mode, const TIntArray1D& indices = {}, std::uint8_t cpus = 1) {
+    const TLayoutCancelScope cancel(LayoutCancelled());
     RunSpringLayout(ws.Graph.get(), indices.data(), mode, 0, cpus);
   }
 };
@@ -147,7 +149,7 @@ TEST_F(SpringTest, ACancelDuringTheRunStopsItEarly) {
   for (int k = 0; k < 800; ++k)
     objects.push_back(net.Object("o"));
   const TVertex i = net.Interaction({objects[0], objects[1]});
-  PlaceOnSpiral(0, ws.Graph->VertexCount() - 1, ws.Graph.get());
+  PlaceOnSpiral(0, ws.Graph->VertexCount() - 1, ws.Graph.get(), LayoutCancelled());
   i->Prop->X = -99;
   std::thread canceller([] {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

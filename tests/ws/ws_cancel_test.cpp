@@ -55,33 +55,35 @@ class WebServiceCancelTest : public WebServiceTest {
 TEST_F(WebServiceCancelTest, CancelWhileTheQueryRunsEndsThePollingAndLoadsNothing) {
   service.SetPendingPolls(1 << 30);
   const TGraph* before = ws.Graph.get();
-  auto worker =
-      std::async(std::launch::async, [] { return RunNetworkQuery(FixtureQuery("depth 1").Query); });
+  auto worker = std::async(std::launch::async, [] {
+    return RunNetworkQuery(FixtureQuery("depth 1").Query, KbContext());
+  });
   ASSERT_TRUE(
       CancelWhen([&] { return service.Calls("CheckQueryStatus") >= 2; }, NetworkQueryCancelled()));
   const TQueryOutcome outcome = Finished(worker);
   EXPECT_EQ(outcome.Status, TQueryStatus::Cancelled);
-  EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::NoResult);
+  EXPECT_EQ(RunLoadQuery(ws, outcome, loading, KbContext()).Status, TLoadStatus::NoResult);
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(service.Calls("GetQuery"), 1);
 }
 
 TEST_F(WebServiceCancelTest, CancelEndsAStatusRequestTheServiceHoldsBack) {
   service.Misbehave("CheckQueryStatus", TMisbehaviour::Stall);
-  auto worker =
-      std::async(std::launch::async, [] { return RunNetworkQuery(FixtureQuery("depth 1").Query); });
+  auto worker = std::async(std::launch::async, [] {
+    return RunNetworkQuery(FixtureQuery("depth 1").Query, KbContext());
+  });
   ASSERT_TRUE(CancelWhen([&] { return service.Stalled() == 1; }, NetworkQueryCancelled()));
   EXPECT_EQ(Finished(worker).Status, TQueryStatus::Cancelled);
   EXPECT_EQ(service.Stalled(), 1);
 }
 
 TEST_F(WebServiceCancelTest, CancelEndsALoadTheServiceHoldsBackAndKeepsTheNetwork) {
-  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query);
+  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query, KbContext());
   ASSERT_TRUE(outcome.Succeeded());
   const TGraph* before = ws.Graph.get();
   service.Misbehave("GetQuery", TMisbehaviour::Stall);
-  auto worker =
-      std::async(std::launch::async, [&] { return RunLoadQuery(ws, outcome, loading).Status; });
+  auto worker = std::async(std::launch::async,
+                           [&] { return RunLoadQuery(ws, outcome, loading, KbContext()).Status; });
   ASSERT_TRUE(CancelWhen([&] { return service.Stalled() == 1; }, GraphLoadCancelled()));
   EXPECT_EQ(Finished(worker), TLoadStatus::Cancelled);
   EXPECT_EQ(service.Stalled(), 1);
@@ -91,11 +93,11 @@ TEST_F(WebServiceCancelTest, CancelEndsALoadTheServiceHoldsBackAndKeepsTheNetwor
 }
 
 TEST_F(WebServiceCancelTest, CancelEndsAnExpandTheServiceHoldsBackAndChangesNothing) {
-  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("expand from P1").Query);
+  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("expand from P1").Query, KbContext());
   ASSERT_TRUE(outcome.Succeeded());
   service.Misbehave("GetQuery", TMisbehaviour::Stall);
-  auto worker =
-      std::async(std::launch::async, [&] { return RunExpandQuery(ws, outcome, loading).Status; });
+  auto worker = std::async(
+      std::launch::async, [&] { return RunExpandQuery(ws, outcome, loading, KbContext()).Status; });
   ASSERT_TRUE(CancelWhen([&] { return service.Stalled() == 1; }, GraphLoadCancelled()));
   EXPECT_EQ(Finished(worker), TLoadStatus::Cancelled);
   EXPECT_EQ(ws.Graph->VertexCount(), 1);

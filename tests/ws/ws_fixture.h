@@ -33,7 +33,7 @@ class WebServiceTest : public ::testing::Test {
     std::filesystem::remove(logFile);
     OpenLog(false, logFile.string());
     knowledge.emplace();
-    SetWebServiceSource(std::make_unique<TWebServiceSource>());
+    SetWebServiceSource(std::make_unique<TWebServiceSource>(SessionId()));
     Settings().StandAlong = false;
     Settings().UseWebservice = true;
     Settings().WebServiceAddress = service.Address();
@@ -60,7 +60,7 @@ class WebServiceTest : public ::testing::Test {
   }
   /// Runs the query and loads its result into ws.
   TLoadOutcome Load(const TNetworkQuery& q) {
-    return RunLoadQuery(ws, RunNetworkQuery(q), loading);
+    return RunLoadQuery(ws, RunNetworkQuery(q, KbContext()), loading, KbContext());
   }
 
   ws_test::TTestService service;

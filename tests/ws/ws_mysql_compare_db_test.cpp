@@ -34,11 +34,11 @@ class BothRoadsTest : public WebServiceTest {
   }
   TLoadOutcome LoadBy(bool webService, const TNetworkQuery& q, TWorkSpace& into) {
     Settings().UseWebservice = webService;
-    return RunLoadQuery(into, RunNetworkQuery(q), loading);
+    return RunLoadQuery(into, RunNetworkQuery(q, KbContext()), loading, KbContext());
   }
   TLoadOutcome ExpandBy(bool webService, const TNetworkQuery& q, TWorkSpace& into) {
     Settings().UseWebservice = webService;
-    return RunExpandQuery(into, RunNetworkQuery(q), loading);
+    return RunExpandQuery(into, RunNetworkQuery(q, KbContext()), loading, KbContext());
   }
 };
 
@@ -113,7 +113,8 @@ TEST_F(BothRoadsTest, SearchesFindTheSameThroughBoth) {
   const auto hits = [&](bool webService, std::string_view mask, bool anyType, std::int32_t type) {
     Settings().UseWebservice = webService;
     std::multiset<Hit> found;
-    for (TComponentMatch& m : ActiveSource()->FindComponentsBySynonym(mask, anyType, type, 200)) {
+    for (TComponentMatch& m :
+         ActiveSource()->FindComponentsBySynonym(mask, anyType, type, 200, SearchCancelled())) {
       if (!webService) {
         const auto synonyms = MySQL().GetSynonyms(m.ComponentId, m.ComponentType);
         for (int i = 0; i < synonyms->Count(); ++i)

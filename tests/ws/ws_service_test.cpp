@@ -74,7 +74,8 @@ TEST_F(WebServiceTest, ARefusedLoginLeavesNoSessionAndReadsNothing) {
 }
 
 TEST_F(WebServiceTest, ANetworkQueryIsNotSentWithoutASession) {
-  EXPECT_EQ(RunNetworkQuery(FixtureQuery("depth 1").Query).Status, TQueryStatus::NotConnected);
+  EXPECT_EQ(RunNetworkQuery(FixtureQuery("depth 1").Query, KbContext()).Status,
+            TQueryStatus::NotConnected);
   EXPECT_TRUE(service.CallLog().empty());
 }
 
@@ -143,7 +144,7 @@ TEST_F(WebServiceTlsTest, AServerCertificateThatDoesNotVerifyFailsTheLogin) {
 
 TEST_F(WebServiceSourceTest, ANetworkQueryIsSentPolledUntilDoneAndLoaded) {
   service.SetPendingPolls(2);
-  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 2").Query);
+  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 2").Query, KbContext());
   ASSERT_EQ(outcome.Status, TQueryStatus::Done) << outcome.Message;
   EXPECT_EQ(service.Calls("CheckQueryStatus"), 3);
   const TWSQueryStructure sent = service.LastQuery();
@@ -155,7 +156,7 @@ TEST_F(WebServiceSourceTest, ANetworkQueryIsSentPolledUntilDoneAndLoaded) {
   EXPECT_EQ(sent.SpeciesFilterSet, "");
   EXPECT_FALSE(sent.OnlyDirect);
 
-  ASSERT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::Loaded);
+  ASSERT_EQ(RunLoadQuery(ws, outcome, loading, KbContext()).Status, TLoadStatus::Loaded);
   EXPECT_EQ(service.LastLoadProperty(), (TWSLoadProperty{true, true}));
   const TGraph& g = *ws.Graph;
   EXPECT_EQ(g.VertexCount(), 11);
@@ -212,9 +213,9 @@ TEST_F(WebServiceSourceTest, SlowAnswersWithinTheLimitsAreWaitedFor) {
 TEST_F(WebServiceSourceTest, AResultWithoutObjectsLeavesTheNetworkAsItWas) {
   LoadFixture("depth 1");
   const TGraph* before = ws.Graph.get();
-  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("nothing found").Query);
+  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("nothing found").Query, KbContext());
   ASSERT_EQ(outcome.Status, TQueryStatus::Done);
-  EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::NothingFound);
+  EXPECT_EQ(RunLoadQuery(ws, outcome, loading, KbContext()).Status, TLoadStatus::NothingFound);
   EXPECT_EQ(ws.Graph.get(), before);
   EXPECT_EQ(ws.Graph->VertexCount(), 6);
 }
@@ -241,11 +242,11 @@ TEST_F(WebServiceSourceTest, AFailedLoadIsReportedAndLoadsNothing) {
   };
   LoadFixture("depth 0");
   const TGraph* before = ws.Graph.get();
-  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query);
+  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query, KbContext());
   ASSERT_TRUE(outcome.Succeeded());
   for (const Case& c : cases) {
     service.Misbehave("GetQuery", c.how);
-    const TLoadOutcome loaded = RunLoadQuery(ws, outcome, loading);
+    const TLoadOutcome loaded = RunLoadQuery(ws, outcome, loading, KbContext());
     service.ReleaseStalls();
     EXPECT_EQ(loaded.Status, TLoadStatus::Failed) << c.message;
     EXPECT_TRUE(loaded.Message.starts_with(c.message)) << loaded.Message;
@@ -260,19 +261,19 @@ TEST_F(WebServiceSourceTest, AFailedStatusRequestFailsTheQueryAndNothingIsLoaded
   LoadFixture("depth 0");
   const int polls = service.Calls("CheckQueryStatus");
   service.Misbehave("CheckQueryStatus", TMisbehaviour::Http500);
-  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query);
+  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query, KbContext());
   EXPECT_EQ(outcome.Status, TQueryStatus::Failed);
   EXPECT_TRUE(outcome.Message.ends_with("HTTP status 500")) << outcome.Message;
   EXPECT_EQ(service.Calls("CheckQueryStatus"), polls + 1);
   EXPECT_TRUE(Contains(LogText(), "Webservice connection fail\n"));
-  EXPECT_EQ(RunLoadQuery(ws, outcome, loading).Status, TLoadStatus::NoResult);
+  EXPECT_EQ(RunLoadQuery(ws, outcome, loading, KbContext()).Status, TLoadStatus::NoResult);
   EXPECT_EQ(service.Calls("GetQuery"), 1);
   EXPECT_EQ(ws.Graph->VertexCount(), 1);
 }
 
 TEST_F(WebServiceSourceTest, ARefusedQueryIsNotPolledNorLoaded) {
   service.Misbehave("SendQuery", TMisbehaviour::Refused);
-  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query);
+  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query, KbContext());
   EXPECT_EQ(outcome.Status, TQueryStatus::Failed);
   EXPECT_EQ(outcome.Message, "The web service refused the query");
   EXPECT_EQ(service.Calls("CheckQueryStatus"), 0);
@@ -281,7 +282,7 @@ TEST_F(WebServiceSourceTest, ARefusedQueryIsNotPolledNorLoaded) {
 TEST_F(WebServiceSourceTest, AnExpiredSessionIsRenewedOnceAndTheQuerySentAgain) {
   const std::string first = SessionId();
   service.ExpireSessions();
-  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query);
+  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query, KbContext());
   EXPECT_EQ(outcome.Status, TQueryStatus::Done) << outcome.Message;
   EXPECT_NE(SessionId(), first);
   const std::vector<std::string> expected = {"Authorization", "GetInitialData", "SendQuery",
@@ -294,7 +295,7 @@ TEST_F(WebServiceSourceTest, AnExpiredSessionIsRenewedOnceAndTheQuerySentAgain) 
 TEST_F(WebServiceSourceTest, ASessionThatCannotBeRenewedFailsTheQuery) {
   service.ExpireSessions();
   service.RefuseLogins(true);
-  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query);
+  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query, KbContext());
   EXPECT_EQ(outcome.Status, TQueryStatus::Failed);
   EXPECT_EQ(outcome.Message, "Client : \"Invalid session\"");
   EXPECT_EQ(service.Calls("SendQuery"), 1);
@@ -303,7 +304,7 @@ TEST_F(WebServiceSourceTest, ASessionThatCannotBeRenewedFailsTheQuery) {
 
 TEST_F(WebServiceSourceTest, ASecondFailureAfterANewLoginFailsTheQuery) {
   service.Misbehave("SendQuery", TMisbehaviour::Fault, 2);
-  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query);
+  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("depth 1").Query, KbContext());
   EXPECT_EQ(outcome.Status, TQueryStatus::Failed);
   EXPECT_EQ(outcome.Message, "Server : \"Injected fault\"");
   EXPECT_EQ(service.Calls("SendQuery"), 2);
@@ -312,14 +313,14 @@ TEST_F(WebServiceSourceTest, ASecondFailureAfterANewLoginFailsTheQuery) {
 
 TEST_F(WebServiceSourceTest, AnExpandMergesTheResultAndAFailedOneChangesNothing) {
   LoadFixture("depth 0");
-  const TQueryOutcome failing = RunNetworkQuery(FixtureQuery("expand from P1").Query);
+  const TQueryOutcome failing = RunNetworkQuery(FixtureQuery("expand from P1").Query, KbContext());
   service.Misbehave("GetQuery", TMisbehaviour::BadEdge);
-  EXPECT_EQ(RunExpandQuery(ws, failing, loading).Status, TLoadStatus::Failed);
+  EXPECT_EQ(RunExpandQuery(ws, failing, loading, KbContext()).Status, TLoadStatus::Failed);
   EXPECT_EQ(ws.Graph->VertexCount(), 1);
   EXPECT_EQ(ws.UndoCount, 0);
 
-  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("expand from P1").Query);
-  ASSERT_EQ(RunExpandQuery(ws, outcome, loading).Status, TLoadStatus::Loaded);
+  const TQueryOutcome outcome = RunNetworkQuery(FixtureQuery("expand from P1").Query, KbContext());
+  ASSERT_EQ(RunExpandQuery(ws, outcome, loading, KbContext()).Status, TLoadStatus::Loaded);
   const TGraph& g = *ws.Graph;
   EXPECT_EQ(g.VertexCount(), 4);
   EXPECT_EQ(g.EdgeCount(), 2);
@@ -366,18 +367,18 @@ TEST_F(WebServiceSourceTest, DetailsAreReadOnDemand) {
 }
 
 TEST_F(WebServiceSourceTest, SynonymAndOrganismSearchesAskTheService) {
-  const auto any = Source().FindComponentsBySynonym("p%", true, 0, 200);
+  const auto any = Source().FindComponentsBySynonym("p%", true, 0, 200, SearchCancelled());
   std::map<std::int32_t, std::vector<std::string>> synonyms;
   for (const TComponentMatch& m : any)
     synonyms[m.ComponentId] = m.Synonyms;
   EXPECT_EQ(synonyms.size(), 4u);
   EXPECT_EQ(synonyms[101], (std::vector<std::string>{"P1", "p1alias"}));
-  const auto p4 = Source().FindComponentsBySynonym("P4", false, 1, 200);
+  const auto p4 = Source().FindComponentsBySynonym("P4", false, 1, 200, SearchCancelled());
   ASSERT_EQ(p4.size(), 1u);
   EXPECT_EQ(p4[0].SpeciesId, -1);
   EXPECT_EQ(p4[0].EntityName, "Protein");
-  EXPECT_EQ(Source().FindComponentsBySynonym("%", true, 0, 2).size(), 2u);
-  EXPECT_TRUE(Source().FindComponentsBySynonym("G1", false, 1, 200).empty());
+  EXPECT_EQ(Source().FindComponentsBySynonym("%", true, 0, 2, SearchCancelled()).size(), 2u);
+  EXPECT_TRUE(Source().FindComponentsBySynonym("G1", false, 1, 200, SearchCancelled()).empty());
 
   const auto human = Source().FindOrganismsBySynonym("hum%");
   ASSERT_EQ(human.size(), 1u);
@@ -388,7 +389,8 @@ TEST_F(WebServiceSourceTest, SynonymAndOrganismSearchesAskTheService) {
   EXPECT_EQ(Source().FindOrganismsBySynonym("mouse").size(), 1u);
   service.ExpireSessions();
   service.RefuseLogins(true);
-  EXPECT_THROW(Source().FindComponentsBySynonym("p%", true, 0, 200), TWsNoSession);
+  EXPECT_THROW(Source().FindComponentsBySynonym("p%", true, 0, 200, SearchCancelled()),
+               TWsNoSession);
 }
 
 TEST_F(WebServiceSourceTest, APathwayQueryTravelsWithItsSlots) {
@@ -396,7 +398,7 @@ TEST_F(WebServiceSourceTest, APathwayQueryTravelsWithItsSlots) {
   query.Objects.push_back({{{101, 1}}, {}, {1}, {}});
   query.Objects.push_back({{}, {{0, "UP-P1"}}, {1, 2}, {501}});
   query.Interactions.push_back({{1, 2}, {1}, TPathDirection::RightToLeft});
-  const TQueryOutcome outcome = RunPathQuery(query);
+  const TQueryOutcome outcome = RunPathQuery(query, KbContext());
   EXPECT_EQ(outcome.Status, TQueryStatus::Done);
   TWSPathQueryStructure path;
   path.ObjectList.push_back({{{"101", "1"}}, {}, "1", ""});

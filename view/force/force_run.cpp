@@ -242,12 +242,13 @@ std::uint16_t UsefulWorkers(const TForceBodies& bodies, std::uint16_t requested,
   return std::uint16_t(std::clamp<std::int64_t>(pairs / TForceRun::kPairsPerWorker, 1, most));
 }
 
-void IterateForces(TForceBodies& bodies, std::uint8_t cpuCount) {
+void IterateForces(TForceBodies& bodies, std::uint8_t cpuCount,
+                   const std::atomic<bool>& cancelled) {
   if (bodies.Moving == 0) return;
   TForceRun run(bodies, ForceParams, UsefulWorkers(bodies, cpuCount, AvailableCpus()),
                 NewLayoutSeed());
   const auto start = std::chrono::steady_clock::now();
-  while (!LayoutCancelled() && run.Count() < TForceRun::kMaxIterations && run.Step()) {
+  while (!cancelled && run.Count() < TForceRun::kMaxIterations && run.Step()) {
   }
   std::string count = std::to_string(run.Count());
   count.insert(0, count.size() < 5 ? 5 - count.size() : 0, ' ');

@@ -94,10 +94,10 @@ std::uint16_t UsefulWorkers(const TForceBodies& bodies, std::uint16_t requested,
                             std::uint16_t available);
 
 /// Iterates until the movement falls to 0.01, after TForceRun::kMaxIterations iterations, or
-/// when LayoutCancelled is set (polled before each iteration; never cleared here). Then logs
+/// when cancelled is set (polled before each iteration; never cleared here). Then logs
 /// "Iterations - " with the count and the time taken. Nothing, and no log, without a moving
 /// body. Uses ForceParams, NewLayoutSeed() and UsefulWorkers(bodies, cpuCount,
 /// AvailableCpus()) workers.
-void IterateForces(TForceBodies& bodies, std::uint8_t cpuCount);
+void IterateForces(TForceBodies& bodies, std::uint8_t cpuCount, const std::atomic<bool>& cancelled);
 
 }  // namespace kavrino
