@@ -167,8 +167,11 @@ TEST_F(RegistryTest, ALayoutRunsWithTheChoiceAndTheCancelFlagItWasGiven) {
   RunLayout(*ws.Graph, {}, 0, cancelledSlow);
   EXPECT_EQ(LoggedIterations(), std::vector<int>{0});
   EXPECT_EQ(a->Prop->X, 10);  // Slow centres only a run that was not cancelled
-  LayoutCancelled() = true;   // the session's flag, not the one the step holds
-  RunLayout(*ws.Graph, {}, 0, slow);
+  LayoutCancelled() = true;   // the current session's flag, not the one the step holds
+  std::atomic<bool> running{false};
+  TLayoutChoice runningSlow = slow;
+  runningSlow.Cancelled = &running;
+  RunLayout(*ws.Graph, {}, 0, runningSlow);
   ASSERT_EQ(LoggedIterations().size(), 2u);
   EXPECT_GT(LoggedIterations()[1], 0);
   EXPECT_EQ(a->Prop->X, 0);
