@@ -41,8 +41,11 @@ std::string NowText() {
 
 }  // namespace
 
-TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
-    : TForm(owner), groups_(std::make_unique<TCommandGroups>(*this)), options_(std::move(options)) {
+TMainForm::TMainForm(TComponent* owner, TSession& session, TMainFormOptions options)
+    : TForm(owner),
+      groups_(std::make_unique<TCommandGroups>(*this)),
+      options_(std::move(options)),
+      session_(session) {
   SetName("MainForm");
   SetCaption(ResourceText(rsprogramname));
   SetBounds(40, 40, 1000, 700);
@@ -51,8 +54,8 @@ TMainForm::TMainForm(TComponent* owner, TMainFormOptions options)
   BuildToolBar();
   BuildSidePanel();
   BuildWorkPanel();
-  runner_ = &Session().StartRunner(*PanelWait);
-  commands_ = Session().Guard().Register(
+  runner_ = &session_.StartRunner(*PanelWait);
+  commands_ = session_.Guard().Register(
       [this](bool enabled, TWork work) { CommandsSwitched(enabled, work); });
 
   OpenLog(false, options_.ProgramFolder + "Kavrino.log");
@@ -101,7 +104,7 @@ TMainForm::~TMainForm() {
   WorkSpaces.clear();
   Log("Stop at ", NowText());
   Log("");
-  Session().EndRunner();
+  session_.EndRunner();
   DestroyComponents();
 }
 

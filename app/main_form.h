@@ -35,6 +35,7 @@
 
 namespace kavrino {
 
+class TSession;
 class TWorkSpace;
 class TVertexPropertyForm;
 struct TViewControls;
@@ -60,8 +61,9 @@ class TMainForm : public ui::TForm {
  public:
   /// Creates the window and everything it owns: opens the log ("Start at "), loads the
   /// plug-ins and the settings (which may connect to the knowledge base), makes the first
-  /// workspace, fills the Layout menu and opens the file named by a single argument.
-  TMainForm(ui::TComponent* owner, TMainFormOptions options);
+  /// workspace, fills the Layout menu and opens the file named by a single argument. Starts
+  /// the session's step runner, which shows this window's wait panel.
+  TMainForm(ui::TComponent* owner, TSession& session, TMainFormOptions options);
   /// Cancels running work, frees every workspace and logs "Stop at ".
   ~TMainForm() override;
   /// Lays the tool bar out again so that every button shows its caption whole.
@@ -313,6 +315,7 @@ class TMainForm : public ui::TForm {
   bool RedrawQueued = false;
   /// The view's context holds the scene's lists and textures.
   bool sceneBuilt_ = false;
+  TSession& session_;
   TStepRunner* runner_ = nullptr;  ///< the session keeps it
   std::unique_ptr<TSideTreeView> sideTree_;
   TCommandGuard::TRegistration commands_;

@@ -57,14 +57,14 @@ void CatchSignals() {
 // the main window closes as its close box does. Every tick closes the dialogs, so that one
 // opened meanwhile goes too; the dialogs close before the main window hides, as a dialog
 // hidden with its parent would keep running.
-void WatchSignals() {
+void WatchSignals(TSession& session) {
   auto* timer = New<TTimer>(&Application(), "SignalTimer");
   timer->SetInterval(100);
-  timer->OnTimer = [closing = false](TComponent&) mutable {
+  timer->OnTimer = [&session, closing = false](TComponent&) mutable {
     if (!closeRequested) return;
     Application().Backend().CloseDialogs();
     if (!eventLoopRunning) {
-      TStepRunner* runner = StepRunner();
+      TStepRunner* runner = session.Runner();
       if (runner && runner->Busy() && !runner->Stopped()) runner->CancelAndStop();
     } else if (!closing) {
       closing = true;
@@ -87,48 +87,48 @@ TStartForm* ShowSplash() {
 
 // The windows after the main one, in their fixed order, each after a step of the splash
 // (the second query wizard serves "Add objects" and comes without a step).
-void CreateFurtherWindows(const std::function<void()>& step) {
+void CreateFurtherWindows(TSession& session, const std::function<void()>& step) {
   TComponent* app = &Application();
   step();
-  QueryWizardForm.Set(new TQueryWizardForm(app, TWizardUse::NewNetwork));
+  QueryWizardForm.Set(new TQueryWizardForm(app, session, TWizardUse::NewNetwork));
   step();
-  AddObjectsWizardForm.Set(new TQueryWizardForm(app, TWizardUse::AddObjects));
+  AddObjectsWizardForm.Set(new TQueryWizardForm(app, session, TWizardUse::AddObjects));
   step();
   new TFormLoadQuery(app);
   step();
-  OptionsForm.Set(new TOptionsForm(app));
+  OptionsForm.Set(new TOptionsForm(app, session));
   step();
   FormEdgeStyle.Set(new TFormEdgeStyle(app));
   step();
   SelectQueryObjectsForm.Set(new TSelectQueryObjectsForm(app));
   step();
-  FormExpand.Set(new TFormExpand(app));
+  FormExpand.Set(new TFormExpand(app, session));
   step();
-  FilterForm.Set(new TFilterForm(app));
+  FilterForm.Set(new TFilterForm(app, session));
   step();
   FormAbout.Set(new TFormAbout(app));
   step();
-  LayoutOptionsForm.Set(new TLayoutOptionsForm(app));
+  LayoutOptionsForm.Set(new TLayoutOptionsForm(app, session));
   step();
   SaveOptionsForm.Set(new TSaveOptionsForm(app));
   step();
-  PathWizardForm.Set(new TPathWizardForm(app));
+  PathWizardForm.Set(new TPathWizardForm(app, session));
   step();
   SelectTabsForm.Set(new TSelectTabsForm(app));
   step();
-  FormIntelligentFilter.Set(new TFormIntelligentFilter(app));
+  FormIntelligentFilter.Set(new TFormIntelligentFilter(app, session));
 }
 
 }  // namespace
 
-TMainForm* CreateWindows(TStartForm* splash, TMainFormOptions options) {
+TMainForm* CreateWindows(TSession& session, TStartForm* splash, TMainFormOptions options) {
   const auto step = [splash] {
     if (splash) splash->StepIt();
   };
   step();
-  auto* mainForm = new TMainForm(&Application(), std::move(options));
+  auto* mainForm = new TMainForm(&Application(), session, std::move(options));
   Application().SetMainForm(mainForm);
-  CreateFurtherWindows(step);
+  CreateFurtherWindows(session, step);
   step();
   ApplyWindowTexts();
   step();
@@ -148,9 +148,9 @@ int RunProgram(int argc, char** argv, TBackendFactory makeBackend) {
     FinalizeUnits();
     return 1;
   }
-  WatchSignals();
+  WatchSignals(*session);
   TStartForm* splash = ShowSplash();
-  CreateWindows(splash, {ProgramFolder(), {argv + 1, argv + argc}});
+  CreateWindows(*session, splash, {ProgramFolder(), {argv + 1, argv + argc}});
   if (splash) {
     splash->Hide();
     splash->Release();

@@ -7,6 +7,7 @@
 namespace kavrino {
 
 class TMainForm;
+class TSession;
 class TStartForm;
 struct TMainFormOptions;
 
@@ -14,10 +15,10 @@ struct TMainFormOptions;
 /// it takes itself); throws std::runtime_error when there is no display.
 using TBackendFactory = std::unique_ptr<ui::TBackend> (*)(int& argc, char**& argv);
 
-/// Makes the main window and then the further windows in their fixed order, owned by the
-/// application, stepping the splash (when there is one) before each as start-up does: 17
-/// steps in all, the last two around the place where the texts are translated.
-TMainForm* CreateWindows(TStartForm* splash, TMainFormOptions options);
+/// Makes the main window and then the further windows of the session in their fixed order, owned by
+/// the application, stepping the splash (when there is one) before each as start-up does: 17 steps
+/// in all, the last two around the place where the texts are translated.
+TMainForm* CreateWindows(TSession& session, TStartForm* splash, TMainFormOptions options);
 
 /// The program from start to end: the session and the process-wide registries, the splash, the main
 /// window and the further windows in their fixed order, the file named by a single argument, the

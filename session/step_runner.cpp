@@ -13,7 +13,6 @@
 #include "model/log.h"
 #include "model/resource_strings.h"
 #include "model/worker_thread.h"
-#include "session/session.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
 
@@ -81,14 +80,6 @@ class THostControlsOff {
 TStepRunner::TStepRunner(TWaitPanel& panel, TCommandGuard& guard) : panel_(panel), guard_(guard) {}
 
 TStepRunner::~TStepRunner() = default;
-
-TStepRunner* StepRunner() {
-  return Session().Runner();
-}
-
-TCommandGuard::TRegistration RegisterCommands(std::vector<TComponent*> commands) {
-  return Session().Guard().RegisterControls(std::move(commands));
-}
 
 void TStepRunner::Begin(TWork work) {
   guard_.Switch(work);

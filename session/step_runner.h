@@ -82,13 +82,6 @@ class TStepRunner {
   const TStep* applying_ = nullptr;
 };
 
-/// The current session's step runner: the one the main window started, or null.
-TStepRunner* StepRunner();
-
-/// Registers a window's commands (controls and menu items) with the current session's guard,
-/// so that they are off while work is under way.
-[[nodiscard]] TCommandGuard::TRegistration RegisterCommands(std::vector<ui::TComponent*> commands);
-
 /// Shows an error box with the text, titled with the application's title, on the
 /// user-interface thread, from any thread: the text travels in its own queued call, so two
 /// errors show two boxes.

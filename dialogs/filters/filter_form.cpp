@@ -37,7 +37,7 @@ TRect SideButton(int index) {
 
 }  // namespace
 
-TFilterForm::TFilterForm(TComponent* owner) : TForm(owner) {
+TFilterForm::TFilterForm(TComponent* owner, TSession& session) : TForm(owner) {
   SetName("FilterForm");
   SetCaption(ResourceText(rsfilter));
   SetBorderStyle(TBorderStyle::Dialog);
@@ -52,7 +52,7 @@ TFilterForm::TFilterForm(TComponent* owner) : TForm(owner) {
   PageControl->SetActivePageIndex(0);
   PageControl->OnChange = [this](TComponent&) { model_.SetPage(PageControl->ActivePageIndex()); };
   CreateButtons();
-  commands_ = RegisterCommands({ButtonOK});
+  commands_ = session.Guard().RegisterControls({ButtonOK});
   OnShow = [this](TComponent& sender) { FormShow(sender); };
 }
 

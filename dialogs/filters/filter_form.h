@@ -19,7 +19,8 @@ namespace kavrino {
 /// cancelled change is forgotten; after OK, Choices() holds the checks for the filter step.
 class TFilterForm : public ui::TForm {
  public:
-  explicit TFilterForm(ui::TComponent* owner);
+  /// Its commands are off while the session's work is under way.
+  TFilterForm(ui::TComponent* owner, TSession& session);
   ~TFilterForm() override;
 
   ui::TPageControl* PageControl;

@@ -17,7 +17,8 @@ constexpr int kWidth = 440;
 
 }  // namespace
 
-TFormIntelligentFilter::TFormIntelligentFilter(TComponent* owner) : TForm(owner) {
+TFormIntelligentFilter::TFormIntelligentFilter(TComponent* owner, TSession& session)
+    : TForm(owner) {
   SetName("FormIntelligentFilter");
   SetCaption(ResourceText(rsintelligentfilter));
   SetBorderStyle(TBorderStyle::Dialog);
@@ -50,7 +51,7 @@ TFormIntelligentFilter::TFormIntelligentFilter(TComponent* owner) : TForm(owner)
   LabelConnectivity =
       PutCaptioned<TLabel>(this, this, "LabelConnectivity", "0", {156, 168, 100, 18});
   CreateButtons();
-  commands_ = RegisterCommands({ButtonOK});
+  commands_ = session.Guard().RegisterControls({ButtonOK});
   OnShow = [this](TComponent& sender) { FormShow(sender); };
 }
 

@@ -19,7 +19,8 @@ namespace kavrino {
 /// of the current network anew, for the absolute value beside the centrality.
 class TFormIntelligentFilter : public ui::TForm {
  public:
-  explicit TFormIntelligentFilter(ui::TComponent* owner);
+  /// Its commands are off while the session's work is under way.
+  TFormIntelligentFilter(ui::TComponent* owner, TSession& session);
   ~TFormIntelligentFilter() override;
 
   ui::TLabel *LabelCentrality, *LabelSpecificity, *LabelWeight, *LabelAbsVal, *LabelConnectivity;

@@ -29,7 +29,7 @@ TLabelFont ToLabelFont(const TFont& f) {
 
 }  // namespace
 
-TOptionsForm::TOptionsForm(TComponent* owner) : TForm(owner) {
+TOptionsForm::TOptionsForm(TComponent* owner, TSession& session) : TForm(owner) {
   SetName("OptionsForm");
   SetCaption(ResourceText(rsoptions));
   SetBorderStyle(TBorderStyle::Dialog);
@@ -41,7 +41,7 @@ TOptionsForm::TOptionsForm(TComponent* owner) : TForm(owner) {
   BuildCommonPage();
   BuildLoadPage();
   BuildButtons();
-  commands_ = RegisterCommands({ButtonSave, ComboBoxDB});
+  commands_ = session.Guard().RegisterControls({ButtonSave, ComboBoxDB});
   OnShow = [this](TComponent& sender) { FormShow(sender); };
 }
 

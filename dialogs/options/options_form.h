@@ -28,7 +28,8 @@ namespace kavrino {
 /// as it is until the caller reconnects after a save.
 class TOptionsForm : public ui::TForm {
  public:
-  explicit TOptionsForm(ui::TComponent* owner);
+  /// Its commands are off while the session's work is under way.
+  TOptionsForm(ui::TComponent* owner, TSession& session);
   ~TOptionsForm() override;
 
   /// Shows the dialog modally for the program in folder (ending with '/'); true when saved.

@@ -12,9 +12,9 @@ namespace kavrino {
 
 using namespace ui;
 
-TComponentPropertyForm::TComponentPropertyForm(TComponent* owner, TPathTemplate& path,
-                                               int slotIndex)
-    : TSlotDialog(owner, "ComponentPropertyForm"), editor_(path, slotIndex) {
+TComponentPropertyForm::TComponentPropertyForm(TComponent* owner, TSession& session,
+                                               TPathTemplate& path, int slotIndex)
+    : TSlotDialog(owner, "ComponentPropertyForm"), TObjectPages(session), editor_(path, slotIndex) {
   BuildObjectPages(this, PageControl, false);
   TabObjTypeFilter = PutPage(this, PageControl, "TabObjTypeFilter", ResourceText(rsobjectfilter));
   TypeFilter = new TFilterCheckPage(this, TabObjTypeFilter,
@@ -30,7 +30,7 @@ TComponentPropertyForm::TComponentPropertyForm(TComponent* owner, TPathTemplate&
   };
   ConnectObjectPages();
   ConnectRows();
-  commands_ = RegisterCommands({ButtonSynAdd, ButtonOrganism});
+  commands_ = session.Guard().RegisterControls({ButtonSynAdd, ButtonOrganism});
   ApplyLanguage();
   OnShow = [this](TComponent& sender) { FormShow(sender); };
   TakeLists();
@@ -128,7 +128,7 @@ void TComponentPropertyForm::ButtonSynAddClick(TComponent&) {
   bool offered = false;
   const auto self = Handle();
   const std::vector<TComponentMatch> hits =
-      SearchSynonyms(*this, EditSynonym->Text(), editor_.Inputs.SearchType(), &offered);
+      SearchSynonyms(session_, *this, EditSynonym->Text(), editor_.Inputs.SearchType(), &offered);
   // The search's loop handled the user's input: the dialog may have gone with its slot.
   if (!*self) return;
   editor_.AddHits(hits);

@@ -5,6 +5,7 @@
 #include "dialogs/pathway/slot_dialog.h"
 #include "dialogs/query_wizard/object_pages.h"
 #include "session/command_guard.h"
+#include "session/session.h"
 
 namespace kavrino {
 
@@ -14,7 +15,9 @@ namespace kavrino {
 /// it and runs OnClose, which the wizard sets.
 class TComponentPropertyForm : public TSlotDialog, public TObjectPages {
  public:
-  TComponentPropertyForm(ui::TComponent* owner, TPathTemplate& path, int slotIndex);
+  /// Its searches run on the session's runner, and are off while its work is under way.
+  TComponentPropertyForm(ui::TComponent* owner, TSession& session, TPathTemplate& path,
+                         int slotIndex);
 
   TObjectSlotEditor& Editor() { return editor_; }
   /// The slot's position among the template's object slots.

@@ -32,8 +32,8 @@ void FrameRect(TCanvas& canvas, TColor colour, TRect r) {
 
 }  // namespace
 
-TSlotPanel::TSlotPanel(TScrollBox* box, TScrollBox* strip, int bottomHeight, int minHeight,
-                       int overviewWidth)
+TSlotPanel::TSlotPanel(TScrollBox* box, TScrollBox* strip, TSession& session, int bottomHeight,
+                       int minHeight, int overviewWidth)
     : TPanel(box), minHeight_(minHeight) {
   SetBevelOuter(TBevel::None);
   SetParent(box);
@@ -58,7 +58,7 @@ TSlotPanel::TSlotPanel(TScrollBox* box, TScrollBox* strip, int bottomHeight, int
   OnResize = [this](TComponent&) { LayoutParts(); };
   for (TSpeedButton* button : {OverviewButton, NumberButton})
     button->OnClick = [this](TComponent&) { ShowDialog(); };
-  openers_ = RegisterCommands({OverviewButton, NumberButton});
+  openers_ = session.Guard().RegisterControls({OverviewButton, NumberButton});
   LayoutParts();
 }
 
@@ -113,9 +113,10 @@ void TSlotPanel::LayoutParts() {
                          std::max(Width() - kLeftWidth - 2 * kBorder, 1), inner);
 }
 
-TNetObject::TNetObject(TScrollBox* box, TScrollBox* strip, TPathTemplate& path, int index)
-    : TSlotPanel(box, strip, 32, 168, 48),
-      PropertyForm(std::make_unique<TComponentPropertyForm>(nullptr, path, index)) {
+TNetObject::TNetObject(TScrollBox* box, TScrollBox* strip, TSession& session, TPathTemplate& path,
+                       int index)
+    : TSlotPanel(box, strip, session, 32, 168, 48),
+      PropertyForm(std::make_unique<TComponentPropertyForm>(nullptr, session, path, index)) {
   SetName("NetObject");
   NumberLabel->SetTop(46);
   AddButton = Put<TButton>(this, BottomPanel, "AddButton", {5, 5, 22, 22});
@@ -123,7 +124,7 @@ TNetObject::TNetObject(TScrollBox* box, TScrollBox* strip, TPathTemplate& path, 
   DeleteButton = Put<TButton>(this, LeftPanel, "DeleteButton", {28, 8, 22, 22});
   DeleteButton->SetCaption(ResourceText(rsdeleteslot));
   OverviewPanel->SetBounds(0, 5, 48, 46 + NumberLabel->Height() + 1);
-  commands_ = RegisterCommands({AddButton, DeleteButton});
+  commands_ = session.Guard().RegisterControls({AddButton, DeleteButton});
 }
 
 TNetObject::~TNetObject() = default;
@@ -132,9 +133,9 @@ TRect TNetObject::OverviewFrame() const {
   return {2, 2, OverviewPanel->Width() - 5, 42};
 }
 
-TInteraction::TInteraction(TScrollBox* box, TScrollBox* strip, TPathTemplate& path, int index,
-                           TImageList* directions)
-    : TSlotPanel(box, strip, 10, 146, 38),
+TInteraction::TInteraction(TScrollBox* box, TScrollBox* strip, TSession& session,
+                           TPathTemplate& path, int index, TImageList* directions)
+    : TSlotPanel(box, strip, session, 10, 146, 38),
       PropertyForm(std::make_unique<TInteractionPropertyForm>(nullptr, path, index, *directions)),
       directions_(directions) {
   SetName("Interaction");

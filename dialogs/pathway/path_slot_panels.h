@@ -6,6 +6,7 @@
 #include "dialogs/pathway/component_property_form.h"
 #include "dialogs/pathway/interaction_property_form.h"
 #include "session/command_guard.h"
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/html_view.h"
 #include "ui/image_list.h"
@@ -24,8 +25,9 @@ namespace kavrino {
 class TSlotPanel : public ui::TPanel {
  public:
   /// Builds the panel in box and its overview box in strip.
-  TSlotPanel(ui::TScrollBox* box, ui::TScrollBox* strip, int bottomHeight, int minHeight,
-             int overviewWidth);
+  /// The buttons that open its dialog are off while the session's work is under way.
+  TSlotPanel(ui::TScrollBox* box, ui::TScrollBox* strip, TSession& session, int bottomHeight,
+             int minHeight, int overviewWidth);
   ~TSlotPanel() override;
 
   /// The slot's dialog.
@@ -76,7 +78,8 @@ class TSlotPanel : public ui::TPanel {
 /// An object slot: also "+" (a new object slot after this one) and "-" (this slot away).
 class TNetObject : public TSlotPanel {
  public:
-  TNetObject(ui::TScrollBox* box, ui::TScrollBox* strip, TPathTemplate& path, int index);
+  TNetObject(ui::TScrollBox* box, ui::TScrollBox* strip, TSession& session, TPathTemplate& path,
+             int index);
   ~TNetObject() override;
   ui::TForm& Dialog() override { return *PropertyForm; }
 
@@ -94,8 +97,8 @@ class TNetObject : public TSlotPanel {
 /// An interaction slot: also the picture of its direction beside the number button.
 class TInteraction : public TSlotPanel {
  public:
-  TInteraction(ui::TScrollBox* box, ui::TScrollBox* strip, TPathTemplate& path, int index,
-               ui::TImageList* directions);
+  TInteraction(ui::TScrollBox* box, ui::TScrollBox* strip, TSession& session, TPathTemplate& path,
+               int index, ui::TImageList* directions);
   ~TInteraction() override;
   ui::TForm& Dialog() override { return *PropertyForm; }
   /// Shows the direction in the overview box and beside the number button.

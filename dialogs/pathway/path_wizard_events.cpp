@@ -52,7 +52,7 @@ void TPathWizardForm::PathLenChange(TComponent&) {
 }
 
 void TPathWizardForm::StartPathQueryClick(TComponent&) {
-  if (StepRunner() && StepRunner()->Busy()) return;
+  if (session_.Runner() && session_.Runner()->Busy()) return;
   if (!CheckTemplate()) {
     MessageDlg("", ResourceText(rsverifypathwaypattern), TMsgDlgType::Warning, mbOK);
     return;

@@ -35,7 +35,8 @@ TColor FaceColour() {
 
 }  // namespace
 
-TPathWizardForm::TPathWizardForm(TComponent* owner) : TForm(owner) {
+TPathWizardForm::TPathWizardForm(TComponent* owner, TSession& session)
+    : TForm(owner), session_(session) {
   SetName("PathWizardForm");
   SetCaption(ResourceText(rspathwaywizard));
   SetPosition(TPosition::MainFormCenter);
@@ -48,7 +49,8 @@ TPathWizardForm::TPathWizardForm(TComponent* owner) : TForm(owner) {
   CreateControls();
   // A search runs in a slot's dialog, which goes with its slot: the chain and the template
   // stay while work is under way.
-  commands_ = RegisterCommands({PathLen, ButtonAddFirst, StartPathQuery, MenuNew, MenuOpen});
+  commands_ = session.Guard().RegisterControls(
+      {PathLen, ButtonAddFirst, StartPathQuery, MenuNew, MenuOpen});
   MatchSlotsToTemplate();
   UpdateSlots();
   ArrangeSlots();
@@ -109,7 +111,7 @@ void TPathWizardForm::CreateControls() {
 }
 
 TNetObject* TPathWizardForm::NewObjectSlot(int index) {
-  auto* slot = new TNetObject(ScrollBox, PathScrollBox, path_, index);
+  auto* slot = new TNetObject(ScrollBox, PathScrollBox, session_, path_, index);
   slot->PropertyForm->OnClose = [this](TComponent& sender, TCloseAction& action) {
     SlotDialogClose(sender, action);
   };
@@ -126,7 +128,7 @@ TNetObject* TPathWizardForm::NewObjectSlot(int index) {
 }
 
 TInteraction* TPathWizardForm::NewInteractionSlot(int index) {
-  auto* slot = new TInteraction(ScrollBox, PathScrollBox, path_, index, ArImageList);
+  auto* slot = new TInteraction(ScrollBox, PathScrollBox, session_, path_, index, ArImageList);
   slot->PropertyForm->OnClose = [this](TComponent& sender, TCloseAction& action) {
     SlotDialogClose(sender, action);
   };

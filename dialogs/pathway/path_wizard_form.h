@@ -27,7 +27,9 @@ namespace kavrino {
 /// the overview strip and the slot dialogs mirror it. Not modal; closing hides it.
 class TPathWizardForm : public ui::TForm {
  public:
-  explicit TPathWizardForm(ui::TComponent* owner);
+  /// Its commands, and its slots', are off while the session's work is under way; its query
+  /// runs on the session's runner.
+  TPathWizardForm(ui::TComponent* owner, TSession& session);
   ~TPathWizardForm() override;
 
   const TPathTemplate& Template() const { return path_; }
@@ -94,6 +96,7 @@ class TPathWizardForm : public ui::TForm {
   void SlotDialogClose(ui::TComponent& sender, ui::TCloseAction& action);
 
   TPathTemplate path_;
+  TSession& session_;
   TCommandGuard::TRegistration commands_;
 };
 

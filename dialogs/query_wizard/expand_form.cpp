@@ -48,7 +48,7 @@ constexpr TExpandModel::TFilter kFilters[] = {TExpandModel::fDatabase, TExpandMo
 
 }  // namespace
 
-TFormExpand::TFormExpand(TComponent* owner) : TForm(owner) {
+TFormExpand::TFormExpand(TComponent* owner, TSession& session) : TForm(owner), session_(session) {
   SetName("FormExpand");
   SetCaption(ResourceText(rsexpand));
   SetBorderStyle(TBorderStyle::Dialog);
@@ -90,7 +90,7 @@ TFormExpand::TFormExpand(TComponent* owner) : TForm(owner) {
   ButtonOK->SetModalResult(TModalResult::OK);
   ButtonCancel = AddButton(this, "ButtonCancel", ResourceText(rscancel), kPageWidth - 80, top, 80);
   ButtonCancel->SetModalResult(TModalResult::Cancel);
-  commands_ = RegisterCommands({ButtonOrganism, ButtonOK});
+  commands_ = session.Guard().RegisterControls({ButtonOrganism, ButtonOK});
   OnShow = [this](TComponent& s) { FormShow(s); };
   OnCloseQuery = [this](TComponent& s, bool& canClose) { FormCloseQuery(s, canClose); };
 }
@@ -246,7 +246,7 @@ void TFormExpand::DirectOnlyChange(TComponent&) {
 
 void TFormExpand::ButtonOrganismClick(TComponent&) {
   if (!KnowledgeBase().CheckConnection()) return;
-  for (const TOrganismMatch& match : SearchOrganisms(EditOrganism->Text()))
+  for (const TOrganismMatch& match : SearchOrganisms(session_, EditOrganism->Text()))
     model_.AddOrganism(match.Name, std::to_string(match.ComponentId));
   ShowOrganisms();
   EditOrganism->SetText("");

@@ -23,7 +23,9 @@ namespace kavrino {
 /// showing refills it from the current workspace; the widgets mirror a TExpandModel.
 class TFormExpand : public ui::TForm {
  public:
-  explicit TFormExpand(ui::TComponent* owner);
+  /// Its commands are off while the session's work is under way; its searches run on the
+  /// session's runner.
+  TFormExpand(ui::TComponent* owner, TSession& session);
   ~TFormExpand() override;
 
   /// What the user chose, taken on the user-interface thread after OK.
@@ -72,6 +74,7 @@ class TFormExpand : public ui::TForm {
 
   TExpandModel model_;
   TFilterCheckPage* filterPages_[3] = {};
+  TSession& session_;
   TCommandGuard::TRegistration commands_;
 };
 

@@ -260,7 +260,7 @@ void TObjectPages::Button7Click(TComponent&) {
 }
 
 void TObjectPages::ButtonOrganismClick(TComponent&) {
-  for (const TOrganismMatch& organism : SearchOrganisms(EditOrganism->Text()))
+  for (const TOrganismMatch& organism : SearchOrganisms(session_, EditOrganism->Text()))
     AddOrganism(organism.Name, std::to_string(organism.ComponentId));
   Inputs().Organism.clear();
   ShowOrganisms();

@@ -6,6 +6,7 @@
 
 #include "dialogs/filters/filter_check_page.h"
 #include "dialogs/query_wizard/object_rows.h"
+#include "session/session.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
@@ -25,6 +26,8 @@ namespace kavrino {
 /// the dialog's model through the hooks below.
 class TObjectPages {
  public:
+  /// The organism search runs on the session's runner.
+  explicit TObjectPages(TSession& session) : session_(session) {}
   virtual ~TObjectPages() = default;
 
   ui::TTabSheet *TabSynonym = nullptr, *TabDBLinks = nullptr, *TabOrganism = nullptr;
@@ -55,6 +58,8 @@ class TObjectPages {
   void BuildObjectPages(ui::TComponent* owner, ui::TPageControl* pages, bool levels);
 
  protected:
+  TSession& session_;
+
   /// Connects the input controls to Inputs() and the identifier and organism buttons to
   /// the hooks.
   void ConnectObjectPages();

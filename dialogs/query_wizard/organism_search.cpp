@@ -42,9 +42,9 @@ std::vector<TOrganismMatch> ChooseAmong(std::vector<TOrganismMatch> hits) {
 
 }  // namespace
 
-std::vector<TOrganismMatch> SearchOrganisms(std::string_view text) {
+std::vector<TOrganismMatch> SearchOrganisms(TSession& session, std::string_view text) {
   // A search or a run under way owns the connection.
-  if (StepRunner() && StepRunner()->Busy()) return {};
+  if (session.Runner() && session.Runner()->Busy()) return {};
   if (!KnowledgeBase().CheckConnection()) return {};
   if (text.empty()) {
     ShowMessage(ResourceText(rsenterorganism));

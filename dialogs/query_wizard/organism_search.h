@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kb/knowledge_source.h"
+#include "session/session.h"
 
 namespace kavrino {
 
@@ -13,6 +14,6 @@ namespace kavrino {
 /// nothing" when there is none). The chosen organisms in order; empty otherwise (a failure
 /// is shown in an error box). The picker's node data is the hit's index, from 0, on both
 /// roads.
-std::vector<TOrganismMatch> SearchOrganisms(std::string_view text);
+std::vector<TOrganismMatch> SearchOrganisms(TSession& session, std::string_view text);
 
 }  // namespace kavrino

@@ -68,7 +68,7 @@ void TQueryWizardForm::ButtonSynAddClick(TComponent&) {
   bool offered = false;
   const auto self = Handle();
   const std::vector<TComponentMatch> hits =
-      SearchSynonyms(*this, EditSynonym->Text(), model_.Inputs.SearchType(), &offered);
+      SearchSynonyms(session_, *this, EditSynonym->Text(), model_.Inputs.SearchType(), &offered);
   // The search's loop handled the user's input: the window may be gone.
   if (!*self) return;
   AddFoundObjects(hits);

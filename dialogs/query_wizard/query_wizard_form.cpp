@@ -8,7 +8,8 @@ namespace kavrino {
 
 using namespace ui;
 
-TQueryWizardForm::TQueryWizardForm(TComponent* owner, TWizardUse use) : TForm(owner), model_(use) {
+TQueryWizardForm::TQueryWizardForm(TComponent* owner, TSession& session, TWizardUse use)
+    : TForm(owner), TObjectPages(session), model_(use) {
   SetName(use == TWizardUse::NewNetwork ? "QueryWizardForm" : "AddObjectsWizardForm");
   SetCaption(ResourceText(rsquerywizard));
   SetBorderStyle(TBorderStyle::Dialog);
@@ -18,7 +19,7 @@ TQueryWizardForm::TQueryWizardForm(TComponent* owner, TWizardUse use) : TForm(ow
   CreateButtons();
   DirectOnlyType2->SetVisible(use == TWizardUse::AddObjects);
   DirectOnlyType2DB->SetVisible(use == TWizardUse::AddObjects);
-  commands_ = RegisterCommands({ButtonSynAdd, ButtonOrganism, ButtonOK});
+  commands_ = session.Guard().RegisterControls({ButtonSynAdd, ButtonOrganism, ButtonOK});
   OnShow = [this](TComponent& sender) { FormShow(sender); };
   OnCloseQuery = [this](TComponent& sender, bool& canClose) { FormCloseQuery(sender, canClose); };
 }

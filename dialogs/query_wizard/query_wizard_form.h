@@ -30,7 +30,9 @@ namespace kavrino {
 /// a TQueryWizardModel; every handler changes the model and shows it again.
 class TQueryWizardForm : public ui::TForm, public TObjectPages {
  public:
-  TQueryWizardForm(ui::TComponent* owner, TWizardUse use);
+  /// Its commands are off while the session's work is under way; its searches run on the
+  /// session's runner.
+  TQueryWizardForm(ui::TComponent* owner, TSession& session, TWizardUse use);
   ~TQueryWizardForm() override;
 
   TWizardUse Use() const { return model_.Use(); }

@@ -35,8 +35,8 @@ struct TFailure {
   std::string Message;
 };
 
-TSearchOutcome RunSearch(TWinControl& host, TKnowledgeSource& source, const std::string& mask,
-                         std::int32_t type) {
+TSearchOutcome RunSearch(TStepRunner* runner, TWinControl& host, TKnowledgeSource& source,
+                         const std::string& mask, std::int32_t type) {
   TFailure failure;
   TSearchOutcome outcome;
   bool returned = false;
@@ -58,7 +58,6 @@ TSearchOutcome RunSearch(TWinControl& host, TKnowledgeSource& source, const std:
         outcome.Hits = std::move(hits);
         returned = true;
       }};
-  TStepRunner* runner = StepRunner();
   if (!runner || !runner->RunQuery(host, std::move(search)))
     outcome.End = TSearchEnd::Refused;
   else if (SearchCancelled())
@@ -168,10 +167,12 @@ std::optional<std::string> SynonymMask(std::string_view text) {
   return mask;
 }
 
-std::vector<TComponentMatch> SearchSynonyms(TWinControl& host, std::string_view text,
-                                            std::int32_t componentType, bool* offered) {
+std::vector<TComponentMatch> SearchSynonyms(TSession& session, TWinControl& host,
+                                            std::string_view text, std::int32_t componentType,
+                                            bool* offered) {
   // A search or a run under way owns the connection; the runner would refuse anyway.
-  if (StepRunner() && StepRunner()->Busy()) return {};
+  TStepRunner* runner = session.Runner();
+  if (runner && runner->Busy()) return {};
   if (!KnowledgeBase().CheckConnection()) return {};
   if (text.empty()) {
     ShowMessage(ResourceText(rsentersynonym));
@@ -188,7 +189,7 @@ std::vector<TComponentMatch> SearchSynonyms(TWinControl& host, std::string_view 
     return {};
   }
   const auto hostAlive = host.Handle();
-  TSearchOutcome outcome = RunSearch(host, *source, *mask, componentType);
+  TSearchOutcome outcome = RunSearch(runner, host, *source, *mask, componentType);
   if (!*hostAlive || !Succeeded(outcome)) return {};
   if (outcome.Hits.size() == 1) return outcome.Hits;
   if (outcome.Hits.empty()) {

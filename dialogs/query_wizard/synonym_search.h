@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kb/knowledge_source.h"
+#include "session/session.h"
 #include "ui/win_control.h"
 
 namespace kavrino {
@@ -26,7 +27,8 @@ std::optional<std::string> SynonymMask(std::string_view text);
 /// cancelled or failed (the user was told why), or when host went while the search ran.
 /// componentType 0 searches every type. offered, when given, is set when the hits were
 /// offered in the picker, whatever the user chose.
-std::vector<TComponentMatch> SearchSynonyms(ui::TWinControl& host, std::string_view text,
-                                            std::int32_t componentType, bool* offered = nullptr);
+std::vector<TComponentMatch> SearchSynonyms(TSession& session, ui::TWinControl& host,
+                                            std::string_view text, std::int32_t componentType,
+                                            bool* offered = nullptr);
 
 }  // namespace kavrino

@@ -36,7 +36,7 @@ constexpr int kRowHeight = 40;
 
 }  // namespace
 
-TLayoutOptionsForm::TLayoutOptionsForm(TComponent* owner) : TForm(owner) {
+TLayoutOptionsForm::TLayoutOptionsForm(TComponent* owner, TSession& session) : TForm(owner) {
   SetName("LayoutOptionsForm");
   SetCaption(ResourceText(rslayoutproperties));
   SetBorderStyle(TBorderStyle::Dialog);
@@ -45,7 +45,7 @@ TLayoutOptionsForm::TLayoutOptionsForm(TComponent* owner) : TForm(owner) {
   BuildPages();
   BuildCommonGroup();
   BuildButtons();
-  commands_ = RegisterCommands({Button1});
+  commands_ = session.Guard().RegisterControls({Button1});
   OnShow = [this](TComponent& sender) { FormShow(sender); };
   OnKeyDown = [this](TComponent& sender, TKey& key, TShiftState shift) {
     FormKeyDown(sender, key, shift);

@@ -20,7 +20,8 @@ namespace kavrino {
 /// parameters, closing it otherwise (Cancel, its close box, Escape) discards them.
 class TLayoutOptionsForm : public ui::TForm {
  public:
-  explicit TLayoutOptionsForm(ui::TComponent* owner);
+  /// Its commands are off while the session's work is under way.
+  TLayoutOptionsForm(ui::TComponent* owner, TSession& session);
   ~TLayoutOptionsForm() override;
 
   ui::TPageControl* PageControl1;

@@ -12,6 +12,7 @@
 #include "dialogs/options/options_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
+#include "session/session.h"
 #include "session/translation.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/main_window_gui_fixture.h"
@@ -95,7 +96,8 @@ TEST_F(LanguageGuiTest, RussianFromTheEnvironmentAndEnglishAgainWithoutARestart)
 TEST_F(LanguageGuiTest, EnglishChosenInTheOptionsComesBackAtOnce) {
   Start();
   // Owned by the application, as at start, so that a change of language reaches it.
-  const std::unique_ptr<TOptionsForm> options(OptionsForm.Set(new TOptionsForm(&Application())));
+  const std::unique_ptr<TOptionsForm> options(
+      OptionsForm.Set(new TOptionsForm(&Application(), Session())));
   ApplyLanguage(Settings().Lang, Settings().FallbackLang);
   ASSERT_EQ(form->MenuSettings->Caption(), "Настройки");
   User().AnswerModal(ResourceText(rsoptions), [](TForm&) {

@@ -13,6 +13,7 @@
 #include "model/common_variables.h"
 #include "model/register.h"
 #include "model/workspace.h"
+#include "session/session.h"
 #include "tests/app/app_test_support.h"
 #include "tests/files/files_test_support.h"
 #include "tests/model/network_builder.h"
@@ -43,7 +44,7 @@ class CommandsTest : public ::testing::Test {
     RegisterGrLayout({"Endless", "Endless", LayoutUntilCancelled, nullptr, nullptr});
     Headless().Messages.clear();
     Headless().OnMessage = nullptr;
-    form = new TMainForm(nullptr, {folder.Path().string() + "/", {}});
+    form = new TMainForm(nullptr, Session(), {folder.Path().string() + "/", {}});
     Application().SetMainForm(form);
     form->Show();
     SelectTabsForm.Set(new TSelectTabsForm(form));

@@ -15,6 +15,7 @@
 #include "dialogs/small/save_options_form.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"
+#include "session/session.h"
 #include "tests/files/files_test_support.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
@@ -36,7 +37,7 @@ class MainWindowGuiFixture : public ::testing::Test {
   }
   /// Makes the main window with these arguments and shows it as the application's window.
   TMainForm& Start(std::vector<std::string> params = {}) {
-    form = new TMainForm(nullptr, {folder.Path().string() + "/", std::move(params)});
+    form = new TMainForm(nullptr, Session(), {folder.Path().string() + "/", std::move(params)});
     ui::Application().SetMainForm(form);
     ui::testing::User().Show(*form);
     return *form;

@@ -22,6 +22,7 @@
 #include "model/common_variables.h"
 #include "model/register.h"
 #include "model/workspace.h"
+#include "session/session.h"
 #include "tests/app/app_test_support.h"
 #include "tests/files/files_test_support.h"
 #include "tests/model/network_builder.h"
@@ -60,7 +61,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   TMainForm& Start(std::vector<std::string> params = {}) {
-    form = new TMainForm(nullptr, {folder.Path().string() + "/", std::move(params)});
+    form = new TMainForm(nullptr, Session(), {folder.Path().string() + "/", std::move(params)});
     Application().SetMainForm(form);
     form->Show();
     return *form;
@@ -119,7 +120,7 @@ TEST_F(MainWindowTest, WithoutAnArgumentItShowsOneEmptyNetwork) {
 TEST_F(MainWindowTest, StartUpMakesTheWindowsInTheirOrderAndFillsTheSplash) {
   auto* splash = new TStartForm(&Application());
   splash->SetMax(17);
-  form = CreateWindows(splash, {folder.Path().string() + "/", {}});
+  form = CreateWindows(Session(), splash, {folder.Path().string() + "/", {}});
   EXPECT_EQ(splash->Position(), 17);
   EXPECT_EQ(Application().MainForm(), form);
   EXPECT_NE(SaveOptionsForm, nullptr);
@@ -138,7 +139,7 @@ TEST_F(MainWindowTest, StartUpMakesTheWindowsInTheirOrderAndFillsTheSplash) {
 }
 
 TEST_F(MainWindowTest, StartUpGoesOnWithoutASplash) {
-  form = CreateWindows(nullptr, {folder.Path().string() + "/", {kExample}});
+  form = CreateWindows(Session(), nullptr, {folder.Path().string() + "/", {kExample}});
   EXPECT_EQ(Tabs()[0], "signalling-network");
   form = nullptr;
   Application().Shutdown();
@@ -579,7 +580,7 @@ TEST_F(MainWindowTest, TheWindowsCommandsAreOffDuringADialogsSearch) {
   Start({kExample});
   TForm dialog(nullptr);
   std::vector<std::string> on;
-  const bool ran = StepRunner()->RunQuery(
+  const bool ran = Session().Runner()->RunQuery(
       dialog, SearchLooking([&] {
         for (const char* name : {"MenuOpenXML", "MenuSaveXML", "MenuLayoutAll", "SBReLayout",
                                  "ScaleBox", "HScroll", "VTreeView", "OpenGLControl"})
@@ -596,10 +597,10 @@ TEST_F(MainWindowTest, ClosingTheWindowDuringASearchWaitsForIt) {
   Start();
   TForm dialog(nullptr);
   bool closedEarly = true;
-  StepRunner()->RunQuery(dialog, SearchLooking([&] {
-                           form->Close();
-                           closedEarly = !form->Visible();
-                         }));
+  Session().Runner()->RunQuery(dialog, SearchLooking([&] {
+                                 form->Close();
+                                 closedEarly = !form->Visible();
+                               }));
   EXPECT_FALSE(closedEarly);
   EXPECT_TRUE(SearchCancelled());
   Application().ProcessMessages();
@@ -661,12 +662,12 @@ class RunningLayoutTest : public MainWindowTest {
 
 // The commands of the program's other windows that start work or change what a step uses.
 std::vector<std::pair<std::string, TComponent*>> OtherWindowsCommands(TComponent* owner) {
-  auto* wizard = new TPathWizardForm(owner);
+  auto* wizard = new TPathWizardForm(owner, Session());
   const TComponentPropertyForm& slot = *wizard->Objects[0]->PropertyForm;
-  auto* query = new TQueryWizardForm(owner, TWizardUse::NewNetwork);
-  auto* expand = new TFormExpand(owner);
-  auto* options = new TOptionsForm(owner);
-  auto* layout = new TLayoutOptionsForm(owner);
+  auto* query = new TQueryWizardForm(owner, Session(), TWizardUse::NewNetwork);
+  auto* expand = new TFormExpand(owner, Session());
+  auto* options = new TOptionsForm(owner, Session());
+  auto* layout = new TLayoutOptionsForm(owner, Session());
   return {{"pathway length", wizard->PathLen},
           {"the wizard's first +", wizard->ButtonAddFirst},
           {"Find pathways", wizard->StartPathQuery},
@@ -685,8 +686,8 @@ std::vector<std::pair<std::string, TComponent*>> OtherWindowsCommands(TComponent
           {"the query wizard's OK", query->ButtonOK},
           {"the expand dialog's organism search", expand->ButtonOrganism},
           {"the expand dialog's OK", expand->ButtonOK},
-          {"the filter's OK", (new TFilterForm(owner))->ButtonOK},
-          {"the intelligent filter's OK", (new TFormIntelligentFilter(owner))->ButtonOK},
+          {"the filter's OK", (new TFilterForm(owner, Session()))->ButtonOK},
+          {"the intelligent filter's OK", (new TFormIntelligentFilter(owner, Session()))->ButtonOK},
           {"the options' Save", options->ButtonSave},
           {"the options' database list", options->ComboBoxDB},
           {"the layout properties' OK", layout->Button1}};

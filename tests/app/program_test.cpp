@@ -18,6 +18,7 @@
 #include "app/main_form.h"
 #include "app/program_units.h"
 #include "model/common_variables.h"
+#include "session/session.h"
 #include "tests/app/app_test_support.h"
 #include "tests/files/files_test_support.h"
 
@@ -72,7 +73,7 @@ const TWindowLayout& Layout() {
     InitializeUnits();
     TWindowLayout found;
     {
-      TMainForm form(nullptr, {home.string() + "/", {}});
+      TMainForm form(nullptr, Session(), {home.string() + "/", {}});
       found = {InWindow(*form.OpenGLControl, form), InWindow(*form.SBReLayout, form)};
     }
     FinalizeUnits();

@@ -54,21 +54,21 @@ TEST(SessionTest, ASessionMadeInsideAnotherHasItsOwnStateAndWindows) {
 TEST(SessionTest, CommandsRegisteredBeforeTheRunnerStartsAreOffDuringItsRuns) {
   TForm wizard(nullptr);
   auto* ok = New<TButton>(&wizard, "ButtonOK");
-  const TCommandGuard::TRegistration commands = RegisterCommands({ok});
-  EXPECT_EQ(StepRunner(), nullptr);
+  const TCommandGuard::TRegistration commands = Session().Guard().RegisterControls({ok});
+  EXPECT_EQ(Session().Runner(), nullptr);
 
   TForm main(nullptr);
   auto* panel = new TWaitPanel(&main);
   panel->SetParent(&main);
   TStepRunner& runner = Session().StartRunner(*panel);
-  EXPECT_EQ(StepRunner(), &runner);
+  EXPECT_EQ(Session().Runner(), &runner);
   bool enabledDuringRun = true;
   runner.RunProcedures({}, [&] { enabledDuringRun = ok->Enabled(); });
   EXPECT_FALSE(enabledDuringRun);
   EXPECT_TRUE(ok->Enabled());
 
   Session().EndRunner();
-  EXPECT_EQ(StepRunner(), nullptr);
+  EXPECT_EQ(Session().Runner(), nullptr);
 }
 
 }  // namespace

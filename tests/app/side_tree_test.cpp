@@ -6,6 +6,7 @@
 #include "app/program_units.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"
+#include "session/session.h"
 #include "tests/files/files_test_support.h"
 #include "tests/model/network_builder.h"
 #include "ui/application.h"
@@ -27,7 +28,7 @@ class SideTreeTest : public ::testing::Test {
     InitializeUnits();
     Headless().Messages.clear();
     Headless().OnMessage = nullptr;
-    form = new TMainForm(nullptr, {folder.Path().string() + "/", {}});
+    form = new TMainForm(nullptr, Session(), {folder.Path().string() + "/", {}});
     Application().SetMainForm(form);
     form->Show();
   }

@@ -88,7 +88,7 @@ TEST_F(StepRunnerTest, StepsRunInOrderOnAWorkerThenTheAfterProcedureOnTheUiThrea
   EXPECT_FALSE(panel->Visible());
   EXPECT_FALSE(panel->TimerWait->Enabled());
   EXPECT_FALSE(runner.Running());
-  EXPECT_EQ(StepRunner(), &runner);
+  EXPECT_EQ(Session().Runner(), &runner);
 }
 
 // Prepare and Apply on the UI thread, Work on the worker; each step's result is applied

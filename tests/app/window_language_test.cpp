@@ -21,6 +21,7 @@
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "model/string_list.h"
+#include "session/session.h"
 #include "session/translation.h"
 #include "session/window_texts.h"
 #include "tests/app/shown_texts.h"
@@ -135,7 +136,7 @@ class WindowLanguageTest : public ::testing::Test {
     ResetResourceTexts();
   }
   TMainForm& Start() {
-    form = CreateWindows(nullptr, {folder.Path().string() + "/", {}});
+    form = CreateWindows(Session(), nullptr, {folder.Path().string() + "/", {}});
     return *form;
   }
   std::vector<std::string> SideTabs() const {

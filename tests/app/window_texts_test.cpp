@@ -10,6 +10,7 @@
 #include "dialogs/small/save_options_form.h"
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
+#include "session/session.h"
 #include "tests/app/shown_texts.h"
 #include "tests/files/files_test_support.h"
 #include "ui/application.h"
@@ -40,7 +41,7 @@ class WindowTextsTest : public ::testing::Test {
   }
 
   TMainForm& Start(std::vector<std::string> params = {}) {
-    form = new TMainForm(nullptr, {folder.Path().string() + "/", std::move(params)});
+    form = new TMainForm(nullptr, Session(), {folder.Path().string() + "/", std::move(params)});
     Application().SetMainForm(form);
     form->Show();
     return *form;
@@ -76,7 +77,7 @@ TEST_F(WindowTextsTest, EveryCaptionHintAndTitleOfEveryWindowIsAResourceString) 
   for (std::size_t i = 0; i < kResourceStringCount; ++i)
     current.insert(ResourceText(TResourceString(i)));
   auto* splash = new TStartForm(&Application());
-  form = CreateWindows(splash, {folder.Path().string() + "/", {}});
+  form = CreateWindows(Session(), splash, {folder.Path().string() + "/", {}});
   std::vector<TShownText> texts;
   for (TShownText& t : ShownTexts(Application()))
     if (IsText(t)) texts.push_back(std::move(t));

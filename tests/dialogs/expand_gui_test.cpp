@@ -8,6 +8,7 @@
 
 #include "dialogs/query_wizard/expand_form.h"
 #include "model/common_variables.h"
+#include "session/session.h"
 #include "tests/model/network_builder.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
@@ -53,7 +54,7 @@ class ExpandGuiTest : public ::testing::Test {
     for (TVertex v : {p1, link, g1, p2})
       ws.SelectVertex(v);
     SetCurrentWorkSpace(&ws);
-    FormExpand.Set(new TFormExpand(nullptr));
+    FormExpand.Set(new TFormExpand(nullptr, Session()));
   }
   ~ExpandGuiTest() override {
     delete FormExpand;

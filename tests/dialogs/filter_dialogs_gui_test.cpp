@@ -14,6 +14,7 @@
 #include "model/common_variables.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"
+#include "session/session.h"
 #include "session/translation.h"
 #include "tests/app/main_window_gui_fixture.h"
 #include "tests/ui/support/user.h"
@@ -40,8 +41,8 @@ class FilterDialogsGuiTest : public MainWindowGuiFixture {
  protected:
   FilterDialogsGuiTest() {
     Start({kExample});
-    FilterForm.Set(new TFilterForm(form));
-    FormIntelligentFilter.Set(new TFormIntelligentFilter(form));
+    FilterForm.Set(new TFilterForm(form, Session()));
+    FormIntelligentFilter.Set(new TFormIntelligentFilter(form, Session()));
   }
   ~FilterDialogsGuiTest() override { ResetResourceTexts(); }
   void SetUp() override {
@@ -249,7 +250,7 @@ TEST_F(FilterDialogsGuiTest, IntelligentFilterCouplesItsControlsAndFiltersWithTh
 TEST_F(FilterDialogsGuiTest, TheOperatorStaysChosenWhenItsWordsAreTranslated) {
   // Owned by the application, as at start-up, so that the window texts reach it.
   const std::unique_ptr<TFormIntelligentFilter> owned(
-      FormIntelligentFilter.Set(new TFormIntelligentFilter(&Application())));
+      FormIntelligentFilter.Set(new TFormIntelligentFilter(&Application(), Session())));
   TFormIntelligentFilter& dialog = *FormIntelligentFilter;
   EXPECT_EQ(Lines(dialog.ComboBoxOperator->Items()),
             (std::vector<std::string>{ResourceText(rsand), ResourceText(rsor_big)}));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/options/options_form.h"
+#include "session/session.h"
 #include "session/settings.h"
 #include "tests/app/app_test_support.h"
 #include "tests/dialogs/options_test_support.h"
@@ -24,7 +25,7 @@ class OptionsDbTest : public QueryCommandsFixture {
  protected:
   void SetUp() override {
     QueryCommandsFixture::SetUp();
-    OptionsForm.Set(new TOptionsForm(form));
+    OptionsForm.Set(new TOptionsForm(form, Session()));
     HeadlessBackend()->Messages.clear();
   }
   void TearDown() override { HeadlessBackend()->Messages.clear(); }

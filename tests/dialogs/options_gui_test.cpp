@@ -10,6 +10,7 @@
 #include "kb/mysql_data_module.h"
 #include "model/colors.h"
 #include "model/common_variables.h"
+#include "session/session.h"
 #include "session/settings.h"
 #include "tests/app/main_window_gui_fixture.h"
 #include "tests/dialogs/options_test_support.h"
@@ -33,7 +34,7 @@ class OptionsGuiTest : public MainWindowGuiFixture {
  protected:
   OptionsGuiTest() {
     Start();
-    OptionsForm.Set(new TOptionsForm(form));
+    OptionsForm.Set(new TOptionsForm(form, Session()));
     // Boxes take the application's title; the main window's is another.
     Application().SetTitle(kBox);
     if (HeadlessBackend())

@@ -15,6 +15,7 @@
 
 #include "dialogs/pathway/path_wizard_form.h"
 #include "kb/init_data.h"
+#include "session/session.h"
 #include "session/step_runner.h"
 #include "tests/app/app_test_support.h"
 #include "tests/dialogs/fake_search_road.h"
@@ -74,7 +75,7 @@ class PathWizardGuiTest : public ::testing::Test {
     Application().SetTitle("Pathway wizard test");
     // The program's main window, never shown: closing the wizard must not end the program.
     Application().SetMainForm(&mainWindow);
-    wizard = std::make_unique<TPathWizardForm>(nullptr);
+    wizard = std::make_unique<TPathWizardForm>(nullptr, Session());
     // Tall enough that the slots of a template of length 2 show without scrolling.
     wizard->SetPosition(TPosition::Designed);
     wizard->SetBounds(20, 20, 640, 960);
@@ -211,7 +212,7 @@ TEST_F(PathWizardGuiTest, ABadTemplateFileIsRefusedAndTheTemplateStays) {
 using PathWizardCommandsGuiTest = QueryCommandsFixture;
 
 TEST_F(PathWizardCommandsGuiTest, ATwoSlotTemplateIsSavedReopenedAndSearchedIntoTheTab) {
-  PathWizardForm.Set(new TPathWizardForm(form));
+  PathWizardForm.Set(new TPathWizardForm(form, Session()));
   form->MenuConnect->Click();
   ASSERT_TRUE(KnowledgeBase().CheckConnection());
   User().ClickButton(*form->SBPathQueryWizard);
@@ -283,7 +284,7 @@ using PathWizardMenuGuiTest = MainWindowGuiFixture;
 
 TEST_F(PathWizardMenuGuiTest, TheFileMenuOpensTheWizardAndItsCloseItemHidesIt) {
   Start();
-  PathWizardForm.Set(new TPathWizardForm(form));
+  PathWizardForm.Set(new TPathWizardForm(form, Session()));
   User().ChooseMainMenuItem(*form, *form->MenuPathQueryWizard);
   ASSERT_TRUE(WaitUntil([] { return PathWizardForm->Visible(); }));
   TPathWizardForm& w = *PathWizardForm;
@@ -312,7 +313,7 @@ class PathSlotDialogsGuiTest : public MainWindowGuiFixture {
     data.C_InteractionDatabases.resize(2);
     StoreInitInfo(data);
     Application().SetTitle("Slot dialogs test");
-    wizard = new TPathWizardForm(form);
+    wizard = new TPathWizardForm(form, Session());
     wizard->SetPosition(TPosition::Designed);
     wizard->SetBounds(20, 20, 640, 960);
     User().Show(*wizard);
@@ -461,7 +462,7 @@ TEST_F(PathSlotDialogsGuiTest, WhileTheLastSlotSearchesTheChainAndTheTemplateSta
       {"the second slot's -", wizard->Objects[1]->DeleteButton},
       {"the first slot's synonym search", wizard->Objects[0]->PropertyForm->ButtonSynAdd}};
   std::vector<std::string> on;
-  WhenReady([] { return StepRunner()->Busy(); },
+  WhenReady([] { return Session().Runner()->Busy(); },
             [&] {
               for (const auto& [name, control] : controls)
                 if (control->Enabled()) on.emplace_back(name);

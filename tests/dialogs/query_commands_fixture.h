@@ -15,6 +15,7 @@
 #include "kb/query_steps.h"
 #include "model/knowledge_base.h"
 #include "model/workspace.h"
+#include "session/session.h"
 #include "tests/app/main_window_gui_fixture.h"
 #include "tests/kb/db_test_support.h"
 #include "tests/ui/support/user.h"
@@ -26,9 +27,9 @@ class QueryCommandsFixture : public MainWindowGuiFixture {
   void SetUp() override {
     ASSERT_TRUE(TestServerConfigured());
     Start();
-    FormExpand.Set(new TFormExpand(form));
-    QueryWizardForm.Set(new TQueryWizardForm(form, TWizardUse::NewNetwork));
-    AddObjectsWizardForm.Set(new TQueryWizardForm(form, TWizardUse::AddObjects));
+    FormExpand.Set(new TFormExpand(form, Session()));
+    QueryWizardForm.Set(new TQueryWizardForm(form, Session(), TWizardUse::NewNetwork));
+    AddObjectsWizardForm.Set(new TQueryWizardForm(form, Session(), TWizardUse::AddObjects));
     Settings().StandAlong = false;
     MySQL().Params = TestDbParams();
   }

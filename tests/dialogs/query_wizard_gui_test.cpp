@@ -11,6 +11,7 @@
 #include "dialogs/query_wizard/query_wizard_form.h"
 #include "kb/init_data.h"
 #include "model/common_variables.h"
+#include "session/session.h"
 #include "tests/files/files_test_support.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/application.h"
@@ -44,7 +45,7 @@ class QueryWizardGuiTest : public ui::testing::UiTest {
     // Message boxes carry the program's title, as after start-up.
     Application().SetTitle(ResourceText(rsprogramname));
     StoreInitInfo(Dictionary());
-    wizard = std::make_unique<TQueryWizardForm>(nullptr, TWizardUse::AddObjects);
+    wizard = std::make_unique<TQueryWizardForm>(nullptr, Session(), TWizardUse::AddObjects);
   }
   void TearDown() override {
     wizard.reset();
@@ -287,7 +288,7 @@ TEST_F(QueryWizardGuiTest, ReplacedDictionariesRefillTheListsAtTheNextShow) {
 }
 
 TEST_F(QueryWizardGuiTest, OnlyTheAddObjectsInstanceOffersNotToConnect) {
-  TQueryWizardForm newNetwork(nullptr, TWizardUse::NewNetwork);
+  TQueryWizardForm newNetwork(nullptr, Session(), TWizardUse::NewNetwork);
   EXPECT_EQ(newNetwork.Name(), "QueryWizardForm");
   EXPECT_FALSE(newNetwork.DirectOnlyType2->Visible());
   EXPECT_FALSE(newNetwork.DirectOnlyType2DB->Visible());

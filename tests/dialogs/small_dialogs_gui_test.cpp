@@ -13,6 +13,7 @@
 #include "kb/db_connection.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"
+#include "session/session.h"
 #include "session/settings.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/main_window_gui_fixture.h"
@@ -42,7 +43,7 @@ class SmallDialogsGuiTest : public MainWindowGuiFixture {
   TMainForm& StartWithDialogs(std::vector<std::string> params = {}) {
     Start(std::move(params));
     FormEdgeStyle.Set(new TFormEdgeStyle(form));
-    LayoutOptionsForm.Set(new TLayoutOptionsForm(form));
+    LayoutOptionsForm.Set(new TLayoutOptionsForm(form, Session()));
     FormAbout.Set(new TFormAbout(form));
     return *form;
   }

@@ -94,7 +94,7 @@ class SearchBothRoadsTest : public WebServiceTest {
   }
   TSeen Synonyms(bool webService, const std::string& text, std::int32_t type) {
     Begin(webService);
-    for (const TComponentMatch& hit : SearchSynonyms(dialog, text, type))
+    for (const TComponentMatch& hit : SearchSynonyms(Session(), dialog, text, type))
       seen.Found.push_back(std::to_string(hit.ComponentId) + ":" +
                            std::to_string(hit.ComponentType) + " " + hit.Name + " " +
                            std::to_string(hit.SpeciesId) + " " + hit.ScientificName);
@@ -102,7 +102,7 @@ class SearchBothRoadsTest : public WebServiceTest {
   }
   TSeen Organisms(bool webService, const std::string& text) {
     Begin(webService);
-    for (const TOrganismMatch& hit : SearchOrganisms(text))
+    for (const TOrganismMatch& hit : SearchOrganisms(Session(), text))
       seen.Found.push_back(std::to_string(hit.ComponentId) + " " + hit.Name);
     return End();
   }

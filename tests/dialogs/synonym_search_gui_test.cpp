@@ -10,6 +10,7 @@
 #include "dialogs/query_wizard/synonym_search.h"
 #include "kb/ws_errors.h"
 #include "model/common_variables.h"
+#include "session/session.h"
 #include "session/wait_panel.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/main_window_gui_fixture.h"
@@ -43,7 +44,7 @@ class SynonymSearchGuiTest : public MainWindowGuiFixture {
     add->SetBounds(232, 16, 90, 30);
     add->SetParent(&dialog);
     add->OnClick = [this](TComponent&) {
-      found = SearchSynonyms(dialog, edit->Text(), 0);
+      found = SearchSynonyms(Session(), dialog, edit->Text(), 0);
       ++searches;
     };
     other->SetCaption("Other");

@@ -82,7 +82,7 @@ class SynonymSearchTest : public ::testing::Test {
   ~SynonymSearchTest() override { PickHitsOverride = nullptr; }
   static TFakeSearchRoad& InstallRoad() { return InstallFakeSearchRoad(); }
   std::vector<TComponentMatch> Search(const std::string& text, std::int32_t type = 0) {
-    return SearchSynonyms(dialog, text, type);
+    return SearchSynonyms(Session(), dialog, text, type);
   }
   // The texts of the boxes shown so far.
   static std::vector<std::string> Boxes() {
@@ -303,7 +303,7 @@ TEST_F(SynonymSearchTest, TheOrganismSearchTurnsOnlyTheWildcardsAndLetsTheUserCh
     road.OrganismMasks.clear();
     Headless().Messages.clear();
     std::vector<std::int32_t> found;
-    for (const TOrganismMatch& m : SearchOrganisms(c.text))
+    for (const TOrganismMatch& m : SearchOrganisms(Session(), c.text))
       found.push_back(m.ComponentId);
     EXPECT_EQ(found, c.found) << c.text;
     EXPECT_EQ(Boxes(), c.boxes) << c.text;
@@ -319,7 +319,7 @@ TEST_F(SynonymSearchTest, TheOrganismSearchTurnsOnlyTheWildcardsAndLetsTheUserCh
   EXPECT_TRUE(offered[0][1].Children.empty());
   road.Connected = false;
   road.OrganismMasks.clear();
-  EXPECT_TRUE(SearchOrganisms("hum*").empty());
+  EXPECT_TRUE(SearchOrganisms(Session(), "hum*").empty());
   EXPECT_TRUE(road.OrganismMasks.empty()) << "without a connection nothing is asked";
 }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "session/session.h"
+
 namespace kavrino::testing {
 
 /// A fresh session for one test, made before the test's fixture and gone after it: the shared

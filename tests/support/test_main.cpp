@@ -1,6 +1,7 @@
 // The main of every test program.
 #include <gtest/gtest.h>
 
+#include "session/session.h"
 #include "tests/support/fresh_session.h"
 #include "tests/support/private_home.h"
 
