@@ -4,6 +4,8 @@ namespace kavrino {
 
 namespace {
 
+std::atomic<std::uint64_t> graphSerials{0};
+
 // Vertex and edge arrays follow the same slot rules; these helpers serve both.
 
 template <class Rec>
@@ -68,7 +70,8 @@ void RemoveFromSlots(std::vector<Rec*>& slots, Rec* rec, std::int32_t& count,
 
 TGraph::TGraph(TFreeVertexProperty freeVertexProp, TFreeEdgeProperty freeEdgeProp,
                TCreateVertexProperty createVertexProp, TCreateEdgeProperty createEdgeProp)
-    : createVertexProp_(createVertexProp),
+    : serial_(graphSerials.fetch_add(1, std::memory_order_relaxed) + 1),
+      createVertexProp_(createVertexProp),
       createEdgeProp_(createEdgeProp),
       freeVertexProp_(freeVertexProp),
       freeEdgeProp_(freeEdgeProp) {}
@@ -89,6 +92,7 @@ void TGraph::AddVertices(std::int32_t n) {
     Place(vertices_, v, vertexCount_ + k);
   }
   vertexCount_ += n;
+  Touch();
 }
 
 TVertex TGraph::AddVertex() {
@@ -113,6 +117,7 @@ TEdge TGraph::AddEdge(TVertex u, TVertex w) {
   OpenSlots(edges_, edgeCount_, hiddenEdgeCount_, 1);
   Place(edges_, e, edgeCount_);
   ++edgeCount_;
+  Touch();
   return e;
 }
 
@@ -139,6 +144,7 @@ void TGraph::HideEdge(TEdge e) {
   ++e->V1->HiddenDegree;
   ++e->V2->HiddenDegree;
   HideInSlots(edges_, e, edgeCount_, hiddenEdgeCount_);
+  Touch();
 }
 
 void TGraph::HideVertex(TVertex v) {
@@ -146,6 +152,7 @@ void TGraph::HideVertex(TVertex v) {
   while (!v->Incidents.empty())
     HideEdge(v->Incidents.back().Edge);
   HideInSlots(vertices_, v, vertexCount_, hiddenVertexCount_);
+  Touch();
 }
 
 void TGraph::ShowEdge(TEdge e) {
@@ -157,6 +164,7 @@ void TGraph::ShowEdge(TEdge e) {
   --e->V2->HiddenDegree;
   ++edgeCount_;
   --hiddenEdgeCount_;
+  Touch();
 }
 
 void TGraph::ShowVertex(TVertex v) {
@@ -164,6 +172,7 @@ void TGraph::ShowVertex(TVertex v) {
   if (v->Index > vertexCount_) SwapSlots(vertices_, v->Index, vertexCount_);
   ++vertexCount_;
   --hiddenVertexCount_;
+  Touch();
 }
 
 void TGraph::DeleteEdge(TEdge e) {
@@ -177,6 +186,7 @@ void TGraph::DeleteEdge(TEdge e) {
   }
   RemoveFromSlots(edges_, e, edgeCount_, hiddenEdgeCount_);
   FreeEdge(e);
+  Touch();
 }
 
 void TGraph::DeleteVertex(TVertex v) {
@@ -186,6 +196,7 @@ void TGraph::DeleteVertex(TVertex v) {
   DeleteHiddenEdgesAt(v);
   RemoveFromSlots(vertices_, v, vertexCount_, hiddenVertexCount_);
   FreeVertex(v);
+  Touch();
 }
 
 void TGraph::DeleteVertexByIndex(std::int32_t i) {

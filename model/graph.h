@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -54,6 +55,14 @@ using TVertexlist = std::vector<TVertex>;
 using TEdgeList = std::vector<TEdge>;
 using TMultiVertexList = std::vector<TVertexlist>;
 using TMultiEdgeList = std::vector<TEdgeList>;
+
+/// A state of a graph's elements and their records: no two graphs share one, and each change
+/// gives a new one, so that a frame tells in O(1) whether what it built is still current.
+struct TGraphRevision {
+  std::uint64_t Graph = 0;  ///< the graph's serial number in the process
+  std::uint64_t Changes = 0;
+  friend bool operator==(const TGraphRevision&, const TGraphRevision&) = default;
+};
 
 using TCreateVertexProperty = pTVertexProperty (*)();
 using TCreateEdgeProperty = pTEdgeProperty (*)();
@@ -121,6 +130,14 @@ class TGraph {
   std::int32_t VertexCapacity() const { return std::int32_t(vertices_.size()); }
   std::int32_t EdgeCapacity() const { return std::int32_t(edges_.size()); }
 
+  /// Every add, hide, show and delete moves it on by itself; whoever writes into the records
+  /// (properties, names, the property pointers) calls Touch afterwards. Reading it is safe
+  /// while one other thread changes the graph.
+  TGraphRevision Revision() const { return {serial_, changes_.load(std::memory_order_acquire)}; }
+  void Touch() {
+    changes_.store(changes_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+  }
+
  private:
   static void AddIncident(TIncidentList& list, TVertex vertex, TEdge e);
   static void RemoveIncident(TEdge e, TIncidentList& list);
@@ -138,6 +155,9 @@ class TGraph {
   std::int32_t hiddenEdgeCount_ = 0;
   std::int32_t vertexCount_ = 0;
   std::int32_t hiddenVertexCount_ = 0;
+  const std::uint64_t serial_;
+  // One thread changes a graph at a time, so a plain load and store bump it.
+  std::atomic<std::uint64_t> changes_{0};
   TCreateVertexProperty createVertexProp_;
   TCreateEdgeProperty createEdgeProp_;
   TFreeVertexProperty freeVertexProp_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "model/graph.h"
@@ -317,6 +318,62 @@ void CountingFreeVertex(pTVertexProperty& p) {
 void CountingFreeEdge(pTEdgeProperty& p) {
   ++freedEdgeProps;
   FreeEdgeProperty(p);
+}
+
+TEST_F(GraphTest, EveryChangeGivesANewRevisionAndReadingNone) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::vector<TVertex>&, TEdge)> change;
+  };
+  const Case cases[] = {
+      {"add vertex", [this](auto&, TEdge) { g.AddVertex(); }},
+      {"add vertices", [this](auto&, TEdge) { g.AddVertices(3); }},
+      {"add edge", [this](auto& v, TEdge) { g.AddEdge(v[1], v[2]); }},
+      {"hide edge", [this](auto&, TEdge e) { g.HideEdge(e); }},
+      {"hide vertex", [this](auto& v, TEdge) { g.HideVertex(v[2]); }},
+      {"show edge",
+       [this](auto&, TEdge e) {
+         g.HideEdge(e);
+         const TGraphRevision hidden = g.Revision();
+         g.ShowEdge(e);
+         EXPECT_NE(g.Revision(), hidden);
+       }},
+      {"show vertex",
+       [this](auto& v, TEdge) {
+         g.HideVertex(v[2]);
+         const TGraphRevision hidden = g.Revision();
+         g.ShowVertex(v[2]);
+         EXPECT_NE(g.Revision(), hidden);
+       }},
+      {"delete edge", [this](auto&, TEdge e) { g.DeleteEdge(e); }},
+      {"delete vertex", [this](auto& v, TEdge) { g.DeleteVertex(v[2]); }},
+      {"touch after a direct write",
+       [this](auto& v, TEdge) {
+         v[0]->Prop->Marked = true;
+         g.Touch();
+       }},
+  };
+  for (const Case& c : cases) {
+    while (g.TotalVertexCount() > 0)
+      g.DeleteVertex(g.GetVertex(0));
+    const std::vector<TVertex> v = AddVertices(3);
+    const TEdge e = g.AddEdge(v[0], v[1]);
+    const TGraphRevision before = g.Revision();
+    g.EdgeBetween(v[0], v[1]);
+    g.GetVertex(0);
+    EXPECT_EQ(g.Revision(), before) << c.what;
+    c.change(v, e);
+    EXPECT_NE(g.Revision(), before) << c.what;
+  }
+}
+
+TEST_F(GraphTest, NoTwoGraphsShareARevision) {
+  TGraph other;
+  EXPECT_NE(other.Revision(), g.Revision());
+  // The same number of changes still tells them apart.
+  while (other.Revision().Changes < g.Revision().Changes)
+    other.Touch();
+  EXPECT_NE(other.Revision(), g.Revision());
 }
 
 TEST(GraphLifetime, DestroyFreesEveryPropertyVisibleOrHidden) {
