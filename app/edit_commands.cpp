@@ -82,6 +82,7 @@ std::optional<bool> TEditCommands::MarkObject() {
   const std::intptr_t index = host_.ViewMenuIndex();
   if (!ws || index < 0 || index >= ws->Graph->VertexCount()) return std::nullopt;
   const bool marked = ToggleMark(ws->Graph->GetVertex(std::int32_t(index)));
+  ws->Graph->Touch();
   host_.Redraw();
   return marked;
 }

@@ -145,6 +145,8 @@ void TFileCommands::SaveCurrent(TAfterProc after, std::function<void()> saved) {
         try {
           TakeHostError();
           in.Run(in.WorkSpace, in.FileName.c_str());
+          // A plug-in format is handed the records and may write them.
+          if (in.WorkSpace && in.WorkSpace->Graph) in.WorkSpace->Graph->Touch();
           // A plug-in format whose host call failed wrote only part of the network.
           if (std::string error = TakeHostError(); !error.empty()) throw std::runtime_error(error);
         } catch (const std::exception& e) {

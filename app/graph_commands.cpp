@@ -36,11 +36,13 @@ void MarkSelected(TWorkSpace& ws) {
     const TVertex v = Selected(ws, k);
     if (!IsInteraction(v)) v->Prop->Marked = true;
   }
+  ws.Graph->Touch();
 }
 
 void UnmarkSelected(TWorkSpace& ws) {
   for (std::int32_t k = 0; k < ws.SelectedCount(); ++k)
     Selected(ws, k)->Prop->Marked = false;
+  ws.Graph->Touch();
 }
 
 bool FindCirclesOfSelected(TWorkSpace& ws) {

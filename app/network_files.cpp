@@ -45,6 +45,8 @@ std::unique_ptr<TWorkSpace> OpenNetworkFile(const std::string& fileName, std::at
   TakeHostError();
   TakeOpenError();
   const bool read = GraphOpenFormats[std::size_t(format)].Run(ws.get(), fileName.c_str()) != 0;
+  // A plug-in format writes the records directly.
+  if (ws->Graph) ws->Graph->Touch();
   // A plug-in format whose host call failed read only part of the file.
   const std::string hostError = TakeHostError();
   if (!read || !hostError.empty()) {

@@ -27,6 +27,7 @@ void MergeGraphs(TWorkSpace& target, const std::vector<const TGraph*>& graphs, T
     const TVertex v = g.GetVertex(i);
     if (v->Prop) v->Prop->Marked = unite && v->Mark == std::int32_t(n) - 1;
   }
+  g.Touch();
 }
 
 }  // namespace kavrino

@@ -92,6 +92,7 @@ TVertex AddVertex(TGraph* Graph) {
     prop->InteractionType = -1;
     const TVertex v = Graph->AddVertex();
     v->Prop = prop.release();
+    Graph->Touch();
     return v;
   });
 }
@@ -109,6 +110,7 @@ TEdge AddEdge(TGraph* Graph, TVertex V1, TVertex V2, std::int8_t Direction) {
     if (!e) return nullptr;
     e->Directed = Direction != 0;
     e->Prop = prop.release();
+    Graph->Touch();
     return e;
   });
 }

@@ -71,6 +71,8 @@ TLoadOutcome RunExpandQuery(TWorkSpace& ws, const TQueryOutcome& query, std::ato
     Log("ERROR: Expanding graph failed: ", e.what());
     outcome = {TLoadStatus::Failed, e.what()};
   }
+  // The source writes the records of the graph on show.
+  graph.Touch();
   if (outcome.Status == TLoadStatus::Failed || outcome.Status == TLoadStatus::Cancelled) {
     CancelExpandGraph(graph, merge);
   } else if (merge.NewVertices.empty() && merge.ShownVertices.empty() && merge.NewEdges.empty()) {

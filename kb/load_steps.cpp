@@ -31,6 +31,7 @@ void SetInteractionEdgeWeights(TGraph& graph) {
     for (const TIncident& incident : v->Incidents)
       incident.Edge->Prop->Weight = weight;
   }
+  graph.Touch();
 }
 
 TLoadOutcome RunLoadQuery(TWorkSpace& ws, const TQueryOutcome& query, std::atomic<bool>& Loading,

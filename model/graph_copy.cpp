@@ -96,6 +96,7 @@ void CopyGraph(const TGraph& Source, TGraph& Target) {
     const TEdge e = Source.GetEdge(i);
     AddCopiedEdge(Target, Target.GetVertex(e->V1->Index), Target.GetVertex(e->V2->Index), e);
   }
+  Target.Touch();
 }
 
 void UnionGraphs(TGraph& G, const TGraph& Other) {
@@ -107,6 +108,7 @@ void UnionGraphs(TGraph& G, const TGraph& Other) {
     const TVertex b = match[std::size_t(e->V2->Index)];
     if (!G.EdgeBetween(a, b)) AddCopiedEdge(G, a, b, e);
   }
+  G.Touch();
 }
 
 void IntersectGraphs(TGraph& G, const TGraph& Other) {

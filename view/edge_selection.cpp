@@ -17,6 +17,11 @@ void Select(TEdgeProperty& p, const TGLColor3& color, double width, std::uint16_
   p.Selected = true;
 }
 
+// The edges selected are those of the current workspace's graph, which frames draw.
+void TouchCurrentGraph() {
+  if (CurrentWorkSpace && CurrentWorkSpace->Graph) CurrentWorkSpace->Graph->Touch();
+}
+
 }  // namespace
 
 void ClearEdgeSelection() {
@@ -24,6 +29,7 @@ void ClearEdgeSelection() {
   const TGraph& g = *CurrentWorkSpace()->Graph;
   for (std::int32_t i = 0; i < g.EdgeCount(); ++i)
     if (TEdgeProperty* p = g.GetEdge(i)->Prop) p->Selected = false;
+  TouchCurrentGraph();
 }
 
 void SelectVertexEdges(TVertex v) {
@@ -49,12 +55,14 @@ void SelectVertexEdges(TVertex v) {
   }
   for (const TVertex u : entered)
     u->Prop->WorkMark = 0;
+  TouchCurrentGraph();
 }
 
 void SelectEdges(const TEdgeList& edges, TColor color, double width, std::uint16_t style) {
   const TGLColor3 gl = ColorToGL(color);
   for (const TEdge e : edges)
     if (e && e->Prop) Select(*e->Prop, gl, width, style);
+  TouchCurrentGraph();
 }
 
 }  // namespace kavrino

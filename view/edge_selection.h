@@ -8,7 +8,8 @@
 namespace kavrino {
 
 // An edge shows its selection look (SelectColor, SelectWidth, SelectStyle) while its
-// Selected flag is set.
+// Selected flag is set. The edges belong to the current workspace's graph, whose revision
+// each of these moves on.
 
 /// Clears the Selected flag of every visible edge of the current workspace's graph.
 void ClearEdgeSelection();

@@ -16,6 +16,8 @@ void RunLayout(TGraph& graph, const TIntArray1D& indices, std::uint8_t mode,
   const TLayoutCancelScope cancel(*choice.Cancelled);
   GraphLayouts[std::size_t(choice.Index)].Run(&graph, indices.data(), mode, choice.GPU ? 1 : 0,
                                               std::uint8_t(std::min<int>(choice.CPUCount, 255)));
+  // A plug-in's layout may write any field of the records it is handed.
+  graph.Touch();
 }
 
 void InstallLayoutHooks(TWorkSpaceHooks& hooks) {

@@ -142,6 +142,20 @@ TEST_F(RegistryTest, RunLayoutCallsTheChosenLayoutWithTheSettings) {
   RunLayout(*ws.Graph, {}, 0, LayoutChoice());  // no such layout: nothing
 }
 
+// A plug-in's layout is handed the records and may write any field; frames must see it.
+TEST_F(RegistryTest, RunLayoutGivesTheGraphANewRevision) {
+  const TVertex a = net.Object("a");
+  RegisterGrLayout({"renamer", "renamer",
+                    [](TGraph* graph, const std::int32_t*, std::uint8_t, std::uint8_t,
+                       std::uint8_t) { graph->GetVertex(0)->Prop->Name = "renamed"; },
+                    nullptr, nullptr});
+  Settings.CurrentLayoutIndex = 0;
+  const TGraphRevision before = ws.Graph->Revision();
+  RunLayout(*ws.Graph, {}, 0);
+  EXPECT_EQ(a->Prop->Name.view(), "renamed");
+  EXPECT_NE(ws.Graph->Revision(), before);
+}
+
 TEST_F(RegistryTest, TheRunLayoutHookLaysOutTheWholeGraph) {
   RegisterSpringLayout();
   const TVertex a = net.Object("a", NetworkBuilder::kProtein, 0, 0);
