@@ -1,7 +1,8 @@
 // Speed of the drawing under the machine's OpenGL (under Xvfb: Mesa llvmpipe): frames per
 // second for a laid-out network of 10,000 vertices and 20,000 edges in a 1280 x 1024 view
 // that pans by a pixel each frame, with and without labels, zoomed in, a frame after a change
-// of the selection, and 4096 x 4096 BMP, PNG and JPEG exports of it. Needs a display; without an
+// of the selection, the check each frame makes whether its arrays must be built again, and
+// 4096 x 4096 BMP, PNG and JPEG exports of it. Needs a display; without an
 // off-screen OpenGL context it stops with an error and exit status 1:
 //   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/release/bench/bench_draw
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@
 #include "view/draw_context.h"
 #include "view/draw_graph.h"
 #include "view/font_atlas.h"
+#include "view/frame_inputs.h"
 #include "view/framebuffer.h"
 #include "view/glx_offscreen.h"
 #include "view/picture_render.h"
@@ -173,6 +175,20 @@ BENCHMARK(BM_Frame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3);
+
+// What a frame pays to learn that nothing it builds from changed, on the whole network.
+void BM_ChangeCheck(benchmark::State& state) {
+  TBenchScene& scene = Scene();
+  ShowNames = true;
+  const TDrawContext dc;
+  TFrameInputs inputs;
+  inputs.Changed(scene.ws, dc);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(inputs.Changed(scene.ws, dc));
+  state.SetLabel(std::to_string(scene.ws.Graph->VertexCount()) + " vertices, " +
+                 std::to_string(scene.ws.Graph->EdgeCount()) + " edges");
+}
+BENCHMARK(BM_ChangeCheck)->Unit(benchmark::kMicrosecond);
 
 // The 4096 x 4096 picture as BMP, PNG and JPEG: the drawing and reading of the tiles, and
 // each format's encoding.

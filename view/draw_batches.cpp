@@ -82,43 +82,6 @@ const std::vector<std::pair<float, float>>& HeadShape(std::uint8_t type) {
   return shapes[type];
 }
 
-// The inputs of a build read as bytes, compared in place with those of the last build: from
-// the first difference on they are written over them.
-class TKey {
- public:
-  explicit TKey(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-  void Add(const void* data, std::size_t size) {
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    if (same_ && size <= bytes_.size() - at_ && std::equal(p, p + size, bytes_.begin() + at_)) {
-      at_ += size;
-      return;
-    }
-    if (same_) bytes_.resize(at_), same_ = false;
-    bytes_.insert(bytes_.end(), p, p + size);
-  }
-  template <class T>
-  TKey& operator<<(const T& value) {
-    Add(&value, sizeof value);
-    return *this;
-  }
-  TKey& operator<<(const TGLColor3& c) { return *this << c.R << c.G << c.B; }
-  TKey& operator<<(std::string_view text) {
-    *this << text.size();
-    Add(text.data(), text.size());
-    return *this;
-  }
-  /// Whether anything differed, the old key being longer included.
-  bool Changed() {
-    if (same_ && at_ != bytes_.size()) bytes_.resize(at_), same_ = false;
-    return !same_;
-  }
-
- private:
-  std::vector<std::uint8_t>& bytes_;
-  std::size_t at_ = 0;
-  bool same_ = true;
-};
-
 void Push(std::vector<float>& v, float x, float y, float z) {
   v.insert(v.end(), {x, y, z});
 }
@@ -189,7 +152,7 @@ void AddRun(std::vector<TDrawRun>& runs, std::int32_t first, std::int32_t count,
 }  // namespace
 
 void TFrameBatches::Draw(const TWorkSpace& ws, const TDrawContext& dc, const TSceneRect& view) {
-  if (Changed(ws, dc)) Build(ws, dc);
+  if (inputs_.Changed(ws, dc)) Build(ws, dc);
   Place(ws, view);
   DrawEdges();
   const TBlending blending;
@@ -197,33 +160,6 @@ void TFrameBatches::Draw(const TWorkSpace& ws, const TDrawContext& dc, const TSc
   DrawVertices(dc);
   glDisable(GL_TEXTURE_2D);
   DrawSelectionMarks();
-}
-
-// Everything Build reads, compared with what the last build read. Positions and the
-// selection squares are placed each frame anyway.
-bool TFrameBatches::Changed(const TWorkSpace& ws, const TDrawContext& dc) {
-  TKey k(key_);
-  k << ShowNames << ShowScore << dc.IconAtlasCells << FontAtlas.Width << FontAtlas.Height
-    << FontAtlas.Rects << dc.IconTextures.size() << Dictionaries().InteractionEntityId;
-  for (const auto& item : Dictionaries().EntityIds.Items())
-    k << std::string_view(item.String);
-  const TGraph& g = *ws.Graph;
-  k << g.VertexCount();
-  for (std::int32_t i = 0; i < g.VertexCount(); ++i) {
-    const TVertexProperty* p = g.GetVertex(i)->Prop;
-    k << (p != nullptr);
-    if (p) k << p->ComponentType << p->Marked << p->Name.view();
-  }
-  k << g.EdgeCount();
-  for (std::int32_t i = 0; i < g.EdgeCount(); ++i) {
-    const TEdge e = g.GetEdge(i);
-    const TEdgeProperty* p = e->Prop;
-    k << (p != nullptr) << e->V1->Index << e->V2->Index;
-    if (!p) continue;
-    k << p->Color << p->Direction << p->Width << p->Style << p->ArrowType << p->Selected
-      << p->SelectColor << p->SelectWidth << p->SelectStyle << p->Weight;
-  }
-  return k.Changed();
 }
 
 void TFrameBatches::Build(const TWorkSpace& ws, const TDrawContext& dc) {

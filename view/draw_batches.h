@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "view/frame_inputs.h"
+
 namespace kavrino {
 
 class TWorkSpace;
@@ -74,7 +76,6 @@ class TFrameBatches {
     void Draw() const;
   };
 
-  bool Changed(const TWorkSpace& ws, const TDrawContext& dc);
   void Build(const TWorkSpace& ws, const TDrawContext& dc);
   void BuildEdges(const TWorkSpace& ws);
   void BuildVertices(const TWorkSpace& ws, const TDrawContext& dc);
@@ -86,7 +87,7 @@ class TFrameBatches {
   void DrawSelectionMarks() const;
   TEdgeGroup& GroupOf(bool triangles, float width, std::uint16_t style);
 
-  std::vector<std::uint8_t> key_;
+  TFrameInputs inputs_;
   std::vector<float> scene_;  ///< x, y per vertex slot
   std::vector<TEdgeItem> edges_;
   std::vector<TEdgeGroup> groups_;

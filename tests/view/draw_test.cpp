@@ -61,6 +61,7 @@ TEST_F(EdgeDrawTest, ADirectedEdgeGetsItsHeadPointingAtTheSecondVertex) {
   TEdgeProperty& p = *Edge(-100, 0, 100, 0)->Prop;
   for (const Case c : {Case{0, false}, Case{1, true}, Case{-1, true}}) {
     p.Direction = c.direction;
+    ws.Graph->Touch();
     Frame();
     // Inside the filled head, which reaches 16 pixels forward and 3 back from the midpoint.
     const Rgb expected = c.head ? Rgb{0, 255, 0} : kBlack;
@@ -87,10 +88,12 @@ TEST_F(EdgeDrawTest, EachArrowTypeHasItsShape) {
   for (const Case c :
        {Case{0, 5.5, 1.5}, Case{1, 10.5, 1.5}, Case{2, 0.5, 6.5}, Case{3, -3.5, 1.5}}) {
     p.ArrowType = c.type;
+    ws.Graph->Touch();
     Frame();
     EXPECT_EQ(ScenePixel(c.x, c.y), (Rgb{0, 255, 0})) << int(c.type);
   }
   p.ArrowType = 4;
+  ws.Graph->Touch();
   Frame();
   EXPECT_EQ(ScenePixel(5.5, 1.5), kBlack);
 }
@@ -113,6 +116,7 @@ TEST_F(DrawTest, AMarkedObjectIsDrawnLarger) {
   EXPECT_EQ(ScenePixel(20.5, 0.5), kBlack);
   EXPECT_NE(ScenePixel(12.5, 0.5), kBlack);
   v->Prop->Marked = true;
+  ws.Graph->Touch();
   Frame();
   EXPECT_NE(ScenePixel(20.5, 0.5), kBlack);
 }
@@ -167,6 +171,7 @@ TEST_F(DrawTest, ALabelHangsBelowItsObject) {
   const int ink = InkIn(left, top, right, bottom);
   EXPECT_GT(ink, 20);
   v->Prop->Marked = true;
+  ws.Graph->Touch();
   Frame();
   const auto [markedLeft, markedTop] = WindowPoint(-40, 40 - 25);
   EXPECT_EQ(InkIn(markedLeft, markedTop, right, markedTop + FontLineHeight), ink);

@@ -8,6 +8,7 @@
 #include "tests/view/draw_test_support.h"
 #include "view/draw_batches.h"
 #include "view/draw_graph.h"
+#include "view/edge_selection.h"
 #include "view/font_atlas.h"
 #include "view/view_transform.h"
 
@@ -35,40 +36,65 @@ class FrameBatchesTest : public DrawTest {
   TEdge e = nullptr;
 };
 
+// Each kind of change through the way the program makes it: the graph's and workspace's
+// operations, the edge selection, or a direct write into the records followed by Touch, as
+// every such writer does.
 TEST_F(FrameBatchesTest, AFrameShowsWhatChangedSinceTheLastOne) {
   struct Case {
     const char* what;
     std::function<void()> change;
-    double x, y;                  // a scene point whose pixel shows the change
-    std::optional<Rgb> expected;  ///< none: any colour but black
+    double x, y;                           // a scene point whose pixel shows the change
+    std::optional<Rgb> expected;           ///< none: any colour but black
+    std::function<void()> before = [] {};  ///< the state of the first frame, when not plain
   };
+  const auto touched = [this](std::function<void()> write) {
+    return [this, write] {
+      write();
+      ws.Graph->Touch();
+    };
+  };
+  const auto redEdge = [this] {
+    const TEdge red = net.Link(a, net.Object("c", 99, 100, 0));
+    red->Prop->Color = {1, 0, 0};
+    red->Prop->Width = 2;
+  };
+  const auto protein = [this] { a->Prop->ComponentType = NetworkBuilder::kProtein; };
   const Case cases[] = {
-      {"colour",
-       [this] {
+      {"colour", touched([this] {
          e->Prop->Color = {1, 0, 0};
-       },
+       }),
        0.5, 0.5, kRed},
       {"position", [this] { b->Prop->Y = 60; }, 0.5, 30.5, kGreen},
-      {"width", [this] { e->Prop->Width = 8; }, 0.5, 3.5, kGreen},
-      {"hidden", [this] { ws.HideEdge(e); }, 0.5, 0.5, kBlack},
-      {"edge selected",
+      {"width", touched([this] { e->Prop->Width = 8; }), 0.5, 3.5, kGreen},
+      {"edge hidden", [this] { ws.HideEdge(e); }, 0.5, 0.5, kBlack},
+      {"vertex hidden",
        [this] {
-         e->Prop->Selected = true;
-         e->Prop->SelectColor = {1, 0, 0};
-         e->Prop->SelectWidth = 2;
-         e->Prop->SelectStyle = 0xFFFF;
+         std::int32_t hidden = 0;
+         ws.HideVertex(b, hidden);
        },
-       0.5, 0.5, kRed},
-      {"head", [this] { e->Prop->Direction = 1; }, 5.5, 1.5, kGreen},
-      {"score", [this] { e->Prop->Weight = 1; }, 0.5, 3.5, kGreen},
-      {"icon type", [this] { a->Prop->ComponentType = NetworkBuilder::kProtein; }, -100.5, 8.5,
-       std::nullopt},
+       0.5, 0.5, kBlack},
+      {"hiding undone", [this] { ws.Undo(); }, 0.5, 0.5, kGreen,
+       [this] {
+         ws.HideEdge(e);
+         ws.PushHideUndo(1, 0);
+       }},
+      {"edge deleted", [this] { ws.Graph->DeleteEdge(e); }, 0.5, 0.5, kBlack},
+      {"vertex deleted", [this] { ws.Graph->DeleteVertex(b); }, 0.5, 0.5, kBlack},
+      {"edge added", redEdge, 0.5, 0.5, kRed, [this] { ws.Graph->DeleteEdge(e); }},
+      {"edge selected", [this] { SelectEdges({e}, 0x0000FF, 2, 0xFFFF); }, 0.5, 0.5, kRed},
+      {"edge selection cleared", [] { ClearEdgeSelection(); }, 0.5, 0.5, kGreen,
+       [this] { SelectEdges({e}, 0x0000FF, 2, 0xFFFF); }},
+      {"head", touched([this] { e->Prop->Direction = 1; }), 5.5, 1.5, kGreen},
+      {"score", touched([this] { e->Prop->Weight = 1; }), 0.5, 3.5, kGreen},
+      {"icon type", touched(protein), -100.5, 8.5, std::nullopt},
+      {"marked", touched([this] { a->Prop->Marked = true; }), -100.5, 20.5, std::nullopt, protein},
       {"vertex selected", [this] { ws.SelectVertex(a); }, -100.5, 17.5, std::nullopt},
   };
   for (const Case& c : cases) {
     ws.FreeGraph();
     ws.NewGraph();
     Network();
+    c.before();
     Frame();
     c.change();
     Frame();
@@ -80,6 +106,16 @@ TEST_F(FrameBatchesTest, AFrameShowsWhatChangedSinceTheLastOne) {
   }
 }
 
+TEST_F(FrameBatchesTest, AFrameWithNothingChangedBuildsNothing) {
+  Network();
+  Frame();
+  const std::int64_t built = Builds();
+  ASSERT_GT(built, 0);
+  Frame();
+  EXPECT_EQ(Builds(), built);
+  EXPECT_EQ(ScenePixel(0.5, 0.5), kGreen);
+}
+
 TEST_F(FrameBatchesTest, ALabelFollowsItsNameAndTheSwitch) {
   Network();
   a->Prop->ComponentType = NetworkBuilder::kProtein;
@@ -87,9 +123,11 @@ TEST_F(FrameBatchesTest, ALabelFollowsItsNameAndTheSwitch) {
   const auto [left, top] = WindowPoint(-100, -17);
   EXPECT_GT(InkIn(left, top, left + 10, top + FontLineHeight), 0);
   a->Prop->Name = "";
+  ws.Graph->Touch();
   Frame();
   EXPECT_EQ(InkIn(left + 17, top, left + 40, top + FontLineHeight), 0);
   a->Prop->Name = "WWWW";
+  ws.Graph->Touch();
   Frame();
   EXPECT_GT(InkIn(left + 17, top, left + 40, top + FontLineHeight), 0);
   ShowNames = false;
@@ -115,6 +153,7 @@ TEST_F(FrameBatchesTest, PanningAndZoomingBuildNothing) {
   EXPECT_EQ(ScenePixel(5.5, 17.5), kGreen);
   EXPECT_EQ(Builds(), built);
   e->Prop->Color = {1, 0, 0};
+  ws.Graph->Touch();
   Frame();
   EXPECT_EQ(ScenePixel(0.5, 15.5), kRed);
   EXPECT_EQ(Builds(), built + 1);

@@ -116,6 +116,7 @@ TEST_F(SceneTest, TheIconsShowTheirCornerOfTheTypeImage) {
   ShowNames = false;
   for (const bool marked : {false, true}) {
     v->Prop->Marked = marked;
+    ws.Graph->Touch();
     Frame();
     const Rgb centre = ScenePixel(0.5, 0.5);
     EXPECT_GT(centre[0], 200) << marked;
