@@ -16,9 +16,10 @@ namespace kavrino {
 bool ShowNames = true;
 bool ShowScore = true;
 
+// No alpha test: with its default function it passes every fragment, and switched on it keeps
+// the renderer from rejecting the icons behind the labels by depth before shading them.
 TBlending::TBlending() {
   glPushAttrib(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_ALPHA_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
