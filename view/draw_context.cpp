@@ -6,6 +6,7 @@
 
 #include "model/common_variables.h"
 #include "view/font_atlas.h"
+#include "view/frame_memory.h"
 #include "view/scene_shapes.h"
 
 namespace kavrino {
@@ -161,6 +162,7 @@ void BuildIconAtlas(TDrawContext& dc) {
 }  // namespace
 
 void InitGLScene(TDrawContext& dc) {
+  KeepFrameMemory();
   const TGLColor4& b = Settings().BackgroundColor;
   glClearColor(b.R, b.G, b.B, b.A);
   glEnable(GL_DEPTH_TEST);

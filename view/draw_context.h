@@ -38,7 +38,7 @@ extern TDrawContext DrawContext;
 /// In the current context: sets the clear colour to BackgroundColor, enables depth testing,
 /// line smoothing and back-face culling, and builds every list and texture of dc from
 /// FontAtlas, TypeIconPixels and InteractionIconPixels (n = the number of TypeIconPixels).
-/// Pixel arrays of the wrong size give textures without content.
+/// Pixel arrays of the wrong size give textures without content. Calls KeepFrameMemory.
 void InitGLScene(TDrawContext& dc);
 /// In the context that built them: deletes every list and texture of dc (as many icons as it
 /// built) and zeroes its fields.
