@@ -19,7 +19,7 @@ void Select(TEdgeProperty& p, const TGLColor3& color, double width, std::uint16_
 
 // The edges selected are those of the current workspace's graph, which frames draw.
 void TouchCurrentGraph() {
-  if (CurrentWorkSpace && CurrentWorkSpace->Graph) CurrentWorkSpace->Graph->Touch();
+  if (CurrentWorkSpace() && CurrentWorkSpace()->Graph) CurrentWorkSpace()->Graph->Touch();
 }
 
 }  // namespace

@@ -149,9 +149,9 @@ TEST_F(RegistryTest, RunLayoutGivesTheGraphANewRevision) {
                     [](TGraph* graph, const std::int32_t*, std::uint8_t, std::uint8_t,
                        std::uint8_t) { graph->GetVertex(0)->Prop->Name = "renamed"; },
                     nullptr, nullptr});
-  Settings.CurrentLayoutIndex = 0;
+  Settings().CurrentLayoutIndex = 0;
   const TGraphRevision before = ws.Graph->Revision();
-  RunLayout(*ws.Graph, {}, 0);
+  RunLayout(*ws.Graph, {}, 0, LayoutChoice());
   EXPECT_EQ(a->Prop->Name.view(), "renamed");
   EXPECT_NE(ws.Graph->Revision(), before);
 }
