@@ -20,7 +20,7 @@ void BM_TwoTabs(benchmark::State& state) {
   BuildInteractionNetwork(a, 0, n, n, 1);
   BuildInteractionNetwork(b, n / 2, n, n, 2);
   for (auto _ : state)
-    (result.*Combine)(a.Graph.get(), b.Graph.get(), false);
+    (result.*Combine)(a.Graph.get(), b.Graph.get(), nullptr);
   state.counters["vertices"] = result.Graph->VertexCount();
 }
 
