@@ -3,6 +3,7 @@
 #include "app/main_form.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"
+#include "view/view_controls.h"
 
 namespace kavrino {
 
@@ -28,6 +29,8 @@ void TMainForm::AfterConnect() {
 
 void TMainForm::AfterLayout() {
   EnableGraphCommands(CurrentWorkSpace() && CurrentWorkSpace()->Graph);
+  // A run may have fitted the view on its worker.
+  RefreshViewControls();
   RedrawGraph(0);
 }
 

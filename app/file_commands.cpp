@@ -72,11 +72,16 @@ void TFileCommands::OpenFile(const std::string& fileName) {
   using TOpened = std::unique_ptr<TWorkSpace>;
   // Shown once the run has ended, so that the box does not sit on the wait panel.
   std::string failure;
-  const auto read = [&loading = host_.LoadingFlag(), &failure](const std::string& name) {
+  struct TOpenInput {
+    std::string Name;
+    TOpenContext Context;
+  };
+  const auto read = [&loading = host_.LoadingFlag(), &failure](const TOpenInput& in) {
+    const std::string& name = in.Name;
     TOpened opened;
     std::string error;
     try {
-      opened = OpenNetworkFile(name, loading, error);
+      opened = OpenNetworkFile(name, loading, in.Context, error);
     } catch (const std::exception& e) {
       failure = OpenErrorText(name, e.what());
       throw;
@@ -104,8 +109,11 @@ void TFileCommands::OpenFile(const std::string& fileName) {
     else
       host_.AfterLayout();
   };
-  TStepOf<std::string, TOpened> open{ResourceText(rsopening), [fileName] { return fileName; }, read,
-                                     install};
+  TStepOf<TOpenInput, TOpened> open{ResourceText(rsopening),
+                                    [fileName] {
+                                      return TOpenInput{fileName, SessionOpenContext()};
+                                    },
+                                    read, install};
   TStepRunner& runner = host_.Runner();
   if (!runner.RunProcedures({std::move(open)}, after)) {
     Log("Can not open file ", fileName, ": other work is running");

@@ -10,6 +10,7 @@
 namespace kavrino {
 
 class TWorkSpace;
+struct TOpenContext;
 
 /// The entry of GraphOpenFormats that opens the file: the first whose extension equals the
 /// file's (case-sensitive, without the dot), else the first; -1 when none is registered.
@@ -21,10 +22,10 @@ int OpenFormatIndex(std::string_view fileName);
 /// host function failed), with error then the reason (TakeOpenError, else the host error;
 /// empty when the format gave none). Loading is set while the file is read and cleared on
 /// every way out. Exceptions of the format reach the caller. Runs on the step runner's worker:
-/// touches no other workspace and no process-wide state; the dictionaries the file carried wait in
-/// the workspace (see ApplyOpenedNetwork).
+/// touches no other workspace and reads of the session only what context holds; the
+/// dictionaries the file carried wait in the workspace (see ApplyOpenedNetwork).
 std::unique_ptr<TWorkSpace> OpenNetworkFile(const std::string& fileName, std::atomic<bool>& Loading,
-                                            std::string& error);
+                                            const TOpenContext& context, std::string& error);
 
 /// Makes a workspace that OpenNetworkFile read ready to be shown: the dictionaries the file
 /// carried become the process's, then PrepareLoadedWorkspace. UI thread only.

@@ -29,7 +29,6 @@ struct TLayoutInput {
   TWorkSpace* WorkSpace = nullptr;
   TIntArray1D Indices;
   bool All = true;
-  std::int32_t ViewWidth = 0, ViewHeight = 0;
   TLayoutChoice Layout;
 };
 
@@ -46,13 +45,13 @@ void TViewCommands::RunLayoutStep(bool all) {
   TStepOf<TLayoutInput, std::optional<TViewBounds>> layout{
       ResourceText(rsgraphlayout),
       [ws, all, indices] {
-        return TLayoutInput{ws, indices, all, ViewWidth, ViewHeight, LayoutChoice()};
+        return TLayoutInput{ws, indices, all, LayoutChoice()};
       },
       [&loading = host_.LoadingFlag()](const TLayoutInput& in) -> std::optional<TViewBounds> {
         TLoadingMark mark(loading);
         RunLayout(*in.WorkSpace->Graph, in.Indices, in.All ? 0 : 2, in.Layout);
         if (!in.All) return std::nullopt;
-        return ViewBoundsOf(in.WorkSpace->Graph.get(), in.ViewWidth, in.ViewHeight);
+        return ViewBoundsOf(in.WorkSpace->Graph.get(), in.Layout.ViewWidth, in.Layout.ViewHeight);
       },
       [ws](std::optional<TViewBounds>& bounds) {
         if (bounds) ApplyViewBounds(*ws, *bounds);

@@ -215,6 +215,7 @@ class TZELReader::TImpl {
   std::string text_;          // character data of the open synonym or sentence, as parsed
   std::string sentenceLink_;  // PubMed id of the open sentence
   bool connected_ = false;
+  const std::atomic<bool>* cancelled_ = nullptr;
   bool sawElement_ = false;
   bool failed_ = false;
   std::string error_;
@@ -230,8 +231,10 @@ void TZELReader::TImpl::Fail(std::string reason) {
 }
 
 void TZELReader::TImpl::StartDocument() {
-  connected_ = KnowledgeBase().CheckConnection();
-  if (!connected_) dictionaries_ = Dictionaries();
+  const TOpenContext context = ws_.Opening ? *ws_.Opening : SessionOpenContext();
+  cancelled_ = context.Cancelled;
+  connected_ = context.KnowledgeBase->CheckConnection();
+  if (!connected_) dictionaries_ = *context.Dictionaries;
   graph_ = std::make_unique<TGraph>(FreeVertexProperty, FreeEdgeProperty);
   states_ = {S::sNone};
 }
@@ -262,7 +265,7 @@ void TZELReader::TImpl::ReadBlocks(TStream& stream) {
 
   std::size_t blockSize = kBlockSize;
   for (bool last = false; !last && !failed_;) {
-    if (GraphLoadCancelled()) {
+    if (*cancelled_) {
       Fail("Loading cancelled");
       return;
     }

@@ -46,7 +46,7 @@ void PlaceMerged(TWorkSpace& ws, std::int32_t first, const TVertexlist& newVerti
     WorkSpaceHooks.RunLayoutOn(graph, placed, layout);
   }
   if (!*layout.Cancelled) {
-    if (WorkSpaceHooks.UpdateViewBounds) WorkSpaceHooks.UpdateViewBounds(ws);
+    if (WorkSpaceHooks.UpdateViewBounds) WorkSpaceHooks.UpdateViewBounds(ws, layout);
     ws.ClearSelection();
     ws.ResetSelection();
   }

@@ -62,7 +62,7 @@ TLoadOutcome RunLoadQuery(TWorkSpace& ws, const TQueryOutcome& query, std::atomi
   ws.Zoom = 1.0;
   ws.ResetBookkeeping();
   ws.ResetSelection();
-  if (WorkSpaceHooks.UpdateViewBounds) WorkSpaceHooks.UpdateViewBounds(ws);
+  if (WorkSpaceHooks.UpdateViewBounds) WorkSpaceHooks.UpdateViewBounds(ws, context.Layout);
   return {TLoadStatus::Loaded, {}};
 }
 

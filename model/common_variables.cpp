@@ -50,6 +50,12 @@ TByteArray& InteractionIconPixels() {
 std::string& SessionId() {
   return SessionState().SessionId;
 }
+std::int32_t& ViewWidth() {
+  return SessionState().ViewWidth;
+}
+std::int32_t& ViewHeight() {
+  return SessionState().ViewHeight;
+}
 std::atomic<bool>& LayoutCancelled() {
   return SessionState().LayoutCancelled;
 }
@@ -70,7 +76,8 @@ TCancelFlags CancelFlags() {
 
 TLayoutChoice LayoutChoice() {
   const TSettingsValues& s = Settings();
-  return {s.CurrentLayoutIndex, s.GPUAcceleration, s.CPUCount, &LayoutCancelled()};
+  return {s.CurrentLayoutIndex, s.GPUAcceleration, s.CPUCount,
+          &LayoutCancelled(),   ViewWidth(),       ViewHeight()};
 }
 
 std::int32_t GLTextWidth(std::string_view text) {

@@ -91,6 +91,9 @@ struct TSessionState {
   TByteArray InteractionIconPixels;
   /// The web service's session id; "ERROR" after a refused login.
   std::string SessionId;
+  /// Usable size of the drawing area in pixels: the drawing control's client size minus 30,
+  /// at least 1.
+  std::int32_t ViewWidth = 640, ViewHeight = 480;
   // Set by the wait panel's Cancel, polled by long work on other threads.
   std::atomic<bool> LayoutCancelled{false};
   std::atomic<bool> GraphLoadCancelled{false};
@@ -127,6 +130,8 @@ TFontWidth& FontWidths();
 std::vector<TByteArray>& TypeIconPixels();
 TByteArray& InteractionIconPixels();
 std::string& SessionId();
+std::int32_t& ViewWidth();
+std::int32_t& ViewHeight();
 std::atomic<bool>& LayoutCancelled();
 std::atomic<bool>& GraphLoadCancelled();
 std::atomic<bool>& NetworkQueryCancelled();

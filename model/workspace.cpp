@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/common_variables.h"
+#include "model/knowledge_base.h"
 #include "model/log.h"
 
 namespace kavrino {
@@ -11,6 +12,10 @@ TWorkSpaceHooks WorkSpaceHooks;
 
 bool IsInteraction(TVertex v) {
   return v && v->Prop && v->Prop->ComponentType == Dictionaries().InteractionEntityId;
+}
+
+TOpenContext SessionOpenContext() {
+  return {&KnowledgeBase(), &Dictionaries(), &GraphLoadCancelled()};
 }
 
 TWorkSpace::TWorkSpace() = default;

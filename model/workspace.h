@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 
 namespace kavrino {
 
+class TKnowledgeBase;
 class TWorkSpace;
 struct TDictionaries;
 
@@ -41,7 +43,7 @@ struct TWorkSpaceHooks {
   /// Runs the chosen layout over the whole graph.
   std::function<void(TGraph&, const TLayoutChoice&)> RunLayout;
   /// Fits the view to the workspace's graph.
-  std::function<void(TWorkSpace&)> UpdateViewBounds;
+  std::function<void(TWorkSpace&, const TLayoutChoice&)> UpdateViewBounds;
   /// Places the vertices in slots first to last (inclusive) on the start spiral.
   std::function<void(TGraph&, std::int32_t first, std::int32_t last, const TLayoutChoice&)>
       PlaceRangeOnSpiral;
@@ -56,6 +58,18 @@ extern TWorkSpaceHooks WorkSpaceHooks;
 
 /// True for an interaction vertex: its type is the dictionaries' interaction entity id.
 bool IsInteraction(TVertex v);
+
+/// What reading a network file needs of the session, captured when the step is prepared:
+/// the knowledge base (asked on the reader's thread whether it is connected), the
+/// dictionaries the file's groups are merged into when it is not, and the load's cancel flag.
+struct TOpenContext {
+  TKnowledgeBase* KnowledgeBase = nullptr;
+  const TDictionaries* Dictionaries = nullptr;
+  const std::atomic<bool>* Cancelled = nullptr;
+};
+
+/// The session's parts of TOpenContext; UI thread only.
+TOpenContext SessionOpenContext();
 
 /// One open network, the model behind one tab: the graph, the stacks of what was hidden
 /// through it, the selection, the undo records, search results, filter check lists and the
@@ -193,6 +207,9 @@ class TWorkSpace {
   /// The dictionaries that the last file read into the workspace carried, waiting for the
   /// UI thread to make them the process's; null when there are none.
   std::unique_ptr<TDictionaries> FileDictionaries;
+  /// What a network reader reads besides the file while a step opens one into this
+  /// workspace, captured by the step; null otherwise (the reader then asks the session).
+  const TOpenContext* Opening = nullptr;
 
  private:
   void HideAll(const std::vector<TVertex>& vertices, std::int32_t& counter);

@@ -18,7 +18,7 @@ void TWorkSpace::LayOutAfresh(const TLayoutChoice& layout) {
   if (WorkSpaceHooks.PlaceOnSpiral) WorkSpaceHooks.PlaceOnSpiral(*Graph, layout);
   if (Graph->VertexCount() <= 1000 && WorkSpaceHooks.RunLayout)
     WorkSpaceHooks.RunLayout(*Graph, layout);
-  if (WorkSpaceHooks.UpdateViewBounds) WorkSpaceHooks.UpdateViewBounds(*this);
+  if (WorkSpaceHooks.UpdateViewBounds) WorkSpaceHooks.UpdateViewBounds(*this, layout);
   ResetBookkeeping();
   ResetSelection();
 }

@@ -34,7 +34,10 @@ void InstallLayoutHooks(TWorkSpaceHooks& hooks) {
   hooks.RunLayoutOn = [](TGraph& graph, const TIntArray1D& indices, const TLayoutChoice& choice) {
     RunLayout(graph, indices, 2, choice);
   };
-  hooks.UpdateViewBounds = [](TWorkSpace& ws) { UpdateViewBounds(ws, ws.Graph.get()); };
+  // A worker's fit: the scroll bars follow when the run's after-procedure refreshes them.
+  hooks.UpdateViewBounds = [](TWorkSpace& ws, const TLayoutChoice& choice) {
+    StoreViewBounds(ws, ViewBoundsOf(ws.Graph.get(), choice.ViewWidth, choice.ViewHeight));
+  };
 }
 
 }  // namespace kavrino

@@ -11,7 +11,6 @@
 
 namespace kavrino {
 
-std::int32_t ViewWidth = 640, ViewHeight = 480;
 std::int32_t ViewClientWidth = 670, ViewClientHeight = 510;
 
 void SetOffset(double x, double y) {
@@ -61,8 +60,8 @@ double Extent(double low, double high) {
 }  // namespace
 
 void SetViewSize(std::int32_t width, std::int32_t height) {
-  ViewWidth = UsablePixels(width, 30);
-  ViewHeight = UsablePixels(height, 30);
+  ViewWidth() = UsablePixels(width, 30);
+  ViewHeight() = UsablePixels(height, 30);
   SetViewClientSize(width, height);
   ResetView();
 }
@@ -111,18 +110,22 @@ TViewBounds ViewBoundsOf(const TGraph* graph, std::int32_t viewWidth, std::int32
   return b;
 }
 
-void ApplyViewBounds(TWorkSpace& ws, const TViewBounds& bounds) {
+void StoreViewBounds(TWorkSpace& ws, const TViewBounds& bounds) {
   ws.MinX = bounds.MinX;
   ws.MinY = bounds.MinY;
   ws.MaxX = bounds.MaxX;
   ws.MaxY = bounds.MaxY;
   ws.ScaleX = bounds.ScaleX;
   ws.ScaleY = bounds.ScaleY;
+}
+
+void ApplyViewBounds(TWorkSpace& ws, const TViewBounds& bounds) {
+  StoreViewBounds(ws, bounds);
   if (&ws == CurrentWorkSpace()) RefreshViewControls();
 }
 
 void UpdateViewBounds(TWorkSpace& ws, const TGraph* graph) {
-  ApplyViewBounds(ws, ViewBoundsOf(graph, ViewWidth, ViewHeight));
+  ApplyViewBounds(ws, ViewBoundsOf(graph, ViewWidth(), ViewHeight()));
 }
 
 void UpdateViewBounds(const TGraph* graph) {

@@ -14,9 +14,6 @@ class TWorkSpace;
 // one. UI thread only, except ViewBoundsOf, which workers use to fit a view they then hand
 // to the UI thread.
 
-/// Usable size of the drawing area in pixels: the drawing control's client size minus 30, at
-/// least 1.
-extern std::int32_t ViewWidth, ViewHeight;
 /// Client size of the drawing control, the page size of the scroll bars.
 extern std::int32_t ViewClientWidth, ViewClientHeight;
 
@@ -57,8 +54,10 @@ struct TViewBounds {
 /// area no wider than its margins counts as one pixel). Reads only the graph, so any thread
 /// may call it. Linear in the vertex count.
 TViewBounds ViewBoundsOf(const TGraph* graph, std::int32_t viewWidth, std::int32_t viewHeight);
-/// Stores the bounds in the workspace's view; zoom and offsets stay. Then, when ws is the
-/// current workspace, hands the scroll-bar and zoom-box values to ViewControlsHook.
+/// Stores the bounds in the workspace's view; zoom and offsets stay. Any thread that owns ws.
+void StoreViewBounds(TWorkSpace& ws, const TViewBounds& bounds);
+/// StoreViewBounds; then, when ws is the current workspace, hands the scroll-bar and zoom-box
+/// values to ViewControlsHook.
 void ApplyViewBounds(TWorkSpace& ws, const TViewBounds& bounds);
 /// Fits the workspace's view to the graph (may be null): ApplyViewBounds of ViewBoundsOf
 /// the graph in the current drawing area.

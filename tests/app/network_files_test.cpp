@@ -80,7 +80,8 @@ TEST_F(RegisteredFormatsTest, AnOpenedNetworkComesReadyToShow) {
   SaveZelXml(&ws, folder.File("rich.zel").c_str());
   std::atomic<bool> loading{false};
   std::string error;
-  const auto opened = OpenNetworkFile(folder.File("rich.zel"), loading, error);
+  const auto opened =
+      OpenNetworkFile(folder.File("rich.zel"), loading, SessionOpenContext(), error);
   ASSERT_TRUE(opened);
   EXPECT_FALSE(loading);
   EXPECT_TRUE(SameNetwork(*ws.Graph, *opened->Graph));
@@ -99,6 +100,23 @@ TEST_F(RegisteredFormatsTest, AnOpenedNetworkComesReadyToShow) {
   EXPECT_EQ(log.Lines().back(), "Success load(Kavrino)!!!");
 }
 
+// The reader obeys the cancel flag its step captured, not the session's.
+TEST_F(RegisteredFormatsTest, TheReaderStopsOnTheCancelItsStepCaptured) {
+  BuildRichNetwork(ws);
+  SaveZelXml(&ws, folder.File("rich.zel").c_str());
+  std::atomic<bool> loading{false};
+  std::string error;
+  std::atomic<bool> captured{true};
+  TOpenContext context = SessionOpenContext();
+  context.Cancelled = &captured;
+  EXPECT_FALSE(OpenNetworkFile(folder.File("rich.zel"), loading, context, error));
+  EXPECT_EQ(error, "Loading cancelled");
+
+  captured = false;
+  GraphLoadCancelled() = true;
+  EXPECT_TRUE(OpenNetworkFile(folder.File("rich.zel"), loading, context, error)) << error;
+}
+
 // The worker that reads a file leaves the process's dictionaries alone; the UI thread takes
 // the file's.
 TEST_F(RegisteredFormatsTest, TheFilesDictionariesWaitForTheUiThread) {
@@ -110,7 +128,10 @@ TEST_F(RegisteredFormatsTest, TheFilesDictionariesWaitForTheUiThread) {
   std::unique_ptr<TWorkSpace> opened;
   std::atomic<bool> loading{false};
   std::string error;
-  TWorkerThread([&] { opened = OpenNetworkFile(folder.File("rich.zel"), loading, error); }).Join();
+  const TOpenContext context = SessionOpenContext();
+  TWorkerThread([&] {
+    opened = OpenNetworkFile(folder.File("rich.zel"), loading, context, error);
+  }).Join();
   ASSERT_TRUE(opened);
   ASSERT_EQ(Dictionaries().EntityNames.Count(), 1);
   EXPECT_EQ(Dictionaries().EntityNames.Strings(0), "Old");
@@ -126,7 +147,7 @@ TEST_F(RegisteredFormatsTest, TheFilesDictionariesWaitForTheUiThread) {
 TEST_F(RegisteredFormatsTest, AFileThatDoesNotReadGivesNoWorkspace) {
   std::atomic<bool> loading{false};
   std::string error;
-  EXPECT_FALSE(OpenNetworkFile(folder.File("missing.zel"), loading, error));
+  EXPECT_FALSE(OpenNetworkFile(folder.File("missing.zel"), loading, SessionOpenContext(), error));
   EXPECT_FALSE(loading);
   EXPECT_EQ(log.Lines().back(), "Failed load!!!");
   EXPECT_EQ(error, "No such file or directory");
@@ -136,7 +157,7 @@ TEST_F(RegisteredFormatsTest, AFileThatIsNotANetworkSaysWhereItBreaks) {
   WriteFileBytes(folder.File("corrupt.zel"), "<network version=\"2\">\n  <entity</network>\n");
   std::atomic<bool> loading{false};
   std::string error;
-  EXPECT_FALSE(OpenNetworkFile(folder.File("corrupt.zel"), loading, error));
+  EXPECT_FALSE(OpenNetworkFile(folder.File("corrupt.zel"), loading, SessionOpenContext(), error));
   EXPECT_TRUE(error.starts_with("XML error at line 2, column ")) << error;
 }
 
@@ -149,7 +170,8 @@ TEST_F(RegisteredFormatsTest, LoadingIsClearedWhenTheFormatThrows) {
   RegisterGrOpenFormat({"Broken", "brk", ThrowingOpen});
   std::atomic<bool> loading{false};
   std::string error;
-  EXPECT_THROW(OpenNetworkFile(folder.File("x.brk"), loading, error), std::runtime_error);
+  EXPECT_THROW(OpenNetworkFile(folder.File("x.brk"), loading, SessionOpenContext(), error),
+               std::runtime_error);
   EXPECT_FALSE(loading);
 }
 
@@ -167,7 +189,7 @@ TEST_F(RegisteredFormatsTest, AFormatWhoseHostCallFailedGivesNoWorkspace) {
   RegisterGrOpenFormat({"Partial", "prt", OpenWithFailedHostCall});
   std::atomic<bool> loading{false};
   std::string error;
-  EXPECT_FALSE(OpenNetworkFile(folder.File("x.prt"), loading, error));
+  EXPECT_FALSE(OpenNetworkFile(folder.File("x.prt"), loading, SessionOpenContext(), error));
   EXPECT_EQ(log.Lines().back(), "Failed load!!!");
   EXPECT_EQ(TakeHostError(), "");
   EXPECT_TRUE(error.starts_with("AddEdge: ")) << error;

@@ -209,7 +209,7 @@ TEST_F(QueryStepsTest, ALoadedNetworkReplacesTheOldOneWithAFreshView) {
   ws.OffsetX = 7;
   source->Load = [](TGraph& g) { return Star(g, 4); };
   int fits = 0;
-  WorkSpaceHooks.UpdateViewBounds = [&](TWorkSpace& w) {
+  WorkSpaceHooks.UpdateViewBounds = [&](TWorkSpace& w, const TLayoutChoice&) {
     ++fits;
     EXPECT_EQ(w.Graph->VertexCount(), 4);
   };
@@ -290,7 +290,7 @@ TEST_F(QueryStepsTest, NewVerticesArePlacedAroundTheSelectionAndTheSelectionClea
     }
   };
   int fits = 0;
-  WorkSpaceHooks.UpdateViewBounds = [&](TWorkSpace&) { ++fits; };
+  WorkSpaceHooks.UpdateViewBounds = [&](TWorkSpace&, const TLayoutChoice&) { ++fits; };
   ws.SelectVertex(a);
   EXPECT_EQ(Expand().Status, TLoadStatus::Loaded);
   EXPECT_EQ(laidOut, (std::vector<std::int32_t>{3, 4}));
@@ -318,7 +318,7 @@ TEST_F(QueryStepsTest, ACancelledMergeLayoutKeepsTheSelectionAndTheView) {
     LayoutCancelled() = true;
   };
   int fits = 0;
-  WorkSpaceHooks.UpdateViewBounds = [&](TWorkSpace&) { ++fits; };
+  WorkSpaceHooks.UpdateViewBounds = [&](TWorkSpace&, const TLayoutChoice&) { ++fits; };
   ws.SelectVertex(a);
   EXPECT_EQ(Expand().Status, TLoadStatus::Loaded);
   EXPECT_EQ(ws.Graph->VertexCount(), 4);

@@ -139,7 +139,7 @@ TEST_F(ResultLoaderTest, ALoadPlacesLaysOutAndFitsThroughTheHooks) {
   WorkSpaceHooks.RunLayout = [&](TGraph& g, const TLayoutChoice&) {
     calls.push_back("layout " + std::to_string(g.VertexCount()));
   };
-  WorkSpaceHooks.UpdateViewBounds = [&](TWorkSpace& w) {
+  WorkSpaceHooks.UpdateViewBounds = [&](TWorkSpace& w, const TLayoutChoice&) {
     EXPECT_EQ(&w, &ws);
     calls.push_back("fit " + std::to_string(w.Graph->VertexCount()));
   };

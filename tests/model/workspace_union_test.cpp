@@ -34,7 +34,7 @@ class UnionTest : public WorkSpaceTest {
   void CountHooks() {
     WorkSpaceHooks.PlaceOnSpiral = [this](TGraph&, const TLayoutChoice&) { ++spirals; };
     WorkSpaceHooks.RunLayout = [this](TGraph&, const TLayoutChoice&) { ++layouts; };
-    WorkSpaceHooks.UpdateViewBounds = [this](TWorkSpace&) { ++fits; };
+    WorkSpaceHooks.UpdateViewBounds = [this](TWorkSpace&, const TLayoutChoice&) { ++fits; };
   }
 
   TWorkSpace left, right;

@@ -38,8 +38,8 @@ TEST_F(ViewTest, SetViewSizeKeepsThirtyPixelsAndResetsTheView) {
   SetZoom(3);
   SetOffset(4, 5);
   SetViewSize(800, 600);
-  EXPECT_EQ(ViewWidth, 770);
-  EXPECT_EQ(ViewHeight, 570);
+  EXPECT_EQ(ViewWidth(), 770);
+  EXPECT_EQ(ViewHeight(), 570);
   EXPECT_EQ(GetZoom(), 1.0);
   EXPECT_EQ(GetOffsetX(), 0.0);
   EXPECT_EQ(GetOffsetY(), 0.0);
@@ -56,8 +56,8 @@ TEST_F(ViewTest, AViewSmallerThanItsMarginsStillScalesFinitelyAndUpright) {
                         Case{30, 1, 0.005}, Case{31, 1, 0.005}, Case{70, 40, 0.005},
                         Case{71, 41, 0.005}, Case{72, 42, 0.01}, Case{800, 770, 3.65}}) {
     SetViewSize(c.side, c.side);
-    EXPECT_EQ(ViewWidth, c.usable) << c.side;
-    EXPECT_EQ(ViewHeight, c.usable) << c.side;
+    EXPECT_EQ(ViewWidth(), c.usable) << c.side;
+    EXPECT_EQ(ViewHeight(), c.usable) << c.side;
     UpdateViewBounds(ws.Graph.get());
     EXPECT_DOUBLE_EQ(ws.ScaleX, c.scale) << c.side;
     EXPECT_DOUBLE_EQ(ws.ScaleY, c.scale) << c.side;
@@ -89,8 +89,8 @@ TEST_F(ViewTest, OffsetsAreStoredInSinglePrecision) {
 
 TEST_F(ViewTest, PointsNearTheOriginFitWithAnExtentOfOne) {
   FitTo({{0.5, -0.25}, {-1, 1}});
-  EXPECT_EQ(ws.ScaleX, ViewWidth / 2.0 - 20);
-  EXPECT_EQ(ws.ScaleY, ViewHeight / 2.0 - 20);
+  EXPECT_EQ(ws.ScaleX, ViewWidth() / 2.0 - 20);
+  EXPECT_EQ(ws.ScaleY, ViewHeight() / 2.0 - 20);
 }
 
 TEST_F(ViewTest, OneVertexGivesItsOwnBoxAndDistances) {
@@ -198,15 +198,18 @@ TEST_F(ViewTest, RefreshShowsTheStoredViewWithoutRefitting) {
   EXPECT_EQ(ws.ScaleX, scale);
 }
 
-TEST_F(ViewTest, TheWorkspaceHookFitsThatWorkspace) {
+TEST_F(ViewTest, TheWorkspaceHookFitsThatWorkspaceIntoTheViewItsStepCaptured) {
   TWorkSpaceHooks hooks;
   InstallLayoutHooks(hooks);
   net.Object("v", NetworkBuilder::kProtein, 0, 40);
-  SetCurrentWorkSpace(nullptr);
-  hooks.UpdateViewBounds(ws);
+  TLayoutChoice choice = LayoutChoice();
+  hooks.UpdateViewBounds(ws, choice);
   EXPECT_EQ(ws.MaxY, 40);
   EXPECT_DOUBLE_EQ(ws.ScaleY, 265.0 / 40);
-  EXPECT_FALSE(shown);  // the controls show the current workspace only
+  choice.ViewHeight = 1000;
+  hooks.UpdateViewBounds(ws, choice);
+  EXPECT_DOUBLE_EQ(ws.ScaleY, 480.0 / 40) << "the captured view, not the session's";
+  EXPECT_FALSE(shown) << "a worker's fit leaves the controls to the user-interface thread";
 }
 
 TEST(ViewWithoutWorkspace, OperationsDoNothing) {
