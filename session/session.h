@@ -21,9 +21,9 @@ class TWaitPanel;
 
 /// One run of the program as its windows share it: the shared state, the roads to the
 /// knowledge base, the command guard every window registers with, the step runner the main
-/// window starts, and the windows that are open by name. Making one makes it the current session,
-/// with a fresh state, until it goes; the program makes one, and so does every test that uses
-/// windows. UI thread only.
+/// window starts, and the windows that are open by name. The program makes one and hands it
+/// to its windows (the tests make one for each test); making one makes it the current
+/// session, with a fresh state, until it goes. UI thread only.
 class TSession {
  public:
   TSession();
