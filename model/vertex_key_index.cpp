@@ -57,8 +57,8 @@ std::int32_t TVertexKeyIndex::Find(TVertex v) const {
 }
 
 void TVertexKeyIndex::Grow() {
-  std::vector<std::uint64_t> keys(2 * keys_.size());
-  std::vector<std::int32_t> values(keys.size(), -1);
+  decltype(keys_) keys(2 * keys_.size());
+  decltype(values_) values(keys.size(), -1);
   keys.swap(keys_);
   values.swap(values_);
   --shift_;

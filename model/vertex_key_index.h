@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/graph.h"
+#include "model/huge_page_allocator.h"
 
 namespace kavrino {
 
@@ -26,8 +27,8 @@ class TVertexKeyIndex {
   std::size_t SlotOf(std::uint64_t key) const;
   void Grow();
 
-  std::vector<std::uint64_t> keys_;
-  std::vector<std::int32_t> values_;  ///< -1 marks a free slot
+  std::vector<std::uint64_t, THugePageAllocator<std::uint64_t>> keys_;
+  std::vector<std::int32_t, THugePageAllocator<std::int32_t>> values_;  ///< -1 marks a free slot
   std::size_t used_ = 0;
   unsigned shift_ = 0;  ///< 64 - log2(slot count)
   std::int32_t noPropValue_ = -1;
