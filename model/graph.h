@@ -115,6 +115,12 @@ class TGraph {
   /// Deletes the vertex's edges, visible and hidden, then the vertex with its property.
   void DeleteVertex(TVertex v);
   void DeleteVertexByIndex(std::int32_t i);
+  /// Deletes the visible vertices whose slot (before the call) is set in drop, leaving the
+  /// graph exactly as a scan of the visible slots from 0 would that deletes each such vertex
+  /// with DeleteVertexByIndex and examines again the slot it fills. Costs one pass over the
+  /// graph's records instead of one random walk per deleted element, plus, per deleted vertex
+  /// with hidden edges, the scan of the hidden edges that DeleteVertex makes.
+  void DeleteVisibleVertices(const std::vector<bool>& drop);
 
   /// The element in slot i, visible or hidden; null outside 0 .. total count - 1.
   TVertex GetVertex(std::int32_t i) const;

@@ -113,14 +113,10 @@ void UnionGraphs(TGraph& G, const TGraph& Other) {
 
 void IntersectGraphs(TGraph& G, const TGraph& Other) {
   const TVertexKeyIndex keys = SlotsByKey(Other);
-  // A deletion moves another vertex into the slot, which is examined next.
-  for (std::int32_t i = 0; i < G.VertexCount();) {
-    if (keys.Find(G.GetVertex(i)) < 0) {
-      G.DeleteVertexByIndex(i);
-    } else {
-      ++i;
-    }
-  }
+  std::vector<bool> drop(std::size_t(G.VertexCount()));
+  for (std::int32_t i = 0; i < G.VertexCount(); ++i)
+    drop[std::size_t(i)] = keys.Find(G.GetVertex(i)) < 0;
+  G.DeleteVisibleVertices(drop);
 }
 
 }  // namespace kavrino
