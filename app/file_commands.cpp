@@ -41,6 +41,7 @@ struct TSaveInput {
   TWorkSpace* WorkSpace = nullptr;
   std::string FileName;
   bool Graphs = false;
+  TFileContext Context;
 };
 
 std::string SaveErrorText(const std::string& fileName, const std::exception& e) {
@@ -74,7 +75,7 @@ void TFileCommands::OpenFile(const std::string& fileName) {
   std::string failure;
   struct TOpenInput {
     std::string Name;
-    TOpenContext Context;
+    TFileContext Context;
   };
   const auto read = [&loading = host_.LoadingFlag(), &failure](const TOpenInput& in) {
     const std::string& name = in.Name;
@@ -111,7 +112,7 @@ void TFileCommands::OpenFile(const std::string& fileName) {
   };
   TStepOf<TOpenInput, TOpened> open{ResourceText(rsopening),
                                     [fileName] {
-                                      return TOpenInput{fileName, SessionOpenContext()};
+                                      return TOpenInput{fileName, SessionFileContext()};
                                     },
                                     read, install};
   TStepRunner& runner = host_.Runner();
@@ -147,11 +148,12 @@ void TFileCommands::SaveCurrent(TAfterProc after, std::function<void()> saved) {
       ResourceText(rssaving),
       [&dialog, graphs, format] {
         return TSaveInput{graphs ? GraphSaveFormats[format].Run : ImageFormats[format].Run,
-                          CurrentWorkSpace(), dialog.FileName(), graphs};
+                          CurrentWorkSpace(), dialog.FileName(), graphs, SessionFileContext()};
       },
       [](const TSaveInput& in) {
         try {
           TakeHostError();
+          const TFileStepScope step(in.WorkSpace, in.Context);
           in.Run(in.WorkSpace, in.FileName.c_str());
           // A plug-in format is handed the records and may write them.
           if (in.WorkSpace && in.WorkSpace->Graph) in.WorkSpace->Graph->Touch();

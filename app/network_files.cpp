@@ -35,18 +35,20 @@ int OpenFormatIndex(std::string_view fileName) {
 }
 
 std::unique_ptr<TWorkSpace> OpenNetworkFile(const std::string& fileName, std::atomic<bool>& Loading,
-                                            const TOpenContext& context, std::string& error) {
+                                            const TFileContext& context, std::string& error) {
   error.clear();
   const int format = OpenFormatIndex(fileName);
   if (format < 0) return nullptr;
   TLoadingMark loading(Loading);
   auto ws = std::make_unique<TWorkSpace>();
   ws->NewGraph();
-  ws->Opening = &context;
   TakeHostError();
   TakeOpenError();
-  const bool read = GraphOpenFormats[std::size_t(format)].Run(ws.get(), fileName.c_str()) != 0;
-  ws->Opening = nullptr;
+  bool read = false;
+  {
+    const TFileStepScope step(ws.get(), context);
+    read = GraphOpenFormats[std::size_t(format)].Run(ws.get(), fileName.c_str()) != 0;
+  }
   // A plug-in format writes the records directly.
   if (ws->Graph) ws->Graph->Touch();
   // A plug-in format whose host call failed read only part of the file.

@@ -10,7 +10,7 @@
 namespace kavrino {
 
 class TWorkSpace;
-struct TOpenContext;
+struct TFileContext;
 
 /// The entry of GraphOpenFormats that opens the file: the first whose extension equals the
 /// file's (case-sensitive, without the dot), else the first; -1 when none is registered.
@@ -25,7 +25,7 @@ int OpenFormatIndex(std::string_view fileName);
 /// touches no other workspace and reads of the session only what context holds; the
 /// dictionaries the file carried wait in the workspace (see ApplyOpenedNetwork).
 std::unique_ptr<TWorkSpace> OpenNetworkFile(const std::string& fileName, std::atomic<bool>& Loading,
-                                            const TOpenContext& context, std::string& error);
+                                            const TFileContext& context, std::string& error);
 
 /// Makes a workspace that OpenNetworkFile read ready to be shown: the dictionaries the file
 /// carried become the process's, then PrepareLoadedWorkspace. UI thread only.

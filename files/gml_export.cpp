@@ -45,12 +45,15 @@ std::string GmlId(const std::string& id) {
 
 class TGmlWriter {
  public:
-  TGmlWriter(TStream& stream, const TSaveOptions& options, bool connected)
-      : out_(stream), options_(options), connected_(connected) {}
+  TGmlWriter(TStream& stream, const TSaveOptions& options, const TFileContext& context)
+      : out_(stream),
+        options_(options),
+        connected_(context.KnowledgeBase->CheckConnection()),
+        dictionaries_(*context.Dictionaries) {}
 
   void Graph(const TGraph& g) {
     out_.WriteLine("graph [");
-    WriteDictionaries(Dictionaries());
+    WriteDictionaries(dictionaries_);
     for (std::int32_t i = 0; i < g.VertexCount(); ++i)
       Node(i, *g.GetVertex(i)->Prop);
     for (std::int32_t i = 0; i < g.EdgeCount(); ++i) {
@@ -103,7 +106,7 @@ class TGmlWriter {
   }
 
   void Node(std::int32_t i, TVertexProperty& p) {
-    const bool interaction = p.ComponentType == Dictionaries().InteractionEntityId;
+    const bool interaction = p.ComponentType == dictionaries_.InteractionEntityId;
     FetchMissingDetails(p, interaction, options_, connected_);
     out_.WriteLine("  node [");
     Line(line_.Clear() << "    id " << i);
@@ -186,6 +189,7 @@ class TGmlWriter {
   TWriteLineStream out_;
   const TSaveOptions& options_;
   const bool connected_;
+  const TDictionaries& dictionaries_;
   TTextLine line_;
 };
 
@@ -193,7 +197,7 @@ class TGmlWriter {
 
 void WriteGml(TWorkSpace* WorkSpace, TStream& Stream, const TSaveOptions& Options) {
   if (!WorkSpace || !WorkSpace->Graph) return;
-  TGmlWriter writer(Stream, Options, KnowledgeBase().CheckConnection());
+  TGmlWriter writer(Stream, Options, FileContextOf(*WorkSpace));
   writer.Graph(*WorkSpace->Graph);
 }
 

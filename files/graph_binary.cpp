@@ -210,7 +210,7 @@ void WriteGraphBinary(TWorkSpace* WorkSpace, TStream& Stream) {
   out.Put(std::int32_t(g ? g->EdgeCount() : 0));
   for (std::int32_t i = 0; g && i < g->EdgeCount(); ++i)
     WriteEdge(out, *g->GetEdge(i));
-  WriteDictionaries(out, Dictionaries());
+  WriteDictionaries(out, WorkSpace ? *FileContextOf(*WorkSpace).Dictionaries : Dictionaries());
 }
 
 bool ReadGraphBinary(TWorkSpace* WorkSpace, TStream& Stream) {

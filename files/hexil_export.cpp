@@ -60,7 +60,7 @@ struct TFrame {
 
 class THexilBuilder {
  public:
-  explicit THexilBuilder(const TGraph& g) : graph_(g), frame_(g), d_(Dictionaries()) {
+  THexilBuilder(const TGraph& g, const TDictionaries& d) : graph_(g), frame_(g), d_(d) {
     auto declaration = document_.prepend_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "UTF-8";
@@ -194,7 +194,7 @@ std::string HexilNumber(double value) {
 
 void WriteHexil(TWorkSpace* WorkSpace, TStream& Stream) {
   if (!WorkSpace || !WorkSpace->Graph) return;
-  THexilBuilder builder(*WorkSpace->Graph);
+  THexilBuilder builder(*WorkSpace->Graph, *FileContextOf(*WorkSpace).Dictionaries);
   TStreamWriter writer(Stream);
   builder.Build().save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
   writer.RethrowFailure();

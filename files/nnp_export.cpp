@@ -44,7 +44,7 @@ std::string Quoted(std::string_view text) {
 void WriteNnp(TWorkSpace* WorkSpace, TStream& Stream) {
   if (!WorkSpace || !WorkSpace->Graph) return;
   const TGraph& g = *WorkSpace->Graph;
-  const TDictionaries& d = Dictionaries();
+  const TDictionaries& d = *FileContextOf(*WorkSpace).Dictionaries;
   TWriteLineStream out(Stream);
   TTextLine line;
   line << g.VertexCount();

@@ -231,7 +231,7 @@ void TZELReader::TImpl::Fail(std::string reason) {
 }
 
 void TZELReader::TImpl::StartDocument() {
-  const TOpenContext context = ws_.Opening ? *ws_.Opening : SessionOpenContext();
+  const TFileContext context = FileContextOf(ws_);
   cancelled_ = context.Cancelled;
   connected_ = context.KnowledgeBase->CheckConnection();
   if (!connected_) dictionaries_ = *context.Dictionaries;

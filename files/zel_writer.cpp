@@ -15,14 +15,17 @@ namespace {
 
 class TZelWriter {
  public:
-  TZelWriter(TStream& stream, const TSaveOptions& options, bool connected)
-      : out_(stream), options_(options), connected_(connected) {}
+  TZelWriter(TStream& stream, const TSaveOptions& options, const TFileContext& context)
+      : out_(stream),
+        options_(options),
+        connected_(context.KnowledgeBase->CheckConnection()),
+        dictionaries_(*context.Dictionaries) {}
 
   void Declaration() { out_.WriteLine(R"(<?xml version="1.0" encoding="ISO-8859-1"?>)"); }
 
   void Network(const TGraph& g) {
     out_.WriteLine(R"(<network version="2">)");
-    WriteDictionaries(Dictionaries());
+    WriteDictionaries(dictionaries_);
     out_.WriteLine("  <vertices>");
     for (std::int32_t i = 0; i < g.VertexCount(); ++i)
       Vertex(i, *g.GetVertex(i)->Prop);
@@ -76,7 +79,7 @@ class TZelWriter {
                   << R"(" level=")" << p.Level;
     if (p.InteractionType >= 0) line_ << R"(" interaction_type=")" << p.InteractionType;
     Line(line_ << R"(">)");
-    const bool interaction = p.ComponentType == Dictionaries().InteractionEntityId;
+    const bool interaction = p.ComponentType == dictionaries_.InteractionEntityId;
     FetchMissingDetails(p, interaction, options_, connected_);
     if (p.Synonyms->Count() > 0) {
       out_.WriteLine("      <synonyms>");
@@ -145,13 +148,15 @@ class TZelWriter {
   TWriteLineStream out_;
   const TSaveOptions& options_;
   const bool connected_;
+  const TDictionaries& dictionaries_;
   TTextLine line_;
 };
 
 }  // namespace
 
 void WriteZelXml(TWorkSpace* WorkSpace, TStream& Stream, const TSaveOptions& Options) {
-  TZelWriter writer(Stream, Options, KnowledgeBase().CheckConnection());
+  const TFileContext context = WorkSpace ? FileContextOf(*WorkSpace) : SessionFileContext();
+  TZelWriter writer(Stream, Options, context);
   writer.Declaration();
   if (WorkSpace && WorkSpace->Graph) writer.Network(*WorkSpace->Graph);
 }

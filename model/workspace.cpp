@@ -14,8 +14,20 @@ bool IsInteraction(TVertex v) {
   return v && v->Prop && v->Prop->ComponentType == Dictionaries().InteractionEntityId;
 }
 
-TOpenContext SessionOpenContext() {
+TFileContext SessionFileContext() {
   return {&KnowledgeBase(), &Dictionaries(), &GraphLoadCancelled()};
+}
+
+TFileStepScope::TFileStepScope(TWorkSpace* ws, const TFileContext& context) : ws_(ws) {
+  if (ws_) ws_->FileStep = &context;
+}
+
+TFileStepScope::~TFileStepScope() {
+  if (ws_) ws_->FileStep = nullptr;
+}
+
+TFileContext FileContextOf(const TWorkSpace& ws) {
+  return ws.FileStep ? *ws.FileStep : SessionFileContext();
 }
 
 TWorkSpace::TWorkSpace() = default;

@@ -59,17 +59,33 @@ extern TWorkSpaceHooks WorkSpaceHooks;
 /// True for an interaction vertex: its type is the dictionaries' interaction entity id.
 bool IsInteraction(TVertex v);
 
-/// What reading a network file needs of the session, captured when the step is prepared:
-/// the knowledge base (asked on the reader's thread whether it is connected), the
-/// dictionaries the file's groups are merged into when it is not, and the load's cancel flag.
-struct TOpenContext {
+/// What reading or writing a network file needs of the session, captured when the step is
+/// prepared: the knowledge base (asked on the worker whether it is connected), the
+/// dictionaries (a reader merges the file's groups into them when it is not; a writer writes
+/// them), and the load's cancel flag.
+struct TFileContext {
   TKnowledgeBase* KnowledgeBase = nullptr;
   const TDictionaries* Dictionaries = nullptr;
   const std::atomic<bool>* Cancelled = nullptr;
 };
 
-/// The session's parts of TOpenContext; UI thread only.
-TOpenContext SessionOpenContext();
+/// The session's TFileContext; UI thread only.
+TFileContext SessionFileContext();
+/// Hands context to the formats that run on ws for the scope's life.
+class TFileStepScope {
+ public:
+  TFileStepScope(TWorkSpace* ws, const TFileContext& context);
+  ~TFileStepScope();
+  TFileStepScope(const TFileStepScope&) = delete;
+  TFileStepScope& operator=(const TFileStepScope&) = delete;
+
+ private:
+  TWorkSpace* ws_;
+};
+
+/// What a format reads of the session for ws: the context its step captured, else the
+/// session's (a format called on the user-interface thread).
+TFileContext FileContextOf(const TWorkSpace& ws);
 
 /// One open network, the model behind one tab: the graph, the stacks of what was hidden
 /// through it, the selection, the undo records, search results, filter check lists and the
@@ -207,9 +223,9 @@ class TWorkSpace {
   /// The dictionaries that the last file read into the workspace carried, waiting for the
   /// UI thread to make them the process's; null when there are none.
   std::unique_ptr<TDictionaries> FileDictionaries;
-  /// What a network reader reads besides the file while a step opens one into this
-  /// workspace, captured by the step; null otherwise (the reader then asks the session).
-  const TOpenContext* Opening = nullptr;
+  /// What a network format reads of the session while a step opens or saves this workspace,
+  /// captured by the step; null otherwise (the format then asks the session).
+  const TFileContext* FileStep = nullptr;
 
  private:
   void HideAll(const std::vector<TVertex>& vertices, std::int32_t& counter);

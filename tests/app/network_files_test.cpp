@@ -81,7 +81,7 @@ TEST_F(RegisteredFormatsTest, AnOpenedNetworkComesReadyToShow) {
   std::atomic<bool> loading{false};
   std::string error;
   const auto opened =
-      OpenNetworkFile(folder.File("rich.zel"), loading, SessionOpenContext(), error);
+      OpenNetworkFile(folder.File("rich.zel"), loading, SessionFileContext(), error);
   ASSERT_TRUE(opened);
   EXPECT_FALSE(loading);
   EXPECT_TRUE(SameNetwork(*ws.Graph, *opened->Graph));
@@ -107,7 +107,7 @@ TEST_F(RegisteredFormatsTest, TheReaderStopsOnTheCancelItsStepCaptured) {
   std::atomic<bool> loading{false};
   std::string error;
   std::atomic<bool> captured{true};
-  TOpenContext context = SessionOpenContext();
+  TFileContext context = SessionFileContext();
   context.Cancelled = &captured;
   EXPECT_FALSE(OpenNetworkFile(folder.File("rich.zel"), loading, context, error));
   EXPECT_EQ(error, "Loading cancelled");
@@ -128,7 +128,7 @@ TEST_F(RegisteredFormatsTest, TheFilesDictionariesWaitForTheUiThread) {
   std::unique_ptr<TWorkSpace> opened;
   std::atomic<bool> loading{false};
   std::string error;
-  const TOpenContext context = SessionOpenContext();
+  const TFileContext context = SessionFileContext();
   TWorkerThread([&] {
     opened = OpenNetworkFile(folder.File("rich.zel"), loading, context, error);
   }).Join();
@@ -147,7 +147,7 @@ TEST_F(RegisteredFormatsTest, TheFilesDictionariesWaitForTheUiThread) {
 TEST_F(RegisteredFormatsTest, AFileThatDoesNotReadGivesNoWorkspace) {
   std::atomic<bool> loading{false};
   std::string error;
-  EXPECT_FALSE(OpenNetworkFile(folder.File("missing.zel"), loading, SessionOpenContext(), error));
+  EXPECT_FALSE(OpenNetworkFile(folder.File("missing.zel"), loading, SessionFileContext(), error));
   EXPECT_FALSE(loading);
   EXPECT_EQ(log.Lines().back(), "Failed load!!!");
   EXPECT_EQ(error, "No such file or directory");
@@ -157,7 +157,7 @@ TEST_F(RegisteredFormatsTest, AFileThatIsNotANetworkSaysWhereItBreaks) {
   WriteFileBytes(folder.File("corrupt.zel"), "<network version=\"2\">\n  <entity</network>\n");
   std::atomic<bool> loading{false};
   std::string error;
-  EXPECT_FALSE(OpenNetworkFile(folder.File("corrupt.zel"), loading, SessionOpenContext(), error));
+  EXPECT_FALSE(OpenNetworkFile(folder.File("corrupt.zel"), loading, SessionFileContext(), error));
   EXPECT_TRUE(error.starts_with("XML error at line 2, column ")) << error;
 }
 
@@ -170,7 +170,7 @@ TEST_F(RegisteredFormatsTest, LoadingIsClearedWhenTheFormatThrows) {
   RegisterGrOpenFormat({"Broken", "brk", ThrowingOpen});
   std::atomic<bool> loading{false};
   std::string error;
-  EXPECT_THROW(OpenNetworkFile(folder.File("x.brk"), loading, SessionOpenContext(), error),
+  EXPECT_THROW(OpenNetworkFile(folder.File("x.brk"), loading, SessionFileContext(), error),
                std::runtime_error);
   EXPECT_FALSE(loading);
 }
@@ -189,7 +189,7 @@ TEST_F(RegisteredFormatsTest, AFormatWhoseHostCallFailedGivesNoWorkspace) {
   RegisterGrOpenFormat({"Partial", "prt", OpenWithFailedHostCall});
   std::atomic<bool> loading{false};
   std::string error;
-  EXPECT_FALSE(OpenNetworkFile(folder.File("x.prt"), loading, SessionOpenContext(), error));
+  EXPECT_FALSE(OpenNetworkFile(folder.File("x.prt"), loading, SessionFileContext(), error));
   EXPECT_EQ(log.Lines().back(), "Failed load!!!");
   EXPECT_EQ(TakeHostError(), "");
   EXPECT_TRUE(error.starts_with("AddEdge: ")) << error;

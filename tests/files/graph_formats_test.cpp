@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "files/graph_formats.h"
 #include "files_test_support.h"
 #include "model/common_variables.h"
 #include "model/register.h"
 #include "model/string_list.h"
+#include "model/workspace.h"
 
 namespace kavrino {
 namespace {
@@ -31,6 +35,35 @@ TEST_F(GraphFormatsTest, RegistersFiveSaveAndTwoOpenFormatsInOrder) {
 
 using TSave = void (*)(TWorkSpace*, const char*);
 using TOpen = std::uint8_t (*)(TWorkSpace*, const char*);
+
+// A format on a step's worker writes the dictionaries the step captured, not the session's.
+TEST_F(GraphFormatsTest, EveryWriterTakesTheDictionariesItsStepCaptured) {
+  RegisterBuiltInGraphFormats();
+  BuildRichNetwork(ws);
+  TDictionaries captured = Dictionaries();
+  captured.EntityNames.Clear();
+  captured.EntityNames.Add("CapturedProtein", 1);
+  captured.EntityNames.Add("CapturedGene", 2);
+  TFileContext context = SessionFileContext();
+  context.Dictionaries = &captured;
+  for (const char* format : {"zel", "gml", "nnp", "xml"}) {
+    const auto it = std::find_if(GraphSaveFormats.begin(), GraphSaveFormats.end(),
+                                 [&](const TGrFormat& f) { return std::string(f.Ext) == format; });
+    ASSERT_NE(it, GraphSaveFormats.end()) << format;
+    const std::string file = folder.File(std::string("net.") + format);
+    {
+      const TFileStepScope step(&ws, context);
+      it->Run(&ws, file.c_str());
+    }
+    EXPECT_EQ(ws.FileStep, nullptr);
+    std::string bytes = ReadFileBytes(file);
+    // Hexil writes the type names in lower case, as element names.
+    std::transform(bytes.begin(), bytes.end(), bytes.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    EXPECT_NE(bytes.find("capturedprotein"), std::string::npos) << format;
+  }
+  EXPECT_EQ(Dictionaries().EntityNames.Strings(0), "Protein");
+}
 
 struct RoundTrip {
   const char* name;
