@@ -61,7 +61,7 @@ struct TSvgPoint {
 class TSvgWriter {
  public:
   TSvgWriter(const TWorkSpace& ws, TWriteLineStream& out, const TDrawingLook& look)
-      : ws_(ws), out_(out), look_(look) {}
+      : ws_(ws), out_(out), look_(look), context_(FileContextOf(ws)) {}
 
   void Write() {
     if (ws_.Graph) {
@@ -76,7 +76,7 @@ class TSvgWriter {
     WriteDefinitions();
     out_.WriteLine(R"(  <rect x=")" + F(minX_) + R"(" y=")" + F(minY_) + R"(" width=")" +
                    F(maxX_ - minX_) + R"(" height=")" + F(maxY_ - minY_) + R"(" fill="#)" +
-                   GLColor4ToHex(Settings().BackgroundColor) + R"(" stroke="none"/>)");
+                   GLColor4ToHex(context_.Settings->BackgroundColor) + R"(" stroke="none"/>)");
     for (std::int32_t i = 0; i < ws_.Graph->EdgeCount(); ++i)
       WriteEdge(*ws_.Graph->GetEdge(i));
     std::string labels;
@@ -151,12 +151,13 @@ class TSvgWriter {
     out_.WriteLine(R"(  <defs id="zeldefs1" >)");
     TSvgIds ids({"ZEL_Network", "zeldefs1", "arr0", "arr1", "arr2", "arr3", "filter_bg_text",
                  "feGaussianBlur1", "interaction"});
-    const TStringList& names = Dictionaries().EntityNames;
+    const TStringList& names = context_.Dictionaries->EntityNames;
     for (int i = 0; i < names.Count(); ++i) {
       symbols_.push_back(ids.Claim(names.Strings(i)));
       WriteSymbol(IconFileName(names.Strings(i), ".svg"), symbols_.back(), kIconSide, 5.0);
     }
-    WriteSymbol(Settings().ImagePath + "/interaction.svg", "interaction", kInteractionSide, 2.0);
+    WriteSymbol(context_.Settings->ImagePath + "/interaction.svg", "interaction", kInteractionSide,
+                2.0);
     out_.WriteLine(R"(  <polygon id="arr0" points="-3,5  0,0 -3,-5 16,0" />)");
     out_.WriteLine(R"(  <polyline id="arr1" stroke-width="2" points="-3,5 16,0 -3,-5" />)");
     const std::string bar = F(8.0), diamond = F(16.0 / 3.0);
@@ -226,7 +227,7 @@ class TSvgWriter {
       Use(s, kInteractionSide, "interaction");
       return;
     }
-    const int t = Dictionaries().EntityIds.IndexOf(D(p.ComponentType));
+    const int t = context_.Dictionaries->EntityIds.IndexOf(D(p.ComponentType));
     if (t < 0 || std::size_t(t) >= symbols_.size()) return;
     const std::int32_t half = p.Marked ? 24 : 16;
     Use(s, 2 * half, symbols_[std::size_t(t)]);
@@ -234,8 +235,8 @@ class TSvgWriter {
     const float lineHeight = float(look_.FontLineHeight);
     const float y = s.Y + float(half) + lineHeight - (lineHeight - float(look_.FontSize)) / 2;
     labels += R"(    <text x=")" + F(s.X) + R"(" y=")" + F(y) + R"(" text-decoration=")" +
-              (GLFont().Style & fsUnderline ? "underline" : "none") + R"(">)" + Attribute(p.Name) +
-              "</text>\n";
+              (context_.Font->Style & fsUnderline ? "underline" : "none") + R"(">)" +
+              Attribute(p.Name) + "</text>\n";
   }
 
   void Use(TSvgPoint s, std::int32_t side, const std::string& symbol) {
@@ -245,17 +246,18 @@ class TSvgWriter {
   }
 
   void WriteLabels(const std::string& labels) {
-    const std::string font = "  <g style=\"font-size:" + D(look_.FontSize) +
-                             "pt;font-family:" + Attribute(GLFont().Name) +
-                             ";font-style:" + (GLFont().Style & fsItalic ? "italic" : "normal") +
-                             ";font-weight:" + (GLFont().Style & fsBold ? "bold" : "normal") +
-                             ";fill:#";
-    const std::string background = GLColor4ToHex(Settings().BackgroundColor);
+    const std::string font =
+        "  <g style=\"font-size:" + D(look_.FontSize) +
+        "pt;font-family:" + Attribute(context_.Font->Name) +
+        ";font-style:" + (context_.Font->Style & fsItalic ? "italic" : "normal") +
+        ";font-weight:" + (context_.Font->Style & fsBold ? "bold" : "normal") + ";fill:#";
+    const std::string background = GLColor4ToHex(context_.Settings->BackgroundColor);
     out_.WriteLine(font + background + ";fill-opacity:1;stroke:#" + background +
                    ";stroke-width:5;filter:url(#filter_bg_text);\">");
     out_.WriteLine(labels);
     out_.WriteLine("  </g>");
-    out_.WriteLine(font + GLColor4ToHex(Settings().FontColor) + ";fill-opacity:1;stroke:none;\">");
+    out_.WriteLine(font + GLColor4ToHex(context_.Settings->FontColor) +
+                   ";fill-opacity:1;stroke:none;\">");
     out_.WriteLine(labels);
     out_.WriteLine("  </g>");
   }
@@ -263,6 +265,7 @@ class TSvgWriter {
   const TWorkSpace& ws_;
   TWriteLineStream& out_;
   const TDrawingLook& look_;
+  const TFileContext context_;
   float minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
   std::int32_t width_ = 0, height_ = 0;
   std::vector<std::string> symbols_;  ///< symbol id of each object type

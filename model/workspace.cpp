@@ -15,7 +15,7 @@ bool IsInteraction(TVertex v) {
 }
 
 TFileContext SessionFileContext() {
-  return {&KnowledgeBase(), &Dictionaries(), &GraphLoadCancelled()};
+  return {&KnowledgeBase(), &Dictionaries(), &GraphLoadCancelled(), &Settings(), &GLFont()};
 }
 
 TFileStepScope::TFileStepScope(TWorkSpace* ws, const TFileContext& context) : ws_(ws) {

@@ -21,6 +21,8 @@ namespace kavrino {
 class TKnowledgeBase;
 class TWorkSpace;
 struct TDictionaries;
+struct TLabelFont;
+struct TSettingsValues;
 
 /// One undoable command: a hide (Kind 0) pops the top entries of the hidden stacks; an
 /// expand (Kind 1) deletes what it added and hides again what it showed.
@@ -67,6 +69,8 @@ struct TFileContext {
   TKnowledgeBase* KnowledgeBase = nullptr;
   const TDictionaries* Dictionaries = nullptr;
   const std::atomic<bool>* Cancelled = nullptr;
+  const TSettingsValues* Settings = nullptr;  ///< colours and icon folder of a picture
+  const TLabelFont* Font = nullptr;           ///< the label font of a picture
 };
 
 /// The session's TFileContext; UI thread only.

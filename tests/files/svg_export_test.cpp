@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "files/write_line_stream.h"
 #include "files_test_support.h"
 #include "model/common_variables.h"
+#include "model/workspace.h"
 
 namespace kavrino {
 namespace {
@@ -51,7 +53,6 @@ class SvgTest : public FilesTest {
     ws.MinX = -10, ws.MaxX = 10, ws.MinY = -20, ws.MaxY = 20;
     ws.OffsetX = 99;  // the export ignores the pan
   }
-  ~SvgTest() override { Settings() = {}; }
 
   TVertex Vertex(std::int32_t type, const char* name, double x, double y) {
     const TVertex v = ws.Graph->AddVertex();
@@ -138,6 +139,23 @@ TEST_F(SvgTest, TheDocumentLooksLikeTheView) {
   </g>
 </svg>
 )svg");
+}
+
+// On the save step's worker the export reads the colours and font its step captured.
+TEST_F(SvgTest, TheColoursAndFontAreTheOnesItsStepCaptured) {
+  TSettingsValues settings = Settings();
+  settings.BackgroundColor = {1, 0, 0, 1};
+  TLabelFont font = GLFont();
+  font.Name = "Captured Sans";
+  TFileContext context = SessionFileContext();
+  context.Settings = &settings;
+  context.Font = &font;
+  const TFileStepScope step(&ws, context);
+  std::string svg = Svg();
+  EXPECT_NE(svg.find("Captured Sans"), std::string::npos);
+  std::transform(svg.begin(), svg.end(), svg.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  EXPECT_NE(svg.find("#ff0000"), std::string::npos);
 }
 
 TEST_F(SvgTest, WithoutAGraphOnlyTheDeclarationsAreWritten) {
