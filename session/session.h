@@ -31,7 +31,6 @@ class TSession {
   TSession(const TSession&) = delete;
   TSession& operator=(const TSession&) = delete;
 
-  TSessionState& State() { return state_.State(); }
   TCommandGuard& Guard() { return guard_; }
 
   /// Makes the step runner, which shows panel during its runs; the main window does, once.

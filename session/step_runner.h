@@ -48,8 +48,6 @@ class TStepRunner {
   /// RunProcedures does.
   bool RunQuery(ui::TWinControl& host, TStep search);
 
-  /// The windows whose commands are off while work is under way; they register here.
-  TCommandGuard& Guard() { return guard_; }
   /// True from the start of a run until its commands are back.
   bool Running() const { return guard_.Busy() == TWork::Run; }
   /// True while a run or a search is under way.

@@ -38,7 +38,7 @@ class StepRunnerTest : public ::testing::Test {
     form.SetBounds(0, 0, 600, 400);
     panel->SetParent(&form);
     form.Show();
-    registration = runner.Guard().Register([this](bool on, TWork) { controls.push_back(on); });
+    registration = Session().Guard().Register([this](bool on, TWork) { controls.push_back(on); });
     Headless().Messages.clear();
   }
   // Runs on the UI thread while the runner waits.
@@ -240,7 +240,7 @@ TEST_F(StepRunnerTest, ARegisteredWindowsCommandsAreOffWhileWorkIsUnderWay) {
   auto* off = New<TButton>(&wizard, "ButtonOff");
   off->SetParent(&wizard);
   off->SetEnabled(false);
-  TCommandGuard::TRegistration wizardCommands = runner.Guard().RegisterControls({run, off});
+  TCommandGuard::TRegistration wizardCommands = Session().Guard().RegisterControls({run, off});
   std::vector<bool> during;
   const auto look = [&] {
     std::atomic<bool> looked{false};
@@ -288,7 +288,7 @@ TEST_F(StepRunnerTest, AWindowMadeDuringARunStartsWithItsCommandsOff) {
   runner.RunProcedures({WorkStep("run",
                                  [&] {
                                    OnUiThread([&] {
-                                     commands = runner.Guard().RegisterControls({run});
+                                     commands = Session().Guard().RegisterControls({run});
                                      offAtOnce = !run->Enabled();
                                      registered = true;
                                    });
