@@ -32,7 +32,7 @@ namespace {
 void AskSaveOptions() {
   if (!SaveOptionsForm) return;
   SaveOptionsForm->ShowModal();
-  SaveOptions = SaveOptionsForm->Choices();
+  SaveOptions() = SaveOptionsForm->Choices();
 }
 
 // What a save needs, taken from the save dialog before the run.

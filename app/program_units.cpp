@@ -28,7 +28,6 @@ void InitializeUnits() {
   RegisterBuiltInGraphFormats();
   RegisterSvgFormats();
   // The exports draw as the view does.
-  PictureHooks.Look = [] { return TDrawingLook{ShowNames, ShowScore, GLFontSize, FontLineHeight}; };
   PictureHooks.Render = RenderPicture;
   InstallLayoutHooks(WorkSpaceHooks);
   InstallPickingHooks(WorkSpaceHooks);

@@ -74,12 +74,12 @@ void TViewCommands::ToggleOriented() {
 }
 
 void TViewCommands::ShowNamesChanged() {
-  ShowNames = host_.ShowNamesChecked();
+  ShowNames() = host_.ShowNamesChecked();
   host_.Redraw();
 }
 
 void TViewCommands::ShowScoreChanged() {
-  ShowScore = host_.ShowScoreChecked();
+  ShowScore() = host_.ShowScoreChecked();
   host_.Redraw();
 }
 

@@ -131,7 +131,7 @@ void BM_Frame(benchmark::State& state) {
   TBenchScene& scene = Scene();
   const auto context = OffscreenContext(state);
   if (!context) return;
-  ShowNames = state.range(0) != 0;
+  ShowNames() = state.range(0) != 0;
   const auto zoom = double(state.range(1));
   const auto change = TChange(state.range(2));
   SetZoom(zoom);
@@ -163,7 +163,7 @@ void BM_Frame(benchmark::State& state) {
   SetZoom(1);
   state.counters["fps"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-  state.SetLabel(std::string(ShowNames ? "labels" : "no labels") + ", zoom " +
+  state.SetLabel(std::string(ShowNames() ? "labels" : "no labels") + ", zoom " +
                  std::to_string(state.range(1)) + (change == kPan ? ", pan" : ", select"));
 }
 BENCHMARK(BM_Frame)
@@ -179,7 +179,7 @@ BENCHMARK(BM_Frame)
 // What a frame pays to learn that nothing it builds from changed, on the whole network.
 void BM_ChangeCheck(benchmark::State& state) {
   TBenchScene& scene = Scene();
-  ShowNames = true;
+  ShowNames() = true;
   const TDrawContext dc;
   TFrameInputs inputs;
   inputs.Changed(scene.ws, dc);
@@ -201,7 +201,7 @@ void BM_Export4096(benchmark::State& state) {
   const Kind& kind = kKinds[state.range(0)];
   TBenchScene& scene = Scene();
   PictureHooks.Render = RenderPicture;
-  ShowNames = true;
+  ShowNames() = true;
   // 39 pixels a grid cell, and the box of the fit set so that the picture, labels below
   // included, is 4096 pixels square.
   TWorkSpace& ws = scene.ws;
@@ -210,7 +210,7 @@ void BM_Export4096(benchmark::State& state) {
   ws.ScaleX = ws.ScaleY = 39;
   ws.MinX = ws.MinY = 0;
   ws.MaxX = (4096 - 48) / 39.0;
-  ws.MaxY = (4096 - 48 - 2 - FontLineHeight) / 39.0;
+  ws.MaxY = (4096 - 48 - 2 - FontLineHeight()) / 39.0;
   const std::string name = (std::filesystem::temp_directory_path() /
                             ("kavrino-bench-" + std::to_string(::getpid()) + "." + kind.Name))
                                .string();

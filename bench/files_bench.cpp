@@ -95,7 +95,7 @@ void BuildNetwork(TWorkSpace& ws) {
       edge->Prop->SelectStyle = 0xFFFF;
     }
   }
-  SaveOptions = {true, true};
+  SaveOptions() = {true, true};
 }
 
 void BM_Save(benchmark::State& state, bool gzip) {

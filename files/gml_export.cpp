@@ -48,7 +48,7 @@ class TGmlWriter {
   TGmlWriter(TStream& stream, const TSaveOptions& options, const TFileContext& context)
       : out_(stream),
         options_(options),
-        connected_(context.KnowledgeBase->CheckConnection()),
+        connected_(context.KnowledgeBase->CheckConnection() ? context.KnowledgeBase : nullptr),
         dictionaries_(*context.Dictionaries) {}
 
   void Graph(const TGraph& g) {
@@ -188,7 +188,7 @@ class TGmlWriter {
 
   TWriteLineStream out_;
   const TSaveOptions& options_;
-  const bool connected_;
+  TKnowledgeBase* const connected_;  ///< null when not connected
   const TDictionaries& dictionaries_;
   TTextLine line_;
 };

@@ -14,10 +14,16 @@
 #include "files/zel_writer.h"
 #include "model/log.h"
 #include "model/register.h"
+#include "model/workspace.h"
 
 namespace kavrino {
 
 namespace {
+
+// The save options the step writing ws captured.
+TSaveOptions OptionsOf(const TWorkSpace* ws) {
+  return (ws ? FileContextOf(*ws) : SessionFileContext()).SaveOptions;
+}
 
 thread_local std::string openError;
 
@@ -73,11 +79,13 @@ std::string TakeOpenError() {
 }
 
 void SaveZelXml(TWorkSpace* WorkSpace, const char* FileName) {
-  Save(FileName, TCompression::None, [&](TStream& s) { WriteZelXml(WorkSpace, s, SaveOptions); });
+  Save(FileName, TCompression::None,
+       [&](TStream& s) { WriteZelXml(WorkSpace, s, OptionsOf(WorkSpace)); });
 }
 
 void SaveZelXmlCompressed(TWorkSpace* WorkSpace, const char* FileName) {
-  Save(FileName, TCompression::Gzip, [&](TStream& s) { WriteZelXml(WorkSpace, s, SaveOptions); });
+  Save(FileName, TCompression::Gzip,
+       [&](TStream& s) { WriteZelXml(WorkSpace, s, OptionsOf(WorkSpace)); });
 }
 
 void SaveNnp(TWorkSpace* WorkSpace, const char* FileName) {
@@ -85,7 +93,8 @@ void SaveNnp(TWorkSpace* WorkSpace, const char* FileName) {
 }
 
 void SaveGml(TWorkSpace* WorkSpace, const char* FileName) {
-  Save(FileName, TCompression::None, [&](TStream& s) { WriteGml(WorkSpace, s, SaveOptions); });
+  Save(FileName, TCompression::None,
+       [&](TStream& s) { WriteGml(WorkSpace, s, OptionsOf(WorkSpace)); });
 }
 
 std::uint8_t OpenZelXml(TWorkSpace* WorkSpace, const char* FileName) {

@@ -15,9 +15,9 @@ void RegisterBuiltInGraphFormats();
 
 // Save procedures: write the workspace's visible network into the file, replacing it only once
 // the whole file was written, so that a failed save leaves an old file intact. The native XML
-// and GML writers follow SaveOptions. A file that cannot be created logs "ERROR: Can not
-// create file <name>"; every failure throws (EStreamError, or std::runtime_error for a network
-// the format cannot express) so that the caller can report it.
+// and GML writers follow the save options their step captured. A file that cannot be created logs
+// "ERROR: Can not create file <name>"; every failure throws (EStreamError, or std::runtime_error
+// for a network the format cannot express) so that the caller can report it.
 
 void SaveZelXml(TWorkSpace* WorkSpace, const char* FileName);
 /// The same text as SaveZelXml, as a gzip stream.

@@ -17,10 +17,6 @@ namespace kavrino {
 
 TPictureHooks PictureHooks;
 
-TDrawingLook CurrentDrawingLook() {
-  return PictureHooks.Look ? PictureHooks.Look() : TDrawingLook{};
-}
-
 namespace {
 
 std::unique_ptr<TPictureEncoder> NewEncoder(std::string_view kind, TStream& stream) {

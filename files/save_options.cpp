@@ -8,14 +8,12 @@
 
 namespace kavrino {
 
-TSaveOptions SaveOptions;
-
 void FetchMissingDetails(TVertexProperty& p, bool interaction, const TSaveOptions& options,
-                         bool connected) {
+                         TKnowledgeBase* connected) {
   if (!connected) return;
-  if (options.SaveLinksFlag && !p.Links.IsLoaded) KnowledgeBase().LoadLinks(p, true);
+  if (options.SaveLinksFlag && !p.Links.IsLoaded) connected->LoadLinks(p, true);
   if (interaction && options.SaveSentencesFlag && !p.Sentences.IsLoaded)
-    KnowledgeBase().LoadSentences(p, true);
+    connected->LoadSentences(p, true);
 }
 
 void CheckSentencesParallel(const TVertexProperty& p) {

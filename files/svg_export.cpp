@@ -274,7 +274,7 @@ class TSvgWriter {
 void Save(TWorkSpace* workSpace, const char* fileName, TCompression compression) {
   const std::string name = fileName ? fileName : "";
   if (!workSpace) throw std::invalid_argument("No network to export");
-  const TDrawingLook look = CurrentDrawingLook();
+  const TDrawingLook look = FileContextOf(*workSpace).Look;
   try {
     WriteReplacingFile(name, compression, [&](TStream& stream) {
       TWriteLineStream out(stream);

@@ -6,8 +6,8 @@
 namespace kavrino {
 
 class TWorkSpace;
-class TWriteLineStream;
 struct TDrawingLook;
+class TWriteLineStream;
 
 /// Registers "Vector image (.svg)" and "Compressed vector image (.svgz)" in that order; start-up
 /// calls it after the picture and graph formats.
@@ -29,8 +29,8 @@ void WriteSvg(const TWorkSpace& ws, TWriteLineStream& out, const TDrawingLook& l
 std::string SvgDashAttributes(std::uint16_t pattern);
 
 // The registered exports: the document written under a temporary name that replaces the file
-// only once it is complete (gzip-compressed for SaveSvgz), with PictureHooks' look. A file that
-// can not be created logs "ERROR: Can not create file <name>"; every failure throws, the old
+// only once it is complete (gzip-compressed for SaveSvgz), with the look its step captured. A file
+// that can not be created logs "ERROR: Can not create file <name>"; every failure throws, the old
 // file left as it was.
 
 void SaveSvg(TWorkSpace* WorkSpace, const char* FileName);

@@ -18,7 +18,7 @@ class TZelWriter {
   TZelWriter(TStream& stream, const TSaveOptions& options, const TFileContext& context)
       : out_(stream),
         options_(options),
-        connected_(context.KnowledgeBase->CheckConnection()),
+        connected_(context.KnowledgeBase->CheckConnection() ? context.KnowledgeBase : nullptr),
         dictionaries_(*context.Dictionaries) {}
 
   void Declaration() { out_.WriteLine(R"(<?xml version="1.0" encoding="ISO-8859-1"?>)"); }
@@ -147,7 +147,7 @@ class TZelWriter {
 
   TWriteLineStream out_;
   const TSaveOptions& options_;
-  const bool connected_;
+  TKnowledgeBase* const connected_;  ///< null when not connected
   const TDictionaries& dictionaries_;
   TTextLine line_;
 };

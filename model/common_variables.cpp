@@ -56,6 +56,21 @@ std::int32_t& ViewWidth() {
 std::int32_t& ViewHeight() {
   return SessionState().ViewHeight;
 }
+TSaveOptions& SaveOptions() {
+  return SessionState().SaveOptions;
+}
+bool& ShowNames() {
+  return SessionState().ShowNames;
+}
+bool& ShowScore() {
+  return SessionState().ShowScore;
+}
+std::int32_t& GLFontSize() {
+  return SessionState().GLFontSize;
+}
+std::int32_t& FontLineHeight() {
+  return SessionState().FontLineHeight;
+}
 std::atomic<bool>& LayoutCancelled() {
   return SessionState().LayoutCancelled;
 }

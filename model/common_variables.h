@@ -9,6 +9,7 @@
 #include "model/cancel_flags.h"
 #include "model/hashed_string_list.h"
 #include "model/layout_choice.h"
+#include "model/save_options.h"
 #include "model/string_list.h"
 #include "model/types.h"
 
@@ -94,6 +95,15 @@ struct TSessionState {
   /// Usable size of the drawing area in pixels: the drawing control's client size minus 30,
   /// at least 1.
   std::int32_t ViewWidth = 640, ViewHeight = 480;
+  /// The choices of the last save options dialog; false until it first closes.
+  TSaveOptions SaveOptions;
+  /// Vertex labels are drawn; the View menu's "Show names" toggles it.
+  bool ShowNames = true;
+  /// Edge widths grow with the edge weight (3 x weight + 1); "Show connection score" toggles it.
+  bool ShowScore = true;
+  /// The label font's size in points, and its text height plus 1 in pixels; 0 until the
+  /// drawing's font is made.
+  std::int32_t GLFontSize = 0, FontLineHeight = 0;
   // Set by the wait panel's Cancel, polled by long work on other threads.
   std::atomic<bool> LayoutCancelled{false};
   std::atomic<bool> GraphLoadCancelled{false};
@@ -132,6 +142,11 @@ TByteArray& InteractionIconPixels();
 std::string& SessionId();
 std::int32_t& ViewWidth();
 std::int32_t& ViewHeight();
+TSaveOptions& SaveOptions();
+bool& ShowNames();
+bool& ShowScore();
+std::int32_t& GLFontSize();
+std::int32_t& FontLineHeight();
 std::atomic<bool>& LayoutCancelled();
 std::atomic<bool>& GraphLoadCancelled();
 std::atomic<bool>& NetworkQueryCancelled();

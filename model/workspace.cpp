@@ -15,11 +15,18 @@ bool IsInteraction(TVertex v) {
 }
 
 TFileContext SessionFileContext() {
-  return {&KnowledgeBase(), &Dictionaries(), &GraphLoadCancelled(), &Settings(), &GLFont()};
+  return {&KnowledgeBase(),
+          &Dictionaries(),
+          &GraphLoadCancelled(),
+          &Settings(),
+          &GLFont(),
+          SaveOptions(),
+          {ShowNames(), ShowScore(), GLFontSize(), FontLineHeight()}};
 }
 
-TFileStepScope::TFileStepScope(TWorkSpace* ws, const TFileContext& context) : ws_(ws) {
-  if (ws_) ws_->FileStep = &context;
+TFileStepScope::TFileStepScope(TWorkSpace* ws, const TFileContext& context)
+    : ws_(ws), context_(context) {
+  if (ws_) ws_->FileStep = &context_;
 }
 
 TFileStepScope::~TFileStepScope() {

@@ -12,6 +12,7 @@
 
 #include "model/graph.h"
 #include "model/layout_choice.h"
+#include "model/save_options.h"
 #include "model/string_list.h"
 #include "model/tree_node_slots.h"
 #include "model/types.h"
@@ -61,21 +62,31 @@ extern TWorkSpaceHooks WorkSpaceHooks;
 /// True for an interaction vertex: its type is the dictionaries' interaction entity id.
 bool IsInteraction(TVertex v);
 
+/// What the drawing shows that the picture exports follow.
+struct TDrawingLook {
+  bool ShowNames = true;            ///< labels are drawn
+  bool ShowScore = true;            ///< edge widths grow with the weight
+  std::int32_t FontSize = 10;       ///< the label font's size in points
+  std::int32_t FontLineHeight = 0;  ///< text height of the label font plus 1, in pixels
+};
+
 /// What reading or writing a network file needs of the session, captured when the step is
 /// prepared: the knowledge base (asked on the worker whether it is connected), the
 /// dictionaries (a reader merges the file's groups into them when it is not; a writer writes
-/// them), and the load's cancel flag.
+/// them), the load's cancel flag, and by value the save options and the drawing's look.
 struct TFileContext {
   TKnowledgeBase* KnowledgeBase = nullptr;
   const TDictionaries* Dictionaries = nullptr;
   const std::atomic<bool>* Cancelled = nullptr;
   const TSettingsValues* Settings = nullptr;  ///< colours and icon folder of a picture
   const TLabelFont* Font = nullptr;           ///< the label font of a picture
+  TSaveOptions SaveOptions;                   ///< what the native and GML writers add
+  TDrawingLook Look;                          ///< what a picture shows
 };
 
 /// The session's TFileContext; UI thread only.
 TFileContext SessionFileContext();
-/// Hands context to the formats that run on ws for the scope's life.
+/// Hands a copy of context to the formats that run on ws for the scope's life.
 class TFileStepScope {
  public:
   TFileStepScope(TWorkSpace* ws, const TFileContext& context);
@@ -85,6 +96,7 @@ class TFileStepScope {
 
  private:
   TWorkSpace* ws_;
+  const TFileContext context_;
 };
 
 /// What a format reads of the session for ws: the context its step captured, else the

@@ -197,7 +197,7 @@ void TFrameBatches::BuildEdges(const TWorkSpace& ws) {
     const float lift = ordered_ ? float(count - 1 - i) * kEdgeStep : 0.0f;
     const float z = (p.Selected ? kSelectedEdgeZ : kEdgeZ) + lift;
     const double width =
-        p.Selected ? p.SelectWidth : p.Width * (ShowScore ? 3.0 * p.Weight + 1.0 : 1.0);
+        p.Selected ? p.SelectWidth : p.Width * (ShowScore() ? 3.0 * p.Weight + 1.0 : 1.0);
     const TGLColor3& c = p.Selected ? p.SelectColor : p.Color;
     const auto add = [&](TEdgeGroup& group, std::uint8_t shape, std::size_t points) {
       group.Items.push_back(std::int32_t(edges_.size()));
@@ -244,7 +244,7 @@ void TFrameBatches::BuildVertices(const TWorkSpace& ws, const TDrawContext& dc) 
     TVertexItem item{
         i, kEdgeZ, 0, p.Marked ? -25.0f : -17.0f, std::int32_t(glyphWidths_.size() / 2), 0};
     // The same sums as the matrix of the lists: labels 1 unit from the viewer, icons below.
-    if (ShowNames) {
+    if (ShowNames()) {
       item.Z += 19;
       for (const char ch : type >= 0 ? p.Name.view() : std::string_view()) {
         const auto code = static_cast<unsigned char>(ch);

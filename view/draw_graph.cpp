@@ -13,9 +13,6 @@
 
 namespace kavrino {
 
-bool ShowNames = true;
-bool ShowScore = true;
-
 // No alpha test: with its default function it passes every fragment, and switched on it keeps
 // the renderer from rejecting the icons behind the labels by depth before shading them.
 TBlending::TBlending() {

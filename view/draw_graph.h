@@ -8,12 +8,6 @@ namespace kavrino {
 class TWorkSpace;
 struct TDrawContext;
 
-/// Vertex labels are drawn; the View menu's "Show names" toggles it. True at start.
-extern bool ShowNames;
-/// Edge widths grow with the edge weight (3 x weight + 1); "Show connection score" toggles
-/// it. True at start.
-extern bool ShowScore;
-
 /// The rectangle of the scene that a frame shows, in scene units (pixels, y up).
 struct TSceneRect {
   double Left = 0, Bottom = 0, Width = 0, Height = 0;

@@ -17,8 +17,6 @@
 namespace kavrino {
 
 TFontTexture FontAtlas;
-std::int32_t GLFontSize = 0;
-std::int32_t FontLineHeight = 0;
 
 namespace {
 
@@ -178,7 +176,7 @@ std::int32_t RenderCharacter(FT_Face face, char c, const TFontFile& file) {
 void LayOut(TFontTexture& atlas, FT_Face face, const TFontFile& file, const TLabelFont& font,
             TAtlasCanvas& canvas) {
   const TLineMetrics m = MetricsOf(face);
-  FontLineHeight = m.Height + 1;
+  FontLineHeight() = m.Height + 1;
   std::int32_t x = 0, y = 0;
   for (int c = 32; c <= 126; ++c) {
     const std::int32_t w = RenderCharacter(face, char(c), file);
@@ -205,11 +203,11 @@ void LayOut(TFontTexture& atlas, FT_Face face, const TFontFile& file, const TLab
 
 void BuildFontTexture(const TLabelFont& font) {
   const std::int32_t points = font.Size > 0 ? font.Size : kDefaultSize;
-  GLFontSize = points;
+  GLFontSize() = points;
   FontAtlas.Width = FontAtlas.Height = points < 14 ? 256 : 512;
   FontAtlas.Rects = {};
   FontWidths() = {};
-  FontLineHeight = 1;
+  FontLineHeight() = 1;
   TAtlasCanvas canvas(FontAtlas, GLColor4ToColor(Settings().BackgroundColor), font.Color);
   TFontFile file;
   TFace face;

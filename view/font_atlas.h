@@ -26,10 +26,6 @@ struct TFontTexture {
 };
 
 extern TFontTexture FontAtlas;
-/// The label font's size in points, as the atlas was built.
-extern std::int32_t GLFontSize;
-/// Text height of the label font plus 1, in pixels.
-extern std::int32_t FontLineHeight;
 
 /// Rasterises the font (found through fontconfig by its name and style, drawn by FreeType at
 /// 96 dots per inch, size 10 when not positive) into FontAtlas and sets FontWidths,

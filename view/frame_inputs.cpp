@@ -53,7 +53,7 @@ class TKey {
 
 bool TFrameInputs::Changed(const TWorkSpace& ws, const TDrawContext& dc) {
   TKey k(key_);
-  k << ws.Graph->Revision() << ShowNames << ShowScore << dc.IconAtlasCells << FontAtlas.Width
+  k << ws.Graph->Revision() << ShowNames() << ShowScore() << dc.IconAtlasCells << FontAtlas.Width
     << FontAtlas.Height << FontAtlas.Rects << dc.IconTextures.size()
     << Dictionaries().InteractionEntityId;
   // As many as there are object types, whatever the size of the graph.

@@ -128,7 +128,7 @@ TPictureBox PictureBoxOf(const TWorkSpace& ws) {
   const auto [minX, minY] = ScaleVector(ws, ws.MinX, ws.MinY);
   const auto [maxX, maxY] = ScaleVector(ws, ws.MaxX, ws.MaxY);
   TPictureBox box{minX - 24, minY - 24, maxX + 24, maxY + 24};
-  if (ShowNames) {
+  if (ShowNames()) {
     float right = 0;
     const TGraph* g = ws.Graph.get();
     for (std::int32_t i = 0; g && i < g->VertexCount(); ++i) {
@@ -137,7 +137,7 @@ TPictureBox PictureBoxOf(const TWorkSpace& ws) {
       const float x = ScaleVector(ws, v->Prop->X, v->Prop->Y).first;
       right = std::max(right, float(RoundHalfEven(x) + GLTextWidth(v->Prop->Name)));
     }
-    box.Bottom -= 2 + FontLineHeight;
+    box.Bottom -= 2 + FontLineHeight();
     box.Right = std::max(box.Right, right);
   }
   box.Width = RoundHalfEven(box.Right - box.Left);

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     const TLoadOutcome outcome =
         RunLoadQuery(ws, RunNetworkQuery(ExampleQuery(argc == 3 ? argv[2] : "%")), loading);
     if (outcome.Status == TLoadStatus::Loaded) {
-      SaveOptions = {true, true};
+      SaveOptions() = {true, true};
       SaveZelXml(&ws, argv[1]);
       std::cout << argv[1] << ": " << ws.Graph->VertexCount() << " vertices, "
                 << ws.Graph->EdgeCount() << " edges\n";

@@ -57,7 +57,6 @@ class MainWindowTest : public ::testing::Test {
     delete form;
     FinalizeUnits();
     ForceParams = {};
-    SaveOptions = {};
   }
 
   TMainForm& Start(std::vector<std::string> params = {}) {
@@ -211,14 +210,14 @@ TEST_F(MainWindowTest, AFileOnTheCommandLineOpensIntoTheFirstTab) {
 
 TEST_F(MainWindowTest, TheViewSwitchesFollowTheirItems) {
   Start({kExample});
-  EXPECT_TRUE(form->MenuShowNames->Checked() && ShowNames);
+  EXPECT_TRUE(form->MenuShowNames->Checked() && ShowNames());
   form->MenuShowNames->Click();
-  EXPECT_FALSE(form->MenuShowNames->Checked() || ShowNames);
+  EXPECT_FALSE(form->MenuShowNames->Checked() || ShowNames());
   form->MenuShowScore->Click();
-  EXPECT_FALSE(form->MenuShowScore->Checked() || ShowScore);
+  EXPECT_FALSE(form->MenuShowScore->Checked() || ShowScore());
   form->MenuShowNames->Click();
   form->MenuShowScore->Click();
-  EXPECT_TRUE(ShowNames && ShowScore);
+  EXPECT_TRUE(ShowNames() && ShowScore());
 }
 
 TEST_F(MainWindowTest, TwoArgumentsOpenNothing) {
@@ -403,7 +402,7 @@ TEST_F(MainWindowTest, SavingWritesTheChosenFormatAndNamesTheTab) {
   ASSERT_GE(bytes.size(), 2u);
   EXPECT_EQ(bytes.substr(0, 2), "\x1f\x8b") << "a gzip file";
   EXPECT_EQ(Tabs()[0], "copy");
-  EXPECT_TRUE(SaveOptions.SaveLinksFlag && SaveOptions.SaveSentencesFlag);
+  EXPECT_TRUE(SaveOptions().SaveLinksFlag && SaveOptions().SaveSentencesFlag);
   EXPECT_EQ(Log().back(), "Save (Kavrino)");
   EXPECT_TRUE(Enabled("MenuSaveXML"));
 }

@@ -76,7 +76,7 @@ TEST_F(RegisteredFormatsTest, TheExtensionChoosesTheOpenFormatCaseSensitively) {
 TEST_F(RegisteredFormatsTest, AnOpenedNetworkComesReadyToShow) {
   FillDictionaries();
   BuildRichNetwork(ws);
-  SaveOptions = {true, true};
+  SaveOptions() = {true, true};
   SaveZelXml(&ws, folder.File("rich.zel").c_str());
   std::atomic<bool> loading{false};
   std::string error;

@@ -267,7 +267,6 @@ std::string Differences(const TEdgeRec& a, const TEdgeRec& b) {
 
 FilesTest::FilesTest() {
   SetKnowledgeBase(nullptr);
-  SaveOptions = {};
   FakeKnowledgeBase::LinkLoads = 0;
   FakeKnowledgeBase::SentenceLoads = 0;
 }
@@ -275,7 +274,6 @@ FilesTest::FilesTest() {
 FilesTest::~FilesTest() {
   ws.FreeGraph();
   SetKnowledgeBase(nullptr);
-  SaveOptions = {};
 }
 
 }  // namespace kavrino

@@ -71,11 +71,33 @@ struct RoundTrip {
   TOpen open;
 };
 
+TEST_F(GraphFormatsTest,
+       TheNativeAndGmlWritersFetchWithTheOptionsAndKnowledgeBaseTheirStepCaptured) {
+  BuildRichNetwork(ws);
+  FakeKnowledgeBase captured(true);
+  TFileContext context = SessionFileContext();
+  context.KnowledgeBase = &captured;
+  context.SaveOptions = {true, false};
+  SaveOptions() = {};  // changed after the step was prepared
+  int loads = 0;
+  for (const TSave save : {SaveZelXml, SaveZelXmlCompressed, SaveGml}) {
+    ws.Graph->GetVertex(1)->Prop->Links.IsLoaded = false;
+    const std::string file = folder.File("net" + std::to_string(loads));
+    {
+      const TFileStepScope step(&ws, context);
+      save(&ws, file.c_str());
+    }
+    EXPECT_EQ(FakeKnowledgeBase::LinkLoads, ++loads);
+    EXPECT_EQ(FakeKnowledgeBase::SentenceLoads, 0);
+  }
+  EXPECT_NE(ReadFileBytes(folder.File("net2")).find("FETCHED"), std::string::npos);
+}
+
 class SaveOpenSave : public GraphFormatsTest, public ::testing::WithParamInterface<RoundTrip> {};
 
 TEST_P(SaveOpenSave, GivesTheSameNetworkDictionariesAndBytes) {
   BuildRichNetwork(ws);
-  SaveOptions = {true, true};
+  SaveOptions() = {true, true};
   const std::string first = folder.File("first");
   const std::string second = folder.File("second");
   GetParam().save(&ws, first.c_str());
@@ -110,7 +132,7 @@ TEST_F(GraphFormatsTest, ASixteenMebibyteAttributeAndTextRoundTrip) {
   TVertexProperty& p = *ws.Graph->GetVertex(0)->Prop;
   p.Name = Text(value);
   p.Synonyms->Add(value + "s");
-  SaveOptions = {true, true};
+  SaveOptions() = {true, true};
   const std::string name = folder.File("long.zel");
   SaveZelXml(&ws, name.c_str());
   TWorkSpace copy;
@@ -124,7 +146,7 @@ TEST_F(GraphFormatsTest, ASixteenMebibyteAttributeAndTextRoundTrip) {
 
 TEST_F(GraphFormatsTest, TheCompressedFormatOpensPlainFiles) {
   BuildRichNetwork(ws);
-  SaveOptions = {true, true};
+  SaveOptions() = {true, true};
   const std::string name = folder.File("plain.zelz");
   SaveZelXml(&ws, name.c_str());
   TWorkSpace copy;

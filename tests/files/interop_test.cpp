@@ -27,7 +27,7 @@ class InteropTest : public FilesTest {
   void Rich() {
     BuildRichNetwork(ws);
     ws.Graph->GetVertex(2)->Prop->Name = "M\xc3\xbcller \xe9";
-    SaveOptions = {true, true};
+    SaveOptions() = {true, true};
   }
 
   // Objects and interactions joined at random, every field varied.
@@ -52,7 +52,7 @@ class InteropTest : public FilesTest {
       e->Directed = e->Prop->Direction != 0;
       e->Prop->Width = std::uniform_real_distribution<>(0, 10)(random);
     }
-    SaveOptions = {true, true};
+    SaveOptions() = {true, true};
   }
 
   std::string Gml() {

@@ -64,12 +64,12 @@ TEST_F(PictureTest, LabelsWidenThePictureDownwardsAndToTheRight) {
   v->Prop->Name = "A rather long name for a label";
   v->Prop->X = 100;
   const TPictureBox plain = PictureBoxOf(ws);
-  ShowNames = true;
+  ShowNames() = true;
   const TPictureBox named = PictureBoxOf(ws);
   EXPECT_EQ(plain.Width, 148);
   EXPECT_EQ(plain.Height, 148);
   EXPECT_EQ(named.Width, 24 + 100 + GLTextWidth(v->Prop->Name));
-  EXPECT_EQ(named.Height, 148 + 2 + FontLineHeight);
+  EXPECT_EQ(named.Height, 148 + 2 + FontLineHeight());
 }
 
 // An edge from corner to corner crosses the tiles of both columns and both rows.

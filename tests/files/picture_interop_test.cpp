@@ -30,7 +30,7 @@ class PictureInteropTest : public PictureTest {
     d.EntityIds.Add("6"), d.EntityNames.Add("Interaction", 6);
     Settings().ImagePath = std::string(KAVRINO_SOURCE_DIR) + "/data/Pic";
     LoadTypeIcons();
-    ShowNames = true;
+    ShowNames() = true;
     NetworkBuilder net(ws);
     std::vector<TVertex> objects;
     for (int k = 0; k < 10; ++k) {

@@ -14,7 +14,6 @@
 namespace kavrino {
 
 void InstallPictureHooks() {
-  PictureHooks.Look = [] { return TDrawingLook{ShowNames, ShowScore, GLFontSize, FontLineHeight}; };
   PictureHooks.Render = RenderPicture;
 }
 
@@ -66,14 +65,14 @@ PictureTest::PictureTest() {
   InstallPictureHooks();
   SetCurrentWorkSpace(&ws);
   SetViewSize(500, 500);
-  ShowNames = false;
+  ShowNames() = false;
   BuildFontTexture(GLFont());
   ws.NewGraph();
 }
 
 PictureTest::~PictureTest() {
   PictureHooks = {};
-  ShowNames = true;
+  ShowNames() = true;
   SetViewSize(670, 510);
 }
 

@@ -74,6 +74,12 @@ class SvgTest : public FilesTest {
     WriteSvg(ws, out, look);
     return memory.Text();
   }
+  // The session's file context with the fixture's look, as a save step captures it.
+  TFileContext LookContext() {
+    TFileContext context = SessionFileContext();
+    context.Look = look;
+    return context;
+  }
 
   TDrawingLook look{true, true, 10, 14};
   TVertex protein = nullptr, gene = nullptr, interaction = nullptr;
@@ -158,6 +164,19 @@ TEST_F(SvgTest, TheColoursAndFontAreTheOnesItsStepCaptured) {
   EXPECT_NE(svg.find("#ff0000"), std::string::npos);
 }
 
+TEST_F(SvgTest, TheExportDrawsWithTheLookItsStepCapturedNotTheViewsSwitchesNow) {
+  look.ShowNames = false;
+  const TFileContext captured = LookContext();
+  ShowNames() = true;
+  const std::string name = folder.File("n.svg");
+  {
+    const TFileStepScope step(&ws, captured);
+    SaveSvg(&ws, name.c_str());
+  }
+  EXPECT_EQ(ReadFileBytes(name), Svg());
+  EXPECT_EQ(ReadFileBytes(name).find("<text"), std::string::npos);
+}
+
 TEST_F(SvgTest, WithoutAGraphOnlyTheDeclarationsAreWritten) {
   ws.FreeGraph();
   EXPECT_EQ(Svg(),
@@ -227,11 +246,12 @@ TEST_F(SvgTest, NamesAreEscapedAndBecomeUtf8) {
 }
 
 TEST_F(SvgTest, TheCompressedFileHoldsThePlainDocument) {
-  PictureHooks.Look = [this] { return look; };
   const std::string plain = folder.File("n.svg"), packed = folder.File("n.svgz");
-  SaveSvg(&ws, plain.c_str());
-  SaveSvgz(&ws, packed.c_str());
-  PictureHooks = {};
+  {
+    const TFileStepScope step(&ws, LookContext());
+    SaveSvg(&ws, plain.c_str());
+    SaveSvgz(&ws, packed.c_str());
+  }
   TGzipFileStream in = TGzipFileStream::OpenRead(packed);
   std::string text;
   char block[4096];
@@ -284,13 +304,12 @@ TEST_F(SvgTest, ADrawingTooLargeForTheSizeFieldsIsRefusedBeforeAnyLine) {
 
 TEST_F(SvgTest, ARefusedExportLeavesTheFolderAsItWas) {
   ws.MaxX = 1e20;
-  PictureHooks.Look = [this] { return look; };
+  const TFileStepScope step(&ws, LookContext());
   const std::string name = folder.File("n.svg"), packed = folder.File("n.svgz");
   WriteFileBytes(name, "old");
   const std::vector<fs::path> before = FolderEntries(folder.Path());
   EXPECT_THROW(SaveSvg(&ws, name.c_str()), EImageError);
   EXPECT_THROW(SaveSvgz(&ws, packed.c_str()), EImageError);
-  PictureHooks = {};
   EXPECT_EQ(FolderEntries(folder.Path()), before);
   EXPECT_EQ(ReadFileBytes(name), "old");
 }

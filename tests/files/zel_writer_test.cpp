@@ -142,7 +142,7 @@ TEST_F(ZelWriterTest, ASaveThatFailsLeavesTheOldFile) {
   const std::string name = folder.File("net.zel");
   WriteFileBytes(name, "old");
   ws.Graph->GetVertex(2)->Prop->Sentences.PubMedIds->Delete(1);
-  SaveOptions.SaveSentencesFlag = true;
+  SaveOptions().SaveSentencesFlag = true;
   EXPECT_THROW(SaveZelXml(&ws, name.c_str()), std::runtime_error);
   EXPECT_EQ(ReadFileBytes(name), "old");
 }

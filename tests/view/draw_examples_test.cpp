@@ -77,7 +77,7 @@ class DrawExamplesTest : public WorkSpaceTest, public ::testing::WithParamInterf
     UpdateViewBounds(ws.Graph.get());
     SetZoom(example.Zoom);
     SetOffset(example.OffsetX, example.OffsetY);
-    ShowNames = example.Names;
+    ShowNames() = example.Names;
     if (example.Selection) Select();
   }
 

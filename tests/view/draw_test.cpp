@@ -48,7 +48,7 @@ TEST_F(EdgeDrawTest, TheScoreWidensAnEdgeByItsWeight) {
   p.Weight = 0.5;  // 2 x (3 x 0.5 + 1) = 5 pixels
   Frame();
   EXPECT_EQ(ScenePixel(0.5, 2.0), (Rgb{0, 255, 0}));
-  ShowScore = false;
+  ShowScore() = false;
   Frame();
   EXPECT_EQ(ScenePixel(0.5, 2.0), kBlack);
 }
@@ -111,7 +111,7 @@ TEST_F(EdgeDrawTest, AStippledEdgeLeavesGaps) {
 
 TEST_F(DrawTest, AMarkedObjectIsDrawnLarger) {
   const TVertex v = net.Object("p", NetworkBuilder::kProtein, 0, 0);
-  ShowNames = false;
+  ShowNames() = false;
   Frame();
   EXPECT_EQ(ScenePixel(20.5, 0.5), kBlack);
   EXPECT_NE(ScenePixel(12.5, 0.5), kBlack);
@@ -144,7 +144,7 @@ TEST_F(DrawTest, ASelectedVertexGetsATranslucentSquare) {
     v->Prop->Marked = c.marked;
     net.Install();
     ws.SelectVertex(v);
-    ShowNames = false;
+    ShowNames() = false;
     Frame();
     const Rgb square = ScenePixel(c.inside, 0.5);
     EXPECT_EQ(square[0], 0) << c.marked;
@@ -166,7 +166,7 @@ TEST_F(DrawTest, AListedVertexWhoseFlagWasClearedGetsNoSquare) {
 TEST_F(DrawTest, ALabelHangsBelowItsObject) {
   const TVertex v = net.Object("WWW", NetworkBuilder::kProtein, -40, 40);
   const auto [left, top] = WindowPoint(-40, 40 - 17);
-  const int right = left + GLTextWidth("WWW"), bottom = top + FontLineHeight;
+  const int right = left + GLTextWidth("WWW"), bottom = top + FontLineHeight();
   Frame();
   const int ink = InkIn(left, top, right, bottom);
   EXPECT_GT(ink, 20);
@@ -174,8 +174,8 @@ TEST_F(DrawTest, ALabelHangsBelowItsObject) {
   ws.Graph->Touch();
   Frame();
   const auto [markedLeft, markedTop] = WindowPoint(-40, 40 - 25);
-  EXPECT_EQ(InkIn(markedLeft, markedTop, right, markedTop + FontLineHeight), ink);
-  ShowNames = false;
+  EXPECT_EQ(InkIn(markedLeft, markedTop, right, markedTop + FontLineHeight()), ink);
+  ShowNames() = false;
   Frame();
   EXPECT_EQ(InkIn(left + 25, top, right, bottom + 8), 0);
 }

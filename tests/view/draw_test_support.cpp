@@ -46,7 +46,7 @@ void EndDrawing(TDrawContext& dc, std::unique_ptr<TGlxOffscreen>& context,
     context.reset();
   }
   SetCurrentWorkSpace(nullptr);
-  ShowNames = ShowScore = true;
+  ShowNames() = ShowScore() = true;
   Settings() = {};
   SetViewSize(670, 510);
 }
@@ -63,7 +63,7 @@ void DrawTest::SetUp() {
   SetCurrentWorkSpace(&ws);
   SetViewSize(kWidth, kHeight);
   InstallPickingHooks(WorkSpaceHooks);
-  ShowNames = ShowScore = true;
+  ShowNames() = ShowScore() = true;
 }
 
 void DrawTest::TearDown() {

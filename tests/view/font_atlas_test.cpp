@@ -29,13 +29,13 @@ TEST_F(FontAtlasTest, FourteenPointsAndMoreGetTheLargerAtlas) {
     EXPECT_EQ(FontAtlas.Width, side) << size;
     EXPECT_EQ(FontAtlas.Height, side) << size;
     EXPECT_EQ(FontAtlas.Pixels.size(), std::size_t(side) * side * 4) << size;
-    EXPECT_EQ(GLFontSize, size);
+    EXPECT_EQ(GLFontSize(), size);
   }
 }
 
 TEST_F(FontAtlasTest, CharactersRunInRowsOnePixelApart) {
   BuildFontTexture(Font(20));
-  const std::int32_t h = FontLineHeight - 1;
+  const std::int32_t h = FontLineHeight() - 1;
   ASSERT_GT(h, 10);
   EXPECT_EQ(FontAtlas.Rects[0].Left, 0);
   EXPECT_EQ(FontAtlas.Rects[0].Top, 0);
@@ -99,7 +99,7 @@ TEST_F(FontAtlasTest, AnUnknownFamilyFallsBackToAnotherFont) {
   font.Name = "No Such Family 12345";
   BuildFontTexture(font);
   EXPECT_GT(FontWidths()['A' - 32], 0);
-  EXPECT_GT(FontLineHeight, 5);
+  EXPECT_GT(FontLineHeight(), 5);
 }
 
 }  // namespace

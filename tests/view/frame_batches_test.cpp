@@ -121,18 +121,18 @@ TEST_F(FrameBatchesTest, ALabelFollowsItsNameAndTheSwitch) {
   a->Prop->ComponentType = NetworkBuilder::kProtein;
   Frame();
   const auto [left, top] = WindowPoint(-100, -17);
-  EXPECT_GT(InkIn(left, top, left + 10, top + FontLineHeight), 0);
+  EXPECT_GT(InkIn(left, top, left + 10, top + FontLineHeight()), 0);
   a->Prop->Name = "";
   ws.Graph->Touch();
   Frame();
-  EXPECT_EQ(InkIn(left + 17, top, left + 40, top + FontLineHeight), 0);
+  EXPECT_EQ(InkIn(left + 17, top, left + 40, top + FontLineHeight()), 0);
   a->Prop->Name = "WWWW";
   ws.Graph->Touch();
   Frame();
-  EXPECT_GT(InkIn(left + 17, top, left + 40, top + FontLineHeight), 0);
-  ShowNames = false;
+  EXPECT_GT(InkIn(left + 17, top, left + 40, top + FontLineHeight()), 0);
+  ShowNames() = false;
   Frame();
-  EXPECT_EQ(InkIn(left + 17, top, left + 40, top + FontLineHeight), 0);
+  EXPECT_EQ(InkIn(left + 17, top, left + 40, top + FontLineHeight()), 0);
 }
 
 TEST_F(FrameBatchesTest, PanningAndZoomingBuildNothing) {

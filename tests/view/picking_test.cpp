@@ -19,7 +19,7 @@ class PickingTest : public DrawTest {
     interaction = net.Interaction({plain});
     interaction->Prop->X = -100;
     net.Install();
-    ShowNames = false;
+    ShowNames() = false;
     Frame();
   }
   // The window point over a scene point: window x counts from the left edge, y from the top.

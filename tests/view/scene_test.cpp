@@ -113,7 +113,7 @@ TEST_F(SceneTest, TheIconsShowTheirCornerOfTheTypeImage) {
   UseTypes(1);
   InitGLScene(dc);
   const TVertex v = net.Object("x", 1, 0, 0);
-  ShowNames = false;
+  ShowNames() = false;
   for (const bool marked : {false, true}) {
     v->Prop->Marked = marked;
     ws.Graph->Touch();
