@@ -10,8 +10,22 @@ namespace kavrino {
 
 TWorkSpaceHooks WorkSpaceHooks;
 
+namespace {
+thread_local const std::int32_t* interactionType = nullptr;
+}  // namespace
+
 bool IsInteraction(TVertex v) {
-  return v && v->Prop && v->Prop->ComponentType == Dictionaries().InteractionEntityId;
+  const std::int32_t type = interactionType ? *interactionType : Dictionaries().InteractionEntityId;
+  return v && v->Prop && v->Prop->ComponentType == type;
+}
+
+TInteractionTypeScope::TInteractionTypeScope(std::int32_t type)
+    : previous_(interactionType), type_(type) {
+  interactionType = &type_;
+}
+
+TInteractionTypeScope::~TInteractionTypeScope() {
+  interactionType = previous_;
 }
 
 TFileContext SessionFileContext() {

@@ -59,8 +59,24 @@ struct TWorkSpaceHooks {
 };
 extern TWorkSpaceHooks WorkSpaceHooks;
 
-/// True for an interaction vertex: its type is the dictionaries' interaction entity id.
+/// True for an interaction vertex: its type is the interaction entity id in force on the
+/// calling thread, the one a TInteractionTypeScope set there, else the session dictionaries'.
 bool IsInteraction(TVertex v);
+
+/// Sets the interaction entity id IsInteraction compares with on the calling thread for the
+/// scope's life, so that a step's worker reads the value its step was handed, never the
+/// session's dictionaries.
+class TInteractionTypeScope {
+ public:
+  explicit TInteractionTypeScope(std::int32_t type);
+  ~TInteractionTypeScope();
+  TInteractionTypeScope(const TInteractionTypeScope&) = delete;
+  TInteractionTypeScope& operator=(const TInteractionTypeScope&) = delete;
+
+ private:
+  const std::int32_t* previous_;
+  const std::int32_t type_;
+};
 
 /// What the drawing shows that the picture exports follow.
 struct TDrawingLook {

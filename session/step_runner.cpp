@@ -13,6 +13,7 @@
 #include "model/log.h"
 #include "model/resource_strings.h"
 #include "model/worker_thread.h"
+#include "model/workspace.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
 
@@ -97,6 +98,7 @@ bool TStepRunner::RunProcedures(TStepList steps, TAfterProc after) {
   GraphLoadCancelled() = false;
   NetworkQueryCancelled() = false;
   Begin(TWork::Run);
+  interactionType_ = Dictionaries().InteractionEntityId;
   std::vector<bool> prepared;
   for (const TStep& step : steps)
     prepared.push_back(Guarded(kSynchronizeFailed, [&step] { step.Prepare(); }));
@@ -116,11 +118,14 @@ void TStepRunner::RunSteps(const TStepList& steps, const std::vector<bool>& prep
       for (std::size_t i = 0; i < steps.size(); ++i) {
         if (!prepared[i]) continue;
         const TStep& step = steps[i];
+        std::int32_t interactionType = 0;
         {
           std::lock_guard lock(mutex_);
           caption_ = step.Caption();
           captionChanged_ = true;
+          interactionType = interactionType_;
         }
+        const TInteractionTypeScope type(interactionType);
         if (Guarded(kThreadFailed, [&step] { step.Work(); }))
           Synchronize(step);
         else
@@ -158,7 +163,8 @@ bool TStepRunner::RunQuery(TWinControl& host, TStep search) {
     std::atomic<bool> done{!prepared};
     Guarded(kQueryFailed, [&] {
       if (!prepared) return;
-      TWorkerThread worker([&search, &done, &worked] {
+      TWorkerThread worker([&search, &done, &worked, type = Dictionaries().InteractionEntityId] {
+        const TInteractionTypeScope interactionType(type);
         worked = Guarded(kQueryFailed, [&search] { search.Work(); });
         done = true;
       });
@@ -216,6 +222,7 @@ void TStepRunner::RunSynchronized() {
   {
     std::lock_guard lock(mutex_);
     applying_ = nullptr;
+    interactionType_ = Dictionaries().InteractionEntityId;
   }
   applied_.notify_all();
 }

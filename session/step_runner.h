@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -32,6 +33,8 @@ class TStepRunner {
   /// windows' commands off, prepares every step, runs the steps' work in order on a worker
   /// with a 4 MiB stack, each step's Apply on the UI thread before the next step's work,
   /// and returns when they and then after have run; the commands come back in every case.
+  /// Each step's work sees the interaction entity id the dictionaries had when it started,
+  /// after the Apply of the step before it (a file's dictionaries may change it).
   /// A step whose work throws is logged ("ERROR: Thread procedure failed", class and
   /// message, its caption) and not applied, and the next step still runs; a Prepare, Apply
   /// or after-procedure that throws is logged ("ERROR: Synchronize procedure failed", class
@@ -78,6 +81,7 @@ class TStepRunner {
   std::string caption_;
   bool captionChanged_ = false;
   const TStep* applying_ = nullptr;
+  std::int32_t interactionType_ = 0;  ///< of the dictionaries after the last Apply
 };
 
 /// Shows an error box with the text, titled with the application's title, on the

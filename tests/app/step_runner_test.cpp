@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "model/common_variables.h"
+#include "model/property_records.h"
+#include "model/workspace.h"
 #include "session/session.h"
 #include "session/step_runner.h"
 #include "session/wait_panel.h"
@@ -124,6 +126,38 @@ TEST_F(StepRunnerTest, ATypedStepPreparesAndAppliesOnTheUiThreadAndWorksOnTheWor
   EXPECT_NE(worked, std::thread::id());
   EXPECT_EQ(applied, ui);
   EXPECT_EQ(trace, (std::vector<std::string>{"apply 21", "work 0", "after"}));
+}
+
+TEST_F(StepRunnerTest, EachStepsWorkSeesTheInteractionTypeOfTheDictionariesWhenItStarted) {
+  TWorkSpace ws;
+  ws.NewGraph();
+  const TVertex v = ws.Graph->AddVertex();
+  v->Prop = new TVertexProperty;
+  v->Prop->ComponentType = 9;
+  Dictionaries().InteractionEntityId = 6;
+  std::vector<bool> seen;
+  TStepOf<TNothing, TNothing> load{"load", nullptr,
+                                   [&](const TNothing&) {
+                                     seen.push_back(IsInteraction(v));
+                                     return TNothing{};
+                                   },
+                                   [](TNothing&) { Dictionaries().InteractionEntityId = 9; }};
+  std::atomic<bool> changed{false};
+  const TStep layout = WorkStep("layout", [&] {
+    seen.push_back(IsInteraction(v));
+    OnUiThread([&] {
+      Dictionaries().InteractionEntityId = 5;  // a change the running work must not see
+      changed = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!changed && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(changed) << "the UI thread did not take the change";
+    seen.push_back(IsInteraction(v));
+  });
+  ASSERT_TRUE(runner.RunProcedures({std::move(load), layout}, nullptr));
+  EXPECT_EQ(seen, (std::vector<bool>{false, true, true}));
+  EXPECT_FALSE(IsInteraction(v));  // the UI thread reads the dictionaries
 }
 
 TEST_F(StepRunnerTest, AFailingStepIsLoggedNotAppliedAndTheNextStepStillRuns) {
