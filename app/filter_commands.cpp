@@ -4,6 +4,8 @@
 #include "app/hiding_step.h"
 #include "dialogs/filters/filter_form.h"
 #include "dialogs/filters/intelligent_filter_form.h"
+#include "model/common_variables.h"
+#include "model/knowledge_base.h"
 #include "model/resource_strings.h"
 #include "model/workspace.h"
 
@@ -28,11 +30,12 @@ void FilterWithDialog(TCommandHost& host, TDialog* dialog, TResourceString capti
 }  // namespace
 
 void TEditCommands::Filter() {
-  FilterWithDialog(host_, FilterForm.Get(), rsfiltering,
-                   [](const TFilterChoices& c, TWorkSpace& w) {
-                     c.CopyInto(w);
-                     w.TypeFilter();
-                   });
+  FilterWithDialog(
+      host_, FilterForm.Get(), rsfiltering,
+      [d = &Dictionaries(), kb = &KnowledgeBase()](const TFilterChoices& c, TWorkSpace& w) {
+        c.CopyInto(w);
+        w.TypeFilter(*d, *kb);
+      });
 }
 
 void TEditCommands::IntelligentFilter() {

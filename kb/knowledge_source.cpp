@@ -4,6 +4,7 @@
 
 #include "kb/mysql_data_module.h"
 #include "model/common_variables.h"
+#include "model/workspace.h"
 
 namespace kavrino {
 
@@ -62,7 +63,7 @@ bool LinksNeedNoRead(TVertexProperty& p, bool Load) {
 }
 
 bool SentencesNeedNoRead(TVertexProperty& p, bool Load) {
-  if (p.ComponentType != Dictionaries().InteractionEntityId)
+  if (!IsInteractionType(p.ComponentType))
     p.Sentences.IsLoaded = true;
   else if (!Load)
     p.Sentences.IsLoaded = false;

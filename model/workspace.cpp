@@ -14,9 +14,12 @@ namespace {
 thread_local const std::int32_t* interactionType = nullptr;
 }  // namespace
 
+bool IsInteractionType(std::int32_t componentType) {
+  return componentType == (interactionType ? *interactionType : Dictionaries().InteractionEntityId);
+}
+
 bool IsInteraction(TVertex v) {
-  const std::int32_t type = interactionType ? *interactionType : Dictionaries().InteractionEntityId;
-  return v && v->Prop && v->Prop->ComponentType == type;
+  return v && v->Prop && IsInteractionType(v->Prop->ComponentType);
 }
 
 TInteractionTypeScope::TInteractionTypeScope(std::int32_t type)

@@ -62,6 +62,8 @@ extern TWorkSpaceHooks WorkSpaceHooks;
 /// True for an interaction vertex: its type is the interaction entity id in force on the
 /// calling thread, the one a TInteractionTypeScope set there, else the session dictionaries'.
 bool IsInteraction(TVertex v);
+/// True when componentType is that interaction entity id.
+bool IsInteractionType(std::int32_t componentType);
 
 /// Sets the interaction entity id IsInteraction compares with on the calling thread for the
 /// scope's life, so that a step's worker reads the value its step was handed, never the
@@ -179,9 +181,10 @@ class TWorkSpace {
 
   // --- filters (workspace_filters.cpp) ---
 
-  /// Hides the elements whose type, interaction type, database or species is not checked.
+  /// Hides the elements whose type, interaction type, database or species is not checked,
+  /// naming them by d; interactions whose links are not loaded read them from kb first.
   /// True when it hid something.
-  bool TypeFilter();
+  bool TypeFilter(const TDictionaries& d, TKnowledgeBase& kb);
   /// Hides the objects that lie on no cycle of the object graph. -1 without visible graph.
   double CircleFilter();
   /// Keeps the shortest pathways between the marked objects. -1 without visible graph.

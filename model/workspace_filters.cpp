@@ -22,7 +22,7 @@ enum class Check { Checked, Unchecked, Unknown };
 // counts as checked, so its element stays, and is logged once per filter run.
 class CheckLookup {
  public:
-  CheckLookup(const TWorkSpace& ws) : ws_(ws), d_(Dictionaries()) {}
+  CheckLookup(const TWorkSpace& ws, const TDictionaries& d) : ws_(ws), d_(d) {}
 
   bool EntityTypeChecked(std::int32_t id) {
     return Kept(ByObject(d_.EntityNames, ws_.TypeChecks, id), "object type", id);
@@ -64,9 +64,9 @@ class CheckLookup {
   std::set<std::string> logged_;
 };
 
-bool InteractionFilteredOut(TVertex v, CheckLookup& checks) {
+bool InteractionFilteredOut(TVertex v, CheckLookup& checks, TKnowledgeBase& kb) {
   TVertexProperty& p = *v->Prop;
-  if (!p.Links.IsLoaded) KnowledgeBase().LoadLinks(p, true);
+  if (!p.Links.IsLoaded) kb.LoadLinks(p, true);
   const auto& links = p.Links.Items;
   const bool noLinkChecked =
       !links.empty() && std::none_of(links.begin(), links.end(), [&](const TLinkItem& link) {
@@ -102,14 +102,14 @@ std::vector<TVertex> CollectUnmarkedWork(TGraph& g, bool interactionsOnly) {
 
 }  // namespace
 
-bool TWorkSpace::TypeFilter() {
+bool TWorkSpace::TypeFilter(const TDictionaries& d, TKnowledgeBase& kb) {
   if (!Graph) return false;
-  CheckLookup checks(*this);
+  CheckLookup checks(*this, d);
   std::vector<TVertex> collected;
   for (std::int32_t i = 0; i < Graph->VertexCount(); ++i) {
     const TVertex v = Graph->GetVertex(i);
     const bool out =
-        IsInteraction(v) ? InteractionFilteredOut(v, checks) : ObjectFilteredOut(v, checks);
+        IsInteraction(v) ? InteractionFilteredOut(v, checks, kb) : ObjectFilteredOut(v, checks);
     if (out) collected.push_back(v);
   }
   const std::int32_t edgesBefore = Graph->EdgeCount();

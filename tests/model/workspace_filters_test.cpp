@@ -52,7 +52,7 @@ TEST_F(FilterTest, TypeFilterWithEverythingCheckedHidesNothing) {
   net.Install();
   CheckEverything({NetworkBuilder::kProtein, NetworkBuilder::kGene}, {1}, {7});
   ws.UpdateSpeciesList();
-  EXPECT_FALSE(ws.TypeFilter());
+  EXPECT_FALSE(ws.TypeFilter(Dictionaries(), KnowledgeBase()));
   EXPECT_EQ(ws.UndoCount, 0);
   EXPECT_EQ(ws.Graph->VertexCount(), 3);
 }
@@ -74,7 +74,7 @@ TEST_F(FilterTest, TypeFilterHidesUncheckedTypesSpeciesAndDatabases) {
   ws.TypeChecks.Put(1, "");  // genes
   ws.SpeciesChecks.Put(ws.SpeciesNames.IndexOf("Mus musculus"), "");
   ws.DatabaseChecks.Put(1, "");  // database 8
-  EXPECT_TRUE(ws.TypeFilter());
+  EXPECT_TRUE(ws.TypeFilter(Dictionaries(), KnowledgeBase()));
   for (TVertex v : {gene, mouse, viaDb})
     EXPECT_TRUE(Hidden(ws, v));
   for (TVertex v : {protein, human, noLinks})
@@ -96,17 +96,15 @@ class LinkLoader : public TKnowledgeBase {
   int calls = 0;
 };
 
-TEST_F(FilterTest, TypeFilterLoadsAnInteractionsLinksFirst) {
+TEST_F(FilterTest, TypeFilterLoadsAnInteractionsLinksFirstFromTheKnowledgeBaseItIsGiven) {
   const TVertex a = net.Object("A");
   const TVertex i = net.Interaction({a});
   net.Install();
   CheckEverything({NetworkBuilder::kProtein}, {1}, {9});
   ws.DatabaseChecks.Put(0, "");
-  auto loader = std::make_unique<LinkLoader>();
-  LinkLoader* kb = loader.get();
-  SetKnowledgeBase(std::move(loader));
-  EXPECT_TRUE(ws.TypeFilter());
-  EXPECT_EQ(kb->calls, 1);
+  LinkLoader kb;  // not the session's
+  EXPECT_TRUE(ws.TypeFilter(Dictionaries(), kb));
+  EXPECT_EQ(kb.calls, 1);
   EXPECT_TRUE(i->Prop->Links.IsLoaded);
   EXPECT_TRUE(Hidden(ws, i));
 }
@@ -117,7 +115,7 @@ TEST_F(FilterTest, TypeFilterKeepsWhatTheDictionariesLackAndSaysSoOnce) {
   i->Prop->Links.IsLoaded = true;
   net.Install();
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(ws.TypeFilter());
+  EXPECT_FALSE(ws.TypeFilter(Dictionaries(), KnowledgeBase()));
   const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(log,
             "Type filter: no check for object type 41, kept visible\n"
@@ -163,7 +161,7 @@ TEST_F(FilterTest, TypeFilterKeepsUnknownDatabasesSpeciesAndUncheckedLinesEachRu
     const std::int32_t count = ws.Graph->VertexCount();
     for (int run = 0; run < 2; ++run) {
       ::testing::internal::CaptureStderr();
-      EXPECT_FALSE(ws.TypeFilter()) << c.What;
+      EXPECT_FALSE(ws.TypeFilter(Dictionaries(), KnowledgeBase())) << c.What;
       EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.Log) << c.What << ", run " << run;
     }
     EXPECT_EQ(ws.Graph->VertexCount(), count) << c.What;
