@@ -37,6 +37,36 @@ int TCaptionRow::Right() const {
   return items_.empty() ? 0 : items_.back().Control->BoundsRect().Right();
 }
 
+void TCaptionColumn::Add(TControl* control) {
+  column_.emplace_back(control, control->BoundsRect());
+}
+
+void TCaptionColumn::AddBeside(TControl* control) {
+  beside_.emplace_back(control, control->BoundsRect());
+}
+
+int ColumnExtra(const std::vector<TRect>& designed, const std::vector<int>& needed) {
+  int extra = 0;
+  for (std::size_t i = 0; i < designed.size() && i < needed.size(); ++i)
+    extra = std::max(extra, needed[i] - designed[i].Width);
+  return extra;
+}
+
+void TCaptionColumn::Arrange() {
+  std::vector<TRect> widths;
+  std::vector<int> needed;
+  for (const auto& [control, designed] : column_) {
+    widths.push_back(designed);
+    needed.push_back(control->PreferredSize().Width);
+  }
+  const int extra = ColumnExtra(widths, needed);
+  for (const auto& [control, designed] : column_)
+    control->SetBounds(designed.Left - extra, designed.Top, designed.Width + extra,
+                       designed.Height);
+  for (const auto& [control, designed] : beside_)
+    control->SetWidth(designed.Width - extra);
+}
+
 void FitCaptionWidth(TControl& control, int width) {
   control.SetWidth(std::max(width, control.PreferredSize().Width));
 }

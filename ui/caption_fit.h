@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "ui/control.h"
@@ -28,6 +29,24 @@ class TCaptionRow {
     bool FitCaption;
   };
   std::vector<TItem> items_;
+};
+
+/// How much a column of controls widens: the most any needs beyond its designed width
+/// (needed[i] for designed[i]; a missing need counts as 0), and 0 when all fit.
+int ColumnExtra(const std::vector<TRect>& designed, const std::vector<int>& needed);
+
+/// A column of controls at the right of others whose captions stay whole in every language:
+/// all take the width of the widest need, never below their designed width, keeping their
+/// right edge, and the controls beside them on the left give up that room.
+class TCaptionColumn {
+ public:
+  void Add(TControl* control);
+  /// A control left of the column that narrows as the column widens.
+  void AddBeside(TControl* control);
+  void Arrange();
+
+ private:
+  std::vector<std::pair<TControl*, TRect>> column_, beside_;
 };
 
 /// Widens the control to the width its caption needs, never below width; the left edge stays.

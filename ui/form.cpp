@@ -94,9 +94,23 @@ void TForm::KeepCaptionWhole(TControl& control) {
   FitCaptionWidth(control, control.Width());
 }
 
+void TForm::KeepRowWhole(TCaptionRow& row) {
+  keptRows_.push_back(&row);
+  row.Arrange();
+}
+
+void TForm::KeepColumnWhole(TCaptionColumn& column) {
+  keptColumns_.push_back(&column);
+  column.Arrange();
+}
+
 void TForm::TextsChanged() {
   for (auto [control, width] : keptWhole_)
     FitCaptionWidth(*control, width);
+  for (TCaptionRow* row : keptRows_)
+    row->Arrange();
+  for (TCaptionColumn* column : keptColumns_)
+    column->Arrange();
 }
 
 void TForm::BringToFront() {

@@ -8,6 +8,8 @@
 
 namespace kavrino::ui {
 
+class TCaptionColumn;
+class TCaptionRow;
 class TMainMenu;
 
 enum class TPosition { Designed, ScreenCenter, MainFormCenter };
@@ -57,6 +59,11 @@ class TForm : public TWinControl {
   /// Keeps the control, which lies on this form, at least as wide as its caption needs after
   /// every change of texts, and never narrower than it is now.
   void KeepCaptionWhole(TControl& control);
+  /// Lays the row, whose controls lie on this form, out again now and after every change of
+  /// texts; the row must live as long as the form.
+  void KeepRowWhole(TCaptionRow& row);
+  /// The same for a column of controls.
+  void KeepColumnWhole(TCaptionColumn& column);
   /// Runs after the program wrote new texts into the window (another language): widens the
   /// controls kept whole; a window whose layout depends on its texts also lays itself out again.
   virtual void TextsChanged();
@@ -84,6 +91,8 @@ class TForm : public TWinControl {
   bool stayOnTop_ = false;
   TMainMenu* menu_ = nullptr;
   std::vector<std::pair<TControl*, int>> keptWhole_;  // with the designed width
+  std::vector<TCaptionRow*> keptRows_;
+  std::vector<TCaptionColumn*> keptColumns_;
   bool modal_ = false;
   bool placed_ = false;
   TModalResult modalResult_ = TModalResult::None;

@@ -35,6 +35,41 @@ TEST(CaptionFit, RowKeepsItsGapsAndWidensWhatNeedsMore) {
     EXPECT_EQ(RowBounds(c.designed, c.needed), c.expected) << c.what;
 }
 
+struct TColumnCase {
+  const char* what;
+  std::vector<int> needed;
+  int expected;
+};
+
+TEST(CaptionFit, ColumnWidensByTheLargestNeedBeyondItsWidth) {
+  const std::vector<TRect> designed{{556, 8, 90, 30}, {556, 44, 90, 30}, {556, 80, 100, 30}};
+  const std::vector<TColumnCase> cases{
+      {"all fit", {60, 90, 100}, 0},
+      {"no needs known", {}, 0},
+      {"one wider", {60, 110, 0}, 20},
+      {"the widest counts against its own width", {95, 90, 112}, 12},
+      {"more needs than controls", {90, 90, 100, 500}, 0},
+  };
+  for (const TColumnCase& c : cases)
+    EXPECT_EQ(ColumnExtra(designed, c.needed), c.expected) << c.what;
+}
+
+TEST(CaptionFit, ColumnAndRowKeptByAFormWithoutANativeSideStayAsDesigned) {
+  TForm form(nullptr);
+  auto* grid = New<TButton>(&form, "Grid");
+  grid->SetBounds(8, 8, 540, 200);
+  auto* side = New<TButton>(&form, "Side");
+  side->SetBounds(556, 8, 90, 30);
+  TCaptionColumn column;
+  column.Add(side);
+  column.AddBeside(grid);
+  form.KeepColumnWhole(column);
+  side->SetCaption("A much longer caption than before");
+  form.TextsChanged();
+  EXPECT_EQ(side->BoundsRect(), (TRect{556, 8, 90, 30}));
+  EXPECT_EQ(grid->BoundsRect(), (TRect{8, 8, 540, 200}));
+}
+
 TEST(CaptionFit, RowWithoutANativeSideStaysAsDesigned) {
   TForm form(nullptr);
   auto* first = New<TButton>(&form, "First");

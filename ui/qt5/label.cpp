@@ -17,6 +17,12 @@ class LabelPeer : public Peer {
     SyncAll();
   }
 
+  // A wrapping label keeps the width it is placed with and needs the height of its lines.
+  TSize PreferredSize() const override {
+    if (!label_.WordWrap()) return Peer::PreferredSize();
+    return {label_.Width(), static_cast<QLabel*>(outer_.data())->heightForWidth(label_.Width())};
+  }
+
  protected:
   void ChangedOwn(TChange what) override {
     auto* l = static_cast<QLabel*>(outer_.data());
