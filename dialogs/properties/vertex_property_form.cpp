@@ -1,5 +1,6 @@
 #include "dialogs/properties/vertex_property_form.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "dialogs/properties/browser_link.h"
@@ -14,6 +15,8 @@ namespace kavrino {
 using namespace ui;
 
 namespace {
+
+constexpr int kCopyWidth = 56, kHeaderHeight = 48;
 
 TPanel* AddPanel(TComponent* owner, TWinControl* parent, const char* name, TAlign align,
                  int height) {
@@ -32,11 +35,25 @@ TLabel* Bold(TLabel* label) {
 
 TSpeedButton* AddCopyButton(TComponent* owner, TWinControl* parent, const char* name,
                             TNotifyEvent onClick) {
-  auto* button = Put<TSpeedButton>(owner, parent, name, {parent->ClientWidth() - 60, 2, 56, 22});
+  auto* button = Put<TSpeedButton>(owner, parent, name,
+                                   {parent->ClientWidth() - kCopyWidth - 4, 2, kCopyWidth, 22});
   button->SetAnchors(akTop | akRight);
   button->SetFlat(true);
   button->OnClick = std::move(onClick);
   return button;
+}
+
+// The copy button keeps its right edge and widens to its caption; the value beside the
+// caption takes the room up to it, on as many lines as it needs, and the header grows by the
+// lines beyond the first.
+void LayOutHeader(TPanel& header, TLabel& value, TLabel& below, TSpeedButton& copy) {
+  const int right = copy.BoundsRect().Right();
+  const int width = std::max(kCopyWidth, copy.PreferredSize().Width);
+  copy.SetBounds(right - width, copy.Top(), width, copy.Height());
+  value.SetWidth(std::max(copy.Left() - 4 - value.Left(), 1));
+  value.SetHeight(std::max(20, value.PreferredSize().Height));
+  below.SetTop(value.BoundsRect().Bottom() + 2);
+  header.SetHeight(std::max(kHeaderHeight, below.BoundsRect().Bottom() + 2));
 }
 
 TSplitter* AddSplitter(TComponent* owner, TWinControl* parent, const char* name) {
@@ -65,10 +82,11 @@ TVertexPropertyForm::TVertexPropertyForm(TComponent* owner,
 
 void TVertexPropertyForm::BuildSynonymsSide() {
   PanelSynonyms = AddPanel(this, this, "PanelSynonyms", TAlign::Top, 304);
-  PanelSynUp = AddPanel(this, PanelSynonyms, "PanelSynUp", TAlign::Top, 48);
+  PanelSynUp = AddPanel(this, PanelSynonyms, "PanelSynUp", TAlign::Top, kHeaderHeight);
   Label6 = Bold(Put<TLabel>(this, PanelSynUp, "Label6", {4, 4, 80, 20}));
   LabelOrganism = Bold(Put<TLabel>(this, PanelSynUp, "LabelOrganism", {88, 4, 250, 20}));
   LabelOrganism->SetWordWrap(true);
+  LabelOrganism->SetAnchors(akLeft | akTop | akRight);
   organismRow_.Add(Label6);
   organismRow_.Add(LabelOrganism, false);
   Label1 = Bold(Put<TLabel>(this, PanelSynUp, "Label1", {4, 26, 120, 20}));
@@ -83,10 +101,12 @@ void TVertexPropertyForm::BuildSynonymsSide() {
 void TVertexPropertyForm::BuildInteractionSide() {
   InteractionProperty = AddPanel(this, this, "InteractionProperty", TAlign::Top, 304);
   PanelInteraction = AddPanel(this, InteractionProperty, "PanelInteraction", TAlign::Top, 144);
-  PanelIntUp = AddPanel(this, PanelInteraction, "PanelIntUp", TAlign::Top, 48);
+  PanelIntUp = AddPanel(this, PanelInteraction, "PanelIntUp", TAlign::Top, kHeaderHeight);
   Label3 = Put<TLabel>(this, PanelIntUp, "Label3", {4, 4, 110, 20});
   LabelInteractionType =
       Bold(Put<TLabel>(this, PanelIntUp, "LabelInteractionType", {118, 4, 200, 20}));
+  LabelInteractionType->SetWordWrap(true);
+  LabelInteractionType->SetAnchors(akLeft | akTop | akRight);
   interactionTypeRow_.Add(Label3);
   interactionTypeRow_.Add(LabelInteractionType, false);
   Label4 = Put<TLabel>(this, PanelIntUp, "Label4", {4, 26, 120, 20});
@@ -157,10 +177,16 @@ void TVertexPropertyForm::TextsChanged() {
     button->SetCaption(ResourceText(rscopy));
     button->SetHint(ResourceText(rscopytoclipboard));
   }
-  organismRow_.Arrange();
-  interactionTypeRow_.Arrange();
   // Fits what the window keeps whole to the texts just set.
   TForm::TextsChanged();
+  LayOutHeaders();
+}
+
+void TVertexPropertyForm::LayOutHeaders() {
+  organismRow_.Arrange();
+  interactionTypeRow_.Arrange();
+  LayOutHeader(*PanelSynUp, *LabelOrganism, *Label1, *SBCopySyn);
+  LayOutHeader(*PanelIntUp, *LabelInteractionType, *Label4, *SBCopyInt);
 }
 
 void TVertexPropertyForm::Fill(TVertex v, bool connected) {
@@ -190,11 +216,12 @@ void TVertexPropertyForm::ShowModel() {
       ParticipantList->SetCells(1, int(i) + 1, row.Type);
       ParticipantList->SetCells(2, int(i) + 1, row.Role);
     }
-    return;
+  } else {
+    LabelOrganism->SetCaption(model_.Organism);
+    LabelOrganism->SetVisible(!model_.Organism.empty());
+    MemoSynonyms->SetLines(model_.Synonyms);
   }
-  LabelOrganism->SetCaption(model_.Organism);
-  LabelOrganism->SetVisible(!model_.Organism.empty());
-  MemoSynonyms->SetLines(model_.Synonyms);
+  LayOutHeaders();
 }
 
 void TVertexPropertyForm::FormClose(TComponent&, TCloseAction& action) {

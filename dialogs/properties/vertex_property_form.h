@@ -63,6 +63,8 @@ class TVertexPropertyForm : public ui::TForm {
   void BuildInteractionSide();
   void BuildLinksSide();
   void ShowModel();
+  /// Lays out the captions above the synonyms and the participants for the texts they show.
+  void LayOutHeaders();
 
   void FormClose(ui::TComponent& sender, ui::TCloseAction& action);
   void ListBoxDBLinksDrawItem(ui::TWinControl& control, ui::TCanvas& canvas, int index,
