@@ -1,5 +1,6 @@
 #include "dialogs/filters/intelligent_filter_form.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/common_variables.h"
@@ -13,7 +14,7 @@ using namespace ui;
 
 namespace {
 
-constexpr int kWidth = 440;
+constexpr int kWidth = 440, kWeightWidth = 316, kOkLeft = 120, kCancelLeft = 232;
 
 }  // namespace
 
@@ -42,7 +43,7 @@ TFormIntelligentFilter::TFormIntelligentFilter(TComponent* owner, TSession& sess
   ComboBoxOperator->ItemsChanged();
   ComboBoxOperator->SetItemIndex(model_.Operator());
   LabelWeight = PutCaptioned<TLabel>(this, this, "LabelWeight", ResourceText(rsweightformula),
-                                     {116, 133, 316, 18});
+                                     {116, 133, kWeightWidth, 18});
   TFont bold;
   bold.Style = ui::fsBold | ui::fsItalic;
   LabelWeight->SetFont(bold);
@@ -50,6 +51,9 @@ TFormIntelligentFilter::TFormIntelligentFilter(TComponent* owner, TSession& sess
                                      {8, 168, 140, 18});
   LabelConnectivity =
       PutCaptioned<TLabel>(this, this, "LabelConnectivity", "0", {156, 168, 100, 18});
+  absoluteRow_.Add(LabelAbsVal);
+  absoluteRow_.Add(LabelConnectivity, false);
+  KeepRowWhole(absoluteRow_);
   CreateButtons();
   commands_ = session.Guard().RegisterControls({ButtonOK});
   OnShow = [this](TComponent& sender) { FormShow(sender); };
@@ -64,9 +68,11 @@ void TFormIntelligentFilter::CreateThreshold(int top, TLabel*& label, TTrackBar*
   label =
       PutCaptioned<TLabel>(this, this, "Label" + suffix, ResourceText(caption), {8, top, 300, 18});
   bar = Put<TTrackBar>(this, this, "TrackBar" + suffix, {8, top + 20, 300, 30});
+  bar->SetAnchors(akLeft | akTop | akRight);
   bar->SetRange(0, TThreshold::kTrackMax);
   bar->SetPosition(TThreshold().Position());
   spin = Put<TFloatSpinEdit>(this, this, "FloatSpinEdit" + suffix, {316, top + 20, 116, 28});
+  spin->SetAnchors(akTop | akRight);
   spin->SetRange(0, 1);
   spin->SetIncrement(0.001);
   spin->SetDecimalPlaces(6);
@@ -74,11 +80,23 @@ void TFormIntelligentFilter::CreateThreshold(int top, TLabel*& label, TTrackBar*
 }
 
 void TFormIntelligentFilter::CreateButtons() {
-  ButtonOK = PutCaptioned<TButton>(this, this, "ButtonOK", ResourceText(rsok), {120, 204, 88, 30});
+  ButtonOK =
+      PutCaptioned<TButton>(this, this, "ButtonOK", ResourceText(rsok), {kOkLeft, 204, 88, 30});
   ButtonOK->SetModalResult(TModalResult::OK);
-  ButtonCancel =
-      PutCaptioned<TButton>(this, this, "ButtonCancel", ResourceText(rscancel), {232, 204, 88, 30});
+  ButtonCancel = PutCaptioned<TButton>(this, this, "ButtonCancel", ResourceText(rscancel),
+                                       {kCancelLeft, 204, 88, 30});
   ButtonCancel->SetModalResult(TModalResult::Cancel);
+}
+
+void TFormIntelligentFilter::TextsChanged() {
+  TForm::TextsChanged();
+  // The formula stays on one line: the window widens for it, the track bars with it, and the
+  // buttons stay in the middle.
+  FitCaptionWidth(*LabelWeight, kWeightWidth);
+  SetWidth(std::max(kWidth, LabelWeight->BoundsRect().Right() + 8));
+  const int shift = (Width() - kWidth) / 2;
+  ButtonOK->SetLeft(kOkLeft + shift);
+  ButtonCancel->SetLeft(kCancelLeft + shift);
 }
 
 void TFormIntelligentFilter::FormShow(TComponent&) {

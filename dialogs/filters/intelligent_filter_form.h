@@ -5,6 +5,7 @@
 #include "session/command_guard.h"
 #include "session/session.h"
 #include "ui/button.h"
+#include "ui/caption_fit.h"
 #include "ui/combo_box.h"
 #include "ui/float_spin_edit.h"
 #include "ui/form.h"
@@ -30,6 +31,8 @@ class TFormIntelligentFilter : public ui::TForm {
   ui::TButton *ButtonOK, *ButtonCancel;
 
   TIntelligentFilterChoices Choices() const { return model_.Choices(); }
+  /// Lays the window out again for the texts just set.
+  void TextsChanged() override;
 
  private:
   void CreateThreshold(int top, ui::TLabel*& label, ui::TTrackBar*& bar, ui::TFloatSpinEdit*& spin,
@@ -43,6 +46,8 @@ class TFormIntelligentFilter : public ui::TForm {
   void ShowAbsoluteValue();
 
   TIntelligentFilterModel model_;
+  /// The absolute value's caption and the count right of it.
+  ui::TCaptionRow absoluteRow_;
   TCommandGuard::TRegistration commands_;
 };
 
