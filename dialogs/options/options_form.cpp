@@ -221,6 +221,7 @@ void TOptionsForm::BuildButtons() {
   ButtonSave =
       PutCaptioned<TButton>(this, this, "ButtonSave", ResourceText(rssave), {142, 614, 88, 32});
   ButtonSave->SetModalResult(TModalResult::OK);
+  KeepCaptionWhole(*ButtonSave);
   ButtonSave->OnClick = [this](TComponent& sender) { ButtonSaveClick(sender); };
   ButtonCancel =
       PutCaptioned<TButton>(this, this, "ButtonCancel", ResourceText(rscancel), {250, 614, 88, 32});

@@ -1,5 +1,7 @@
 #include "dialogs/small/about_form.h"
 
+#include <algorithm>
+
 #include "dialogs/small/mail_link.h"
 #include "model/common_variables.h"
 #include "model/log.h"
@@ -22,6 +24,8 @@ TLabel* AddLabel(TForm* form, const char* name, std::string_view text, TRect bou
   return label;
 }
 
+constexpr int kCitationHeight = 64;
+
 }  // namespace
 
 TFormAbout::TFormAbout(TComponent* owner) : TForm(owner) {
@@ -37,8 +41,8 @@ TFormAbout::TFormAbout(TComponent* owner) : TForm(owner) {
   Label2 = AddLabel(this, "Label2", ResourceText(rsversion), {16, 44, 80, 20});
   LabelVersion = AddLabel(this, "LabelVersion", KAVRINO_VERSION, {100, 44, 264, 20});
   LabelMakers = AddLabel(this, "LabelMakers", ResourceText(rsaboutmakers), {16, 72, 348, 20});
-  LabelCitation =
-      AddLabel(this, "LabelCitation", ResourceText(rsaboutcitation), {16, 100, 348, 64});
+  LabelCitation = AddLabel(this, "LabelCitation", ResourceText(rsaboutcitation),
+                           {16, 100, 348, kCitationHeight});
   LabelCitation->SetWordWrap(true);
   e_mail = AddLabel(this, "e_mail", ResourceText(rscontacttodevelopers), {16, 172, 200, 20});
   e_mail->SetCursor(TCursor::HandPoint);
@@ -55,6 +59,15 @@ TFormAbout::TFormAbout(TComponent* owner) : TForm(owner) {
 }
 
 TFormAbout::~TFormAbout() {}
+
+void TFormAbout::TextsChanged() {
+  TForm::TextsChanged();
+  // A longer citation takes more lines; what lies below it moves down and the window grows.
+  LabelCitation->SetHeight(std::max(kCitationHeight, LabelCitation->PreferredSize().Height));
+  e_mail->SetTop(LabelCitation->BoundsRect().Bottom() + 8);
+  ButtonClose->SetTop(e_mail->BoundsRect().Bottom() + 20);
+  SetHeight(ButtonClose->BoundsRect().Bottom() + 16);
+}
 
 void TFormAbout::e_mailClick(TComponent&) {
   BringToFront();

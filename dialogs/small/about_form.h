@@ -14,6 +14,8 @@ class TFormAbout : public ui::TForm {
  public:
   explicit TFormAbout(ui::TComponent* owner);
   ~TFormAbout() override;
+  /// Lays the window out again for the texts just set.
+  void TextsChanged() override;
 
   ui::TLabel *LabelName, *Label2, *LabelVersion, *LabelMakers, *LabelCitation, *e_mail;
   ui::TButton* ButtonClose;

@@ -1,5 +1,6 @@
 #include "dialogs/small/layout_options_form.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dialogs/small/layout_options_model.h"
@@ -33,6 +34,8 @@ constexpr TParamLabels kLabels[] = {
 };
 
 constexpr int kRowHeight = 40;
+// The recommendation's designed place; the spin edits' column ends at kSpinRight.
+constexpr int kHintLeft = 250, kHintWidth = 180, kSpinRight = 426;
 
 }  // namespace
 
@@ -74,10 +77,19 @@ void TLayoutOptionsForm::BuildPages() {
   Layout_F_p = AddParam(6, TabSheetSpring, 4);
   StaticText1 =
       PutCaptioned<TLabel>(this, TabSheetSpring, "StaticText1", ResourceText(rsrecomendvalue),
-                           {250, 5 * kRowHeight + 8, 180, 18});
+                           {kHintLeft, 5 * kRowHeight + 8, kHintWidth, 18});
   StaticText2 =
       PutCaptioned<TLabel>(this, TabSheetSpring, "StaticText2", ResourceText(rsfkrecommendation),
-                           {250, 5 * kRowHeight + 26, 180, 18});
+                           {kHintLeft, 5 * kRowHeight + 26, kHintWidth, 18});
+}
+
+void TLayoutOptionsForm::TextsChanged() {
+  TForm::TextsChanged();
+  // A longer recommendation stays whole by reaching left, ending with the spin edits at most.
+  for (TLabel* hint : {StaticText1, StaticText2}) {
+    const int width = std::max(kHintWidth, hint->PreferredSize().Width);
+    hint->SetBounds(std::min(kHintLeft, kSpinRight - width), hint->Top(), width, hint->Height());
+  }
 }
 
 void TLayoutOptionsForm::BuildCommonGroup() {

@@ -23,6 +23,8 @@ class TLayoutOptionsForm : public ui::TForm {
   /// Its commands are off while the session's work is under way.
   TLayoutOptionsForm(ui::TComponent* owner, TSession& session);
   ~TLayoutOptionsForm() override;
+  /// Keeps the recommendation whole for the texts just set.
+  void TextsChanged() override;
 
   ui::TPageControl* PageControl1;
   ui::TTabSheet *TabSheetFirst, *TabSheetSpring;

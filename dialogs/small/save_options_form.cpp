@@ -1,17 +1,25 @@
 #include "dialogs/small/save_options_form.h"
 
+#include <algorithm>
+
 #include "model/resource_strings.h"
 
 namespace kavrino {
 
 using namespace ui;
 
+namespace {
+
+constexpr int kWidth = 240, kRightMargin = 24;
+
+}  // namespace
+
 TSaveOptionsForm::TSaveOptionsForm(TComponent* owner) : TForm(owner) {
   SetName("SaveOptionsForm");
   SetCaption(ResourceText(rssaveproperties));
   SetBorderStyle(TBorderStyle::Dialog);
   SetPosition(TPosition::MainFormCenter);
-  SetBounds(0, 0, 240, 120);
+  SetBounds(0, 0, kWidth, 120);
   CheckBoxSaveLinks = New<TCheckBox>(this, "CheckBoxSaveLinks");
   CheckBoxSaveLinks->SetCaption(ResourceText(rssavelinks));
   CheckBoxSaveLinks->SetBounds(16, 12, 200, 24);
@@ -20,6 +28,8 @@ TSaveOptionsForm::TSaveOptionsForm(TComponent* owner) : TForm(owner) {
   CheckBoxSaveSentences->SetCaption(ResourceText(rssavesentences));
   CheckBoxSaveSentences->SetBounds(16, 42, 200, 24);
   CheckBoxSaveSentences->SetParent(this);
+  KeepCaptionWhole(*CheckBoxSaveLinks);
+  KeepCaptionWhole(*CheckBoxSaveSentences);
   ButtonOK = New<TButton>(this, "ButtonOK");
   ButtonOK->SetCaption(ResourceText(rsok));
   ButtonOK->SetModalResult(TModalResult::OK);
@@ -28,6 +38,15 @@ TSaveOptionsForm::TSaveOptionsForm(TComponent* owner) : TForm(owner) {
   OnShow = [this](TComponent& sender) { FormShow(sender); };
   // However the window goes away (OK, its close box, Escape), it hides.
   OnHide = [this](TComponent& sender) { FormHide(sender); };
+}
+
+void TSaveOptionsForm::TextsChanged() {
+  TForm::TextsChanged();
+  // Longer captions widen the window, keeping its margin; OK stays in the middle.
+  const int right = std::max(CheckBoxSaveLinks->BoundsRect().Right(),
+                             CheckBoxSaveSentences->BoundsRect().Right());
+  SetWidth(std::max(kWidth, right + kRightMargin));
+  ButtonOK->SetLeft((Width() - ButtonOK->Width()) / 2);
 }
 
 void TSaveOptionsForm::FormShow(TComponent&) {

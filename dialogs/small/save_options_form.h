@@ -17,6 +17,8 @@ class TSaveOptionsForm : public ui::TForm {
 
   /// The choices of the last showing; both false before the first.
   const TSaveOptions& Choices() const { return choices_; }
+  /// Widens the window for the texts just set.
+  void TextsChanged() override;
 
   ui::TCheckBox* CheckBoxSaveLinks;
   ui::TCheckBox* CheckBoxSaveSentences;
