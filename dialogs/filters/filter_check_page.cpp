@@ -31,9 +31,20 @@ TFilterCheckPage::TFilterCheckPage(TComponent* owner, TWinControl* page,
       PutCaptioned<TButton>(owner, page, names.CheckAll, ResourceText(rscheckall), layout.CheckAll);
   UncheckAll = PutCaptioned<TButton>(owner, page, names.UncheckAll, ResourceText(rsuncheckall),
                                      layout.UncheckAll);
-  if (TForm* form = GetParentForm(page))
-    for (TButton* button : {CheckAll, UncheckAll})
-      form->KeepCaptionWhole(*button);
+  ScrollBar->SetAnchors(akTop | akRight | akBottom);
+  Group->SetAnchors(akLeft | akTop | akRight);
+  if (TForm* form = GetParentForm(page)) {
+    if (layout.CheckAll.Top == layout.UncheckAll.Top) {
+      buttonRow_.Add(CheckAll);
+      buttonRow_.Add(UncheckAll);
+      form->KeepRowWhole(buttonRow_);
+    } else {
+      buttonColumn_.Add(CheckAll);
+      buttonColumn_.Add(UncheckAll);
+      buttonColumn_.AddBeside(Panel);
+      form->KeepColumnWhole(buttonColumn_);
+    }
+  }
 
   Group->OnItemClick = [this](TComponent&, int item) {
     if (OnItemClick) OnItemClick(item, Group->Checked(item));

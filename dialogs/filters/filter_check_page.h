@@ -6,6 +6,7 @@
 
 #include "dialogs/filters/filter_list.h"
 #include "ui/button.h"
+#include "ui/caption_fit.h"
 #include "ui/check_group.h"
 #include "ui/component.h"
 #include "ui/panel.h"
@@ -27,7 +28,9 @@ struct TFilterPageLayout {
 /// scroll bar at the panel's right edge that moves the group, and "Check all" and "Uncheck
 /// all". The bar's range is what the panel cannot show, so it never scrolls the group out of
 /// sight; it shows only while there is such a rest. The controls belong to the page's owner;
-/// the page reports the user's clicks and shows what the caller's filter list holds.
+/// the page reports the user's clicks and shows what the caller's filter list holds. The
+/// buttons show their whole captions: side by side, the second keeps its gap to the first;
+/// one above the other, they widen to the left, taking the room from the panel.
 class TFilterCheckPage : public ui::TComponent {
  public:
   TFilterCheckPage(ui::TComponent* owner, ui::TWinControl* page, const TFilterPageNames& names,
@@ -53,6 +56,9 @@ class TFilterCheckPage : public ui::TComponent {
 
  private:
   void FitScrollBar();
+
+  ui::TCaptionRow buttonRow_;
+  ui::TCaptionColumn buttonColumn_;
 };
 
 }  // namespace kavrino

@@ -54,6 +54,8 @@ void TComponentPropertyForm::ApplyLanguage() {
   TypeFilter->CheckAll->SetCaption(ResourceText(rscheckall));
   TypeFilter->UncheckAll->SetCaption(ResourceText(rsuncheckall));
   ApplyButtonTexts();
+  // Fits what the window keeps whole to the texts just set.
+  TextsChanged();
   OpenDialog->SetTitle(ResourceText(rstitleopendialog));
   OpenFileBitBtn->SetHint(ResourceText(rsopenfile));
 }

@@ -90,6 +90,8 @@ void TInteractionPropertyForm::ApplyLanguage() {
     filter->UncheckAll->SetCaption(ResourceText(rsuncheckall));
   }
   ApplyButtonTexts();
+  // Fits what the window keeps whole to the texts just set.
+  TextsChanged();
   // The items come from here; the choice is kept while the texts change ("Any" at first).
   const int choice = std::max(ComboBoxDirection->ItemIndex(), 0);
   TStringList& items = ComboBoxDirection->Items();

@@ -6,6 +6,7 @@
 #include "session/step_runner.h"
 #include "ui/application.h"
 #include "ui/backend.h"
+#include "ui/caption_fit.h"
 
 namespace kavrino {
 
@@ -121,6 +122,7 @@ TNetObject::TNetObject(TScrollBox* box, TScrollBox* strip, TSession& session, TP
   NumberLabel->SetTop(46);
   AddButton = Put<TButton>(this, BottomPanel, "AddButton", {5, 5, 22, 22});
   AddButton->SetCaption(ResourceText(rsaddslot));
+  FitCaptionWidth(*AddButton, AddButton->Width());
   DeleteButton = Put<TButton>(this, LeftPanel, "DeleteButton", {28, 8, 22, 22});
   DeleteButton->SetCaption(ResourceText(rsdeleteslot));
   OverviewPanel->SetBounds(0, 5, 48, 46 + NumberLabel->Height() + 1);

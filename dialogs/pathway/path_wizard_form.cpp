@@ -98,6 +98,7 @@ void TPathWizardForm::CreateControls() {
   PanelAddFirst->SetCaption("");
   ButtonAddFirst = Put<TButton>(this, PanelAddFirst, "ButtonAddFirst", {5, 5, 22, 22});
   ButtonAddFirst->SetCaption(ResourceText(rsaddslot));
+  KeepCaptionWhole(*ButtonAddFirst);
   ButtonAddFirst->OnClick = [this](TComponent&) { InsertObjectSlot(-1); };
   const std::string filter = ResourceText(rspathwaytemplate) + "|*.zelp";
   SaveDialog = New<TSaveDialog>(this, "SaveDialog");

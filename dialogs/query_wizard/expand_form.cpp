@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kPageWidth = 560, kPageHeight = 330;
 constexpr int kFilterPanelHeight = 250;
+constexpr int kDontConnectLeft = 276, kDontConnectWidth = 270,
+              kDontConnectRight = kDontConnectLeft + kDontConnectWidth;
 
 enum TSynColumn {
   scName,
@@ -128,7 +130,6 @@ void TFormExpand::BuildObjectsPage() {
   ButtonSynDeleteAll =
       AddButton(TabSynonym, "ButtonSynDeleteAll", ResourceText(rsdeleteall), 104, top, 90);
   ButtonSynDeleteAll->OnClick = [this](TComponent& s) { ButtonSynDeleteAllClick(s); };
-  KeepCaptionWhole(*ButtonSynDeleteAll);
   auto* label = New<TLabel>(this, "Label3");
   label->SetCaption(ResourceText(rslevel));
   label->SetBounds(212, top + 6, 48, 20);
@@ -142,6 +143,11 @@ void TFormExpand::BuildObjectsPage() {
     model_.SetLevel(SpinEditSynLevel->Value());
     ShowLevel();
   };
+  levelRow_.Add(ButtonSynDelete);
+  levelRow_.Add(ButtonSynDeleteAll);
+  levelRow_.Add(label);
+  levelRow_.Add(SpinEditSynLevel, false);
+  KeepRowWhole(levelRow_);
   DirectOnly = New<TCheckBox>(this, "DirectOnly");
   DirectOnly->SetCaption(ResourceText(rsdirectrelationsonly));
   DirectOnly->SetBounds(8, top + 36, 260, 24);
@@ -149,7 +155,7 @@ void TFormExpand::BuildObjectsPage() {
   DirectOnly->OnChange = [this](TComponent& s) { DirectOnlyChange(s); };
   DirectOnlyType2 = New<TCheckBox>(this, "DirectOnlyType2");
   DirectOnlyType2->SetCaption(ResourceText(rsdontconnectwithexistedobjects));
-  DirectOnlyType2->SetBounds(276, top + 36, 270, 24);
+  DirectOnlyType2->SetBounds(kDontConnectLeft, top + 36, kDontConnectWidth, 24);
   DirectOnlyType2->SetParent(TabSynonym);
   DirectOnlyType2->OnChange = [this](TComponent&) {
     model_.SetDontConnect(DirectOnlyType2->Checked());
@@ -180,6 +186,18 @@ void TFormExpand::BuildOrganismPage() {
   Button2 = AddButton(TabOrganism, "Button2", ResourceText(rsdeleteall), 104, top + 36, 90);
   Button2->OnClick = [this](TComponent& s) { Button2Click(s); };
   KeepCaptionWhole(*Button2);
+  KeepCaptionWhole(*ButtonOrganism);
+}
+
+void TFormExpand::TextsChanged() {
+  TForm::TextsChanged();
+  // The second check box keeps its place while its caption fits the page; a longer one moves
+  // left into the room the first leaves.
+  const int width = std::max(kDontConnectWidth, DirectOnlyType2->PreferredSize().Width);
+  const int first = DirectOnly->Left() + DirectOnly->PreferredSize().Width + 8;
+  const int left = std::max(first, std::min(kDontConnectLeft, kDontConnectRight - width));
+  DirectOnlyType2->SetBounds(left, DirectOnlyType2->Top(), width, DirectOnlyType2->Height());
+  DirectOnly->SetWidth(left - 8 - DirectOnly->Left());
 }
 
 void TFormExpand::BuildFilterPage(TTabSheet* page, TExpandModel::TFilter filter) {

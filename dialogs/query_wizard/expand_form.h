@@ -7,6 +7,7 @@
 #include "session/command_guard.h"
 #include "session/session.h"
 #include "ui/button.h"
+#include "ui/caption_fit.h"
 #include "ui/check_box.h"
 #include "ui/check_group.h"
 #include "ui/edit.h"
@@ -31,6 +32,8 @@ class TFormExpand : public ui::TForm {
   /// What the user chose, taken on the user-interface thread after OK.
   TQueryChoices Choices() const;
   const TExpandModel& Model() const { return model_; }
+  /// Lays the objects page out again for the texts just set.
+  void TextsChanged() override;
 
   ui::TPageControl* PageControl;
   ui::TTabSheet *TabSynonym, *TabOrganism, *TabDBFilter, *TabObjTypeFilter, *TabInteractionType;
@@ -73,6 +76,8 @@ class TFormExpand : public ui::TForm {
   void ShowOrganisms();
 
   TExpandModel model_;
+  /// The delete buttons, the level's caption and its edit.
+  ui::TCaptionRow levelRow_;
   TFilterCheckPage* filterPages_[3] = {};
   TSession& session_;
   TCommandGuard::TRegistration commands_;

@@ -33,15 +33,30 @@ TButton* PutButton(TComponent* owner, TWinControl* parent, std::string_view name
 }
 
 TButton* SideButton(TComponent* owner, TWinControl* parent, std::string_view name,
-                    TResourceString caption, int index) {
+                    TResourceString caption, int index, TCaptionColumn& column) {
   TButton* button = PutButton(owner, parent, name, caption, SideButtonBounds(index));
-  if (TForm* form = GetParentForm(button)) form->KeepCaptionWhole(*button);
+  column.Add(button);
   return button;
 }
 
+// The side buttons keep their captions whole, taking the room from the grid.
+void KeepSideColumn(TCaptionColumn& column, TControl* grid) {
+  column.AddBeside(grid);
+  if (TForm* form = GetParentForm(grid)) form->KeepColumnWhole(column);
+}
+
+// A label as wide as the field below it, so that it covers no neighbour.
 void PutLabel(TComponent* owner, TWinControl* parent, std::string_view name,
-              TResourceString caption, TPoint at) {
-  Put<TLabel>(owner, parent, name, {at.X, at.Y, 200, 18})->SetCaption(ResourceText(caption));
+              TResourceString caption, const TControl& field) {
+  const TRect r = field.BoundsRect();
+  Put<TLabel>(owner, parent, name, {r.Left, r.Top - 20, r.Width, 18})
+      ->SetCaption(ResourceText(caption));
+}
+
+TButton* AddButton(TComponent* owner, TWinControl* parent, std::string_view name, TRect r) {
+  TButton* button = PutButton(owner, parent, name, rsadd, r);
+  if (TForm* form = GetParentForm(button)) form->KeepCaptionWhole(*button);
+  return button;
 }
 
 using TColumns = std::vector<std::pair<TResourceString, int>>;
@@ -141,58 +156,61 @@ void TObjectPages::BuildObjectPages(TComponent* owner, TPageControl* pages, bool
   if (levels) columns.push_back({rslevel, 60});
   columns.insert(columns.end(), {{rscomponentid, 0}, {rscomponenttype, 0}, {rsorganismid, 0}});
   SynGrid = PutGrid(owner, page, "SynGrid", 250, columns);
-  ButtonSynEdit = SideButton(owner, page, "ButtonSynEdit", rsedit, 0);
+  ButtonSynEdit = SideButton(owner, page, "ButtonSynEdit", rsedit, 0, synColumn_);
   ButtonSynEdit->SetEnabled(false);
-  ButtonSynDelete = SideButton(owner, page, "ButtonSynDelete", rsdelete, 1);
-  ButtonSynDeleteAll = SideButton(owner, page, "ButtonSynDeleteAll", rsdeleteall, 2);
-  PutLabel(owner, page, "Label1", rssynonym, {8, 266});
+  ButtonSynDelete = SideButton(owner, page, "ButtonSynDelete", rsdelete, 1, synColumn_);
+  ButtonSynDeleteAll = SideButton(owner, page, "ButtonSynDeleteAll", rsdeleteall, 2, synColumn_);
+  KeepSideColumn(synColumn_, SynGrid);
   EditSynonym = Put<TEdit>(owner, page, "EditSynonym", {8, 286, 240, 28});
-  PutLabel(owner, page, "Label2", rstype, {256, 266});
+  PutLabel(owner, page, "Label1", rssynonym, *EditSynonym);
   ComboBoxType = Put<TComboBox>(owner, page, "ComboBoxType", {256, 286, 160, 28});
+  PutLabel(owner, page, "Label2", rstype, *ComboBoxType);
   if (levels) {
-    PutLabel(owner, page, "Label3", rslevel, {424, 266});
     SpinEditSynLevel = PutLevel(owner, page, "SpinEditSynLevel", {424, 286, 64, 28});
+    PutLabel(owner, page, "Label3", rslevel, *SpinEditSynLevel);
     OnlyDirect = PutBox(owner, page, "OnlyDirect", rsdirectrelationsonly, {8, 326, 240, 24});
     DirectOnlyType2 = PutBox(owner, page, "DirectOnlyType2", rsdontconnectwithexistedobjects,
                              {256, 326, 320, 24});
   }
-  ButtonSynAdd = PutButton(owner, page, "ButtonSynAdd", rsadd, {levels ? 500 : 424, 285, 80, 30});
+  ButtonSynAdd = AddButton(owner, page, "ButtonSynAdd", {levels ? 500 : 424, 285, 80, 30});
 
   page = TabDBLinks;
   columns = {{rsdatabaseid, 236}, {rsdarabasename, 237}};
   if (levels) columns.push_back({rslevel, 50});
   columns.push_back({rsdbnameid, 0});
   DBGrid = PutGrid(owner, page, "DBGrid", 200, columns);
-  ButtonDBEdit = SideButton(owner, page, "ButtonDBEdit", rsedit, 0);
-  ButtonDBDelete = SideButton(owner, page, "ButtonDBDelete", rsdelete, 1);
-  ButtonDBDeleteAll = SideButton(owner, page, "ButtonDBDeleteAll", rsdeleteall, 2);
-  PutLabel(owner, page, "Label5", rsdatabaseids, {8, 214});
+  ButtonDBEdit = SideButton(owner, page, "ButtonDBEdit", rsedit, 0, dbColumn_);
+  ButtonDBDelete = SideButton(owner, page, "ButtonDBDelete", rsdelete, 1, dbColumn_);
+  ButtonDBDeleteAll = SideButton(owner, page, "ButtonDBDeleteAll", rsdeleteall, 2, dbColumn_);
+  KeepSideColumn(dbColumn_, DBGrid);
   MemoDBLinks = Put<TMemo>(owner, page, "MemoDBLinks", {8, 234, 240, 110});
+  PutLabel(owner, page, "Label5", rsdatabaseids, *MemoDBLinks);
   MemoDBLinks->SetWordWrap(false);
   OpenFileBitBtn = Put<TButton>(owner, page, "OpenFileBitBtn", {256, 234, 32, 28});
   OpenFileBitBtn->SetCaption(ResourceText(rsopenfilebutton));
   OpenFileBitBtn->SetHint(ResourceText(rsopenfile));
-  PutLabel(owner, page, "Label4", rsdatabasename, {296, 214});
   ComboBoxDBName = Put<TComboBox>(owner, page, "ComboBoxDBName", {296, 234, 160, 28});
+  PutLabel(owner, page, "Label4", rsdatabasename, *ComboBoxDBName);
   if (levels) {
-    PutLabel(owner, page, "Label6", rslevel, {464, 214});
     SpinEditDBLevel = PutLevel(owner, page, "SpinEditDBLevel", {464, 234, 64, 28});
+    PutLabel(owner, page, "Label6", rslevel, *SpinEditDBLevel);
     OnlyDirectDB = PutBox(owner, page, "OnlyDirectDB", rsdirectrelationsonly, {8, 352, 240, 24});
     DirectOnlyType2DB = PutBox(owner, page, "DirectOnlyType2DB", rsdontconnectwithexistedobjects,
                                {256, 352, 320, 24});
   }
-  ButtonDBAdd = PutButton(owner, page, "ButtonDBAdd", rsadd, {levels ? 540 : 464, 233, 80, 30});
+  ButtonDBAdd = AddButton(owner, page, "ButtonDBAdd", {levels ? 540 : 464, 233, 80, 30});
   OpenDialog = New<TOpenDialog>(owner, "OpenDialog");
   OpenDialog->SetTitle(ResourceText(rstitleopendialog));
 
   page = TabOrganism;
   OrganismGrid = PutGrid(owner, page, "OrganismGrid", 290, {{rsorganism, 512}, {rsspeciesid, 0}});
-  Button1 = SideButton(owner, page, "Button1", rsedit, 0);
-  Button4 = SideButton(owner, page, "Button4", rsdelete, 1);
-  Button2 = SideButton(owner, page, "Button2", rsdeleteallorganisms, 2);
-  PutLabel(owner, page, "Label7", rsorganism, {8, 306});
+  Button1 = SideButton(owner, page, "Button1", rsedit, 0, organismColumn_);
+  Button4 = SideButton(owner, page, "Button4", rsdelete, 1, organismColumn_);
+  Button2 = SideButton(owner, page, "Button2", rsdeleteallorganisms, 2, organismColumn_);
+  KeepSideColumn(organismColumn_, OrganismGrid);
   EditOrganism = Put<TEdit>(owner, page, "EditOrganism", {8, 326, 300, 28});
-  ButtonOrganism = PutButton(owner, page, "ButtonOrganism", rsadd, {316, 325, 80, 30});
+  PutLabel(owner, page, "Label7", rsorganism, *EditOrganism);
+  ButtonOrganism = AddButton(owner, page, "ButtonOrganism", {316, 325, 80, 30});
 }
 
 void TObjectPages::ConnectObjectPages() {

@@ -8,6 +8,7 @@
 #include "dialogs/query_wizard/object_rows.h"
 #include "session/session.h"
 #include "ui/button.h"
+#include "ui/caption_fit.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
@@ -86,6 +87,8 @@ class TObjectPages {
   void ButtonOrganismClick(ui::TComponent& sender);
 
   bool levels_ = false;
+  /// The buttons right of each page's grid.
+  ui::TCaptionColumn synColumn_, dbColumn_, organismColumn_;
 };
 
 /// The entry index of a grid's selected row; past the entries for the empty last row.

@@ -15,7 +15,7 @@ constexpr int kClientWidth = 680;
 constexpr int kClientHeight = 511;
 constexpr int kLeftSideWidth = 304;
 constexpr int kBottomHeight = 46;
-constexpr int kButtonColumnWidth = 52;
+constexpr int kButtonColumnWidth = 56;
 
 TTreeView& TreeOf(TSelectQueryObjectsForm& form, TPickerSide side) {
   return side == TPickerSide::Left ? *form.TreeViewLeft : *form.TreeViewRight;
