@@ -9,8 +9,8 @@ packages=(
   libfreetype-dev libfontconfig-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libexpat1-dev
   libpugixml-dev libcurl4-openssl-dev libmariadb-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang-format libqt5x11extras5-dev ccache lld
-  # run time
-  libmariadb3 libgl1-mesa-dri
+  # run time (qttranslations5-l10n: Qt's own dialog texts in the user's language)
+  libmariadb3 libgl1-mesa-dri qttranslations5-l10n
   # tests (locales: the definitions de_DE.UTF-8 is made from; gettext: msgfmt checks the .po files)
   clang libclang-rt-14-dev xvfb xauth xdotool imagemagick mariadb-server libcpp-httplib-dev
   libxml2-utils w3c-sgml-lib librsvg2-bin python3-networkx python3-igraph locales gettext

@@ -13,6 +13,7 @@
 #include "model/string_list.h"
 #include "session/window_texts.h"
 #include "ui/application.h"
+#include "ui/backend.h"
 #include "ui/form.h"
 
 namespace kavrino {
@@ -83,6 +84,7 @@ void LoadLanguage(const std::string& lang, const std::string& fallback) {
     LogLine("ERROR: language file incorrect");
     LogLine(current + ": " + e.what());
   }
+  ui::Application().Backend().UseLanguage(codes.Lang, codes.Fallback);
 }
 
 void ApplyLanguage(const std::string& lang, const std::string& fallback) {

@@ -40,7 +40,7 @@ std::vector<TTranslationFile> TranslationFiles(const std::string& folder,
 /// the fallback language and then of the language (lang empty: taken from the environment),
 /// from the files in Settings.LangDir. Missing files are skipped; a file that cannot be read
 /// or parsed is logged as "ERROR: language file incorrect" with the reason and ends the
-/// translation, every text translated before it staying.
+/// translation, every text translated before it staying. The widget set's own texts follow.
 void LoadLanguage(const std::string& lang, const std::string& fallback);
 /// LoadLanguage, then ApplyWindowTexts.
 void ApplyLanguage(const std::string& lang, const std::string& fallback);

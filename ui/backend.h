@@ -96,6 +96,10 @@ class TBackend {
   virtual bool Execute(TSelectDirectoryDialog& dialog) = 0;
   /// Closes the boxes and standard dialogs that are up as their Cancel does (UI thread).
   virtual void CloseDialogs() {}
+  /// The program's texts are now in lang, or in fallback where lang has none (both empty:
+  /// English): the widget set's own texts in its standard dialogs follow where it has them.
+  /// GTK's follow the locale the program started in instead.
+  virtual void UseLanguage(const std::string& /*lang*/, const std::string& /*fallback*/) {}
 
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(std::string_view text) = 0;

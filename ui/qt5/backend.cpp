@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -117,6 +120,18 @@ class Qt5Backend : public TBackend {
   bool Execute(TSelectDirectoryDialog& d) override { return qt5::ExecuteFolderDialog(d); }
   void CloseDialogs() override { qt5::CloseDialogs(); }
 
+  // Qt's own translations, as Debian ships them (qttranslations5-l10n).
+  void UseLanguage(const std::string& lang, const std::string& fallback) override {
+    QCoreApplication::removeTranslator(&translator_);
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    for (const std::string& code : {lang, fallback})
+      if (!code.empty() && translator_.load(QLocale(qt5::Text(code)), QStringLiteral("qtbase"),
+                                            QStringLiteral("_"), folder)) {
+        QCoreApplication::installTranslator(&translator_);
+        return;
+      }
+  }
+
   std::string ClipboardText() override { return qt5::Utf8(QGuiApplication::clipboard()->text()); }
   void SetClipboardText(std::string_view text) override {
     QGuiApplication::clipboard()->setText(qt5::Text(std::string(text)));
@@ -138,6 +153,7 @@ class Qt5Backend : public TBackend {
   QApplication app_;
   ShortCutFilter shortCuts_;
   QTimer timer_;
+  QTranslator translator_;
 };
 
 }  // namespace
