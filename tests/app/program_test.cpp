@@ -224,8 +224,17 @@ TEST_P(ProgramTest, ASignalWithTheOpenDialogUpClosesItAndExitsCleanly) {
     return std::count(ids.begin(), ids.end(), '\n');
   };
   const auto before = windows();
-  Xdotool("windowraise " + window + " windowfocus --sync " + window + " key ctrl+o");
-  EXPECT_TRUE(PollUntil([&] { return windows() > before; }, "the Open dialog"));
+  // Open is off while the example loads, which may outlast the window's showing: the key is
+  // pressed again until the dialog comes.
+  bool shown = false;
+  for (const auto deadline = Clock::now() + 30s; !shown && Clock::now() < deadline;) {
+    Xdotool("windowraise " + window + " windowfocus --sync " + window + " key ctrl+o");
+    for (const auto next = Clock::now() + 2s; !shown && Clock::now() < next;) {
+      shown = windows() > before;
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+  EXPECT_TRUE(shown) << "the Open dialog did not come";
   EXPECT_EQ(EndWith(SIGTERM, 30s), 0) << Printed();
   const auto lines = Log();
   ASSERT_GE(lines.size(), 2u);
