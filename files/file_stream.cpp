@@ -1,11 +1,12 @@
 #include "files/file_stream.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include "model/regular_file.h"
 
 namespace kavrino {
 
@@ -14,9 +15,9 @@ constexpr std::size_t kBufferSize = 1 << 16;
 }  // namespace
 
 TFileStream TFileStream::OpenRead(const std::string& fileName) {
-  const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0)
-    throw EFOpenError("Can not open file " + fileName + ": " + std::strerror(errno));
+  std::string reason;
+  const int descriptor = OpenRegularFile(fileName, reason);
+  if (descriptor < 0) throw EFOpenError(fileName, reason);
   return TFileStream(descriptor, fileName, true);
 }
 
@@ -100,12 +101,22 @@ void TFileStream::Close() {
   Flush();
 }
 
-std::string ReadWholeFile(const std::string& fileName) {
+std::string ReadWholeFile(const std::string& fileName, std::size_t limit) {
   TFileStream stream = TFileStream::OpenRead(fileName);
+  const auto tooLarge = [&] {
+    return EFileTooLarge("Can not read " + fileName + ": larger than " + std::to_string(limit) +
+                         " bytes");
+  };
+  if (const std::int64_t size = stream.Seek(0, TSeekOrigin::End);
+      size > 0 && std::uint64_t(size) > limit)
+    throw tooLarge();
+  stream.Seek(0, TSeekOrigin::Beginning);
   std::string text;
   char block[65536];
-  for (std::size_t got; (got = stream.Read(block, sizeof block)) > 0;)
+  for (std::size_t got; (got = stream.Read(block, sizeof block)) > 0;) {
+    if (got > limit - text.size()) throw tooLarge();
     text.append(block, got);
+  }
   return text;
 }
 

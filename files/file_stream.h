@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,8 @@ namespace kavrino {
 /// Flush, Seek or Close; reads go straight to the file.
 class TFileStream : public TStream {
  public:
-  /// Opens the file for reading; throws EFOpenError naming the file and the cause.
+  /// Opens the file for reading when it is a regular file (OpenRegularFile); throws
+  /// EFOpenError naming the file and the cause.
   static TFileStream OpenRead(const std::string& fileName);
   /// Writes to (and reads from) a descriptor the caller keeps open and closes; name is used in
   /// error messages.
@@ -41,7 +44,16 @@ class TFileStream : public TStream {
   std::vector<char> pending_;
 };
 
-/// The whole content of a file; throws EFOpenError or EReadError.
-std::string ReadWholeFile(const std::string& fileName);
+/// A file holds more bytes than its reader takes.
+class EFileTooLarge : public EReadError {
+ public:
+  using EReadError::EReadError;
+};
+
+/// The whole content of a regular file; throws EFOpenError, EReadError, or EFileTooLarge
+/// when it holds more than limit bytes (found before reading when the size says so, and
+/// after limit + 1 bytes when the file grows meanwhile).
+std::string ReadWholeFile(const std::string& fileName,
+                          std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 }  // namespace kavrino

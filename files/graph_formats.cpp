@@ -27,13 +27,6 @@ TSaveOptions OptionsOf(const TWorkSpace* ws) {
 
 thread_local std::string openError;
 
-// The stream's message without the "Can not open file <name>: " the caller says itself.
-std::string OpenFailureReason(const std::string& name, const EFOpenError& e) {
-  const std::string prefix = "Can not open file " + name + ": ";
-  const std::string message = e.what();
-  return message.starts_with(prefix) ? message.substr(prefix.size()) : message;
-}
-
 void Save(const char* fileName, TCompression compression,
           const std::function<void(TStream&)>& write) {
   const std::string name = fileName ? fileName : "";
@@ -56,7 +49,7 @@ bool Open(TWorkSpace* workSpace, const char* fileName, TCompression compression)
     }
   } catch (const EFOpenError& e) {
     Log("ERROR: Can not open file ", name);
-    openError = OpenFailureReason(name, e);
+    openError = e.Reason();
     return false;
   }
   if (!workSpace) return false;

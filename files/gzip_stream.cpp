@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "model/regular_file.h"
+
 namespace kavrino {
 
 namespace {
@@ -19,11 +21,14 @@ gzFile Gz(void* file) {
 }  // namespace
 
 TGzipFileStream TGzipFileStream::OpenRead(const std::string& fileName) {
-  errno = 0;
-  gzFile file = gzopen(fileName.c_str(), "rbe");
-  if (!file)
-    throw EFOpenError("Can not open file " + fileName + ": " +
-                      (errno ? std::strerror(errno) : "out of memory"));
+  std::string reason;
+  const int descriptor = OpenRegularFile(fileName, reason);
+  if (descriptor < 0) throw EFOpenError(fileName, reason);
+  gzFile file = gzdopen(descriptor, "rb");
+  if (!file) {
+    ::close(descriptor);
+    throw EFOpenError(fileName, "out of memory");
+  }
   gzbuffer(file, kBufferSize);
   return TGzipFileStream(file, fileName);
 }

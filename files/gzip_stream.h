@@ -11,7 +11,8 @@ namespace kavrino {
 /// (forward, or to the start when reading); a failed seek gives -1.
 class TGzipFileStream : public TStream {
  public:
-  /// Opens the file for reading; throws EFOpenError naming the file and the cause.
+  /// Opens the file for reading when it is a regular file (OpenRegularFile); throws
+  /// EFOpenError naming the file and the cause.
   static TGzipFileStream OpenRead(const std::string& fileName);
   /// Writes the compressed stream into a descriptor the caller keeps open and closes.
   static TGzipFileStream WriteTo(int descriptor, const std::string& name);

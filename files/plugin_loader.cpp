@@ -4,11 +4,13 @@
 #include <dlfcn.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <exception>
 
 #include "files/plugin_host.h"
 #include "model/log.h"
+#include "model/regular_file.h"
 #include "model/string_list.h"
 
 namespace kavrino {
@@ -56,7 +58,11 @@ void FindFiles(const std::string& Folder, const std::string& Mask, TStringList* 
 
 void LoadPlugin(const std::string& FileName) {
   Log(FileName);
-  void* handle = ::dlopen(FileName.c_str(), RTLD_LAZY);
+  // The loader would wait on a FIFO for ever: only a regular file is handed to it.
+  std::string reason;
+  const int descriptor = OpenRegularFile(FileName, reason);
+  if (descriptor >= 0) ::close(descriptor);
+  void* handle = descriptor >= 0 ? ::dlopen(FileName.c_str(), RTLD_LAZY) : nullptr;
   if (!handle) {
     Log("Could not load plugin from ", FileName);
     return;

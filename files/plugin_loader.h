@@ -16,7 +16,8 @@ extern std::vector<void*> PluginHandles;
 /// cannot be read.
 void FindFiles(const std::string& Folder, const std::string& Mask, TStringList* List);
 
-/// Loads one plug-in: logs its name, opens it, calls its "init" with GetProcByName and keeps
+/// Loads one plug-in: logs its name, opens it (only a regular file, else "Could not load
+/// plugin from "), calls its "init" with GetProcByName and keeps
 /// its handle when init answers 0. Failures are logged ("Could not load plugin from ",
 /// "Failed loading "init" method from ", "Failed loading " with the name, and after an
 /// exception its message) and skipped; a library whose init failed stays open, and what it

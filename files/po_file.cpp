@@ -180,7 +180,7 @@ std::vector<TPoEntry> ParsePo(std::string_view text) {
 }
 
 std::vector<TPoEntry> ReadPoFile(const std::string& path) {
-  return ParsePo(ReadWholeFile(path));
+  return ParsePo(ReadWholeFile(path, kMaxPoFileSize));
 }
 
 }  // namespace kavrino

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,7 +31,11 @@ class EPoFormat : public std::runtime_error {
 /// breaks the format.
 std::vector<TPoEntry> ParsePo(std::string_view text);
 
-/// ParsePo of a whole file; throws std::runtime_error when it cannot be read.
+/// The largest .po file read: several times the program's own translations.
+inline constexpr std::size_t kMaxPoFileSize = 1 << 20;
+
+/// ParsePo of a whole file; throws std::runtime_error when it cannot be read, is not a
+/// regular file or holds more than kMaxPoFileSize bytes.
 std::vector<TPoEntry> ReadPoFile(const std::string& path);
 
 }  // namespace kavrino

@@ -23,10 +23,16 @@ class EWriteError : public EStreamError {
  public:
   using EStreamError::EStreamError;
 };
-/// A file could not be opened for reading.
+/// A file could not be opened for reading: "Can not open file <name>: <reason>".
 class EFOpenError : public EStreamError {
  public:
-  using EStreamError::EStreamError;
+  EFOpenError(const std::string& fileName, const std::string& reason)
+      : EStreamError("Can not open file " + fileName + ": " + reason), reason_(reason) {}
+  /// Why, without the file name: the system's text or the reader's own.
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string reason_;
 };
 /// A file could not be created.
 class EFCreateError : public EStreamError {

@@ -48,12 +48,7 @@ TIniFile::TIniFile(std::string_view text) {
 
 TIniFile TIniFile::Load(const std::string& fileName) {
   if (::access(fileName.c_str(), F_OK) != 0 && errno == ENOENT) return TIniFile();
-  TFileStream in = TFileStream::OpenRead(fileName);
-  std::string text;
-  char buffer[4096];
-  while (const std::size_t n = in.Read(buffer, sizeof buffer))
-    text.append(buffer, n);
-  return TIniFile(text);
+  return TIniFile(ReadWholeFile(fileName, kMaxIniFileSize));
 }
 
 const std::string* TIniFile::Find(std::string_view section, std::string_view key) const {

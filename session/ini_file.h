@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace kavrino {
+
+/// The largest settings file read: far above what the program writes.
+inline constexpr std::size_t kMaxIniFileSize = 1 << 20;
 
 /// An INI file kept in memory: sections in square brackets holding key=value lines, in the
 /// order they were read or written. Section and key names compare without regard to ASCII
@@ -16,8 +20,9 @@ class TIniFile {
   TIniFile() = default;
   /// Parses INI text; lines before the first section and lines without '=' are ignored.
   explicit TIniFile(std::string_view text);
-  /// Reads the file; a missing file gives an empty one. Throws EStreamError with the system's
-  /// reason when the file exists but cannot be read.
+  /// Reads the file; a missing file gives an empty one. Throws EStreamError with the reason
+  /// when the file exists but cannot be read, is not a regular file or holds more than
+  /// kMaxIniFileSize bytes.
   static TIniFile Load(const std::string& fileName);
 
   /// The value of the key, or fallback when the key is missing.

@@ -1,7 +1,11 @@
 #include "ui/html_view.h"
 
-#include <algorithm>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+
+#include "model/regular_file.h"
 #include "ui/application.h"
 #include "ui/backend.h"
 #include "ui/menu.h"
@@ -133,6 +137,24 @@ std::string THtmlView::SelectedText() const {
     previous = &box;
   }
   return text;
+}
+
+std::optional<std::string> PictureFileBytes(const std::string& file) {
+  std::string reason;
+  const int descriptor = OpenRegularFile(file, reason);
+  if (descriptor < 0) return std::nullopt;
+  std::string bytes;
+  char block[65536];
+  ssize_t got;
+  while ((got = ::read(descriptor, block, sizeof block)) != 0) {
+    if (got > 0)
+      bytes.append(block, std::size_t(got));
+    else if (errno != EINTR)
+      break;
+  }
+  ::close(descriptor);
+  if (got < 0) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace kavrino::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,5 +73,9 @@ class THtmlView : public TMouseControl {
   int selLast_ = -1;
   TPopupMenu* popupMenu_ = nullptr;
 };
+
+/// The bytes of a picture file for the backends to decode; nothing when the file is not a
+/// regular file (a FIFO would hold the window) or cannot be read.
+std::optional<std::string> PictureFileBytes(const std::string& file);
 
 }  // namespace kavrino::ui

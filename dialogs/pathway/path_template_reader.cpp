@@ -1,16 +1,14 @@
 #include <pugixml.hpp>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "dialogs/pathway/path_slot_lists.h"
 #include "dialogs/pathway/path_template_file.h"
 #include "dialogs/query_wizard/organism_rows.h"
+#include "files/file_stream.h"
 #include "files/number_text.h"
 #include "model/log.h"
 #include "model/resource_strings.h"
@@ -26,25 +24,20 @@ constexpr std::string_view kBadFormat = "ERROR: Incorrect XML format";
   throw EPathTemplateError(FormatResource(message, args));
 }
 
-[[noreturn]] void Unreadable(const std::string& fileName, int error) {
-  throw EPathTemplateError(
-      FormatResource(rspathtemplateunreadable, {fileName, std::strerror(error)}));
+[[noreturn]] void Unreadable(const std::string& fileName, const std::string& reason) {
+  throw EPathTemplateError(FormatResource(rspathtemplateunreadable, {fileName, reason}));
 }
 
 std::string ReadLimited(const std::string& fileName) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(fileName, ignored)) Unreadable(fileName, EISDIR);
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) Unreadable(fileName, errno);
-  std::string text;
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, std::size_t(in.gcount()));
-    if (text.size() > kMaxPathTemplateFileSize)
-      throw EPathTemplateError(FormatResource(rspathtemplatetoolarge, {fileName}));
+  try {
+    return ReadWholeFile(fileName, kMaxPathTemplateFileSize);
+  } catch (const EFileTooLarge&) {
+    throw EPathTemplateError(FormatResource(rspathtemplatetoolarge, {fileName}));
+  } catch (const EFOpenError& e) {
+    Unreadable(fileName, e.Reason());
+  } catch (const EReadError& e) {
+    Unreadable(fileName, e.what());
   }
-  if (in.bad()) Unreadable(fileName, errno);
-  return text;
 }
 
 // Walks without recursion: the nesting of a hostile file is bounded only by its size.

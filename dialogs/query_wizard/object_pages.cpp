@@ -1,12 +1,12 @@
 #include "dialogs/query_wizard/object_pages.h"
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
 
 #include "dialogs/query_wizard/organism_search.h"
+#include "files/file_stream.h"
 #include "model/resource_strings.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -129,16 +129,22 @@ void ShowComboItems(TComboBox& combo, const std::vector<TWizardItem>& items, int
 
 // The lines of a text file joined by "\n", a line end's carriage return dropped.
 bool ReadTextLines(const std::string& fileName, std::string& text) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(fileName, error)) return false;
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return false;
-  std::string lines, line;
-  for (bool first = true; std::getline(in, line); first = false) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines += (first ? "" : "\n") + line;
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(fileName);
+  } catch (const EStreamError&) {
+    return false;
   }
-  if (in.bad()) return false;
+  std::string lines;
+  std::string_view rest = bytes;
+  for (bool first = true; !rest.empty(); first = false) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::string_view line = rest.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (!first) lines += '\n';
+    lines += line;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
   text = std::move(lines);
   return true;
 }

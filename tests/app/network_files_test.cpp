@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -151,6 +152,22 @@ TEST_F(RegisteredFormatsTest, AFileThatDoesNotReadGivesNoWorkspace) {
   EXPECT_FALSE(loading);
   EXPECT_EQ(log.Lines().back(), "Failed load!!!");
   EXPECT_EQ(error, "No such file or directory");
+}
+
+// Plain and compressed: a FIFO no one writes fails at once with the reason.
+TEST_F(RegisteredFormatsTest, AFifoIsRefusedAtOnce) {
+  for (const char* name : {"fifo.zel", "fifo.zelz"}) {
+    const std::string fifo = folder.File(name);
+    MakeFifo(fifo);
+    std::atomic<bool> loading{false};
+    std::string error;
+    std::unique_ptr<TWorkSpace> opened;
+    EXPECT_TRUE(ReturnsWithoutAWriter(
+        fifo, [&] { opened = OpenNetworkFile(fifo, loading, SessionFileContext(), error); }));
+    EXPECT_FALSE(opened) << name;
+    EXPECT_EQ(log.Lines().back(), "Failed load!!!");
+    EXPECT_EQ(error, "Not a regular file") << name;
+  }
 }
 
 TEST_F(RegisteredFormatsTest, AFileThatIsNotANetworkSaysWhereItBreaks) {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -258,6 +259,73 @@ TEST_P(ProgramTest, ASignalDuringStartUpCancelsTheLoadAndExitsCleanly) {
   ASSERT_GE(lines.size(), 2u);
   EXPECT_TRUE(lines[lines.size() - 2].starts_with("Stop at ")) << lines[lines.size() - 2];
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "Success load(Kavrino)!!!"), lines.end());
+}
+
+bool Logged(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A FIFO no one writes, named on the command line, is refused at once: the start shows the
+// error box over the splash, where it used to wait for ever, and goes on once the user has
+// answered it.
+TEST_P(ProgramTest, AFifoOnTheCommandLineIsRefusedWithTheErrorShown) {
+  const std::string fifo = folder.File("fifo.zel");
+  MakeFifo(fifo);
+  Launch(fifo);
+  // The program's windows on screen, by name; search's pattern alone would not tell them.
+  const auto shown = [this] {
+    std::multimap<std::string, std::string> windows;
+    std::istringstream ids(Xdotool("search --onlyvisible --pid " + std::to_string(pid)));
+    for (std::string id; std::getline(ids, id);) {
+      std::string name = Xdotool("getwindowname " + id);
+      if (name.ends_with('\n')) name.pop_back();
+      windows.emplace(name, id);
+    }
+    return windows;
+  };
+  std::string box;
+  for (const auto deadline = Clock::now() + 60s; box.empty() && Clock::now() < deadline;) {
+    const auto windows = shown();
+    if (windows.count("Kavrino start") && windows.count("Kavrino"))
+      box = windows.find("Kavrino")->second;
+  }
+  ASSERT_FALSE(box.empty()) << "no error box over the splash\n" << Printed();
+  EXPECT_TRUE(PollUntil([&] { return Logged(Log(), "Failed load!!!"); }, "the refused load"));
+  EXPECT_TRUE(Logged(Log(), "ERROR: Can not open file " + fifo));
+  // Return, sent to the box itself (without a window manager the splash keeps the input
+  // focus), until the box takes it: a box just mapped may not have its default button yet.
+  const auto boxShown = [&] {
+    const auto windows = shown();
+    const auto [first, last] = windows.equal_range("Kavrino");
+    return std::any_of(first, last, [&](const auto& w) { return w.second == box; });
+  };
+  for (const auto deadline = Clock::now() + 60s; boxShown() && Clock::now() < deadline;) {
+    Xdotool("key --window " + box + " Return");
+    std::this_thread::sleep_for(500ms);
+  }
+  bool started = false;
+  for (const auto deadline = Clock::now() + 60s; !started && Clock::now() < deadline;) {
+    const auto windows = shown();
+    started = !windows.count("Kavrino start") && windows.count("Kavrino");
+  }
+  EXPECT_TRUE(started) << "the main window after the box";
+  EXPECT_EQ(EndWith(SIGTERM, 30s), 0) << Printed();
+}
+
+// A FIFO as the settings file is refused at once like a broken file: the program starts
+// with the defaults and opens the network it was given.
+TEST_P(ProgramTest, AFifoAsTheSettingsFileStartsWithTheDefaults) {
+  const std::string settings = folder.File("Kavrino.cfg");
+  fs::remove(settings);
+  MakeFifo(settings);
+  Launch(kExample);
+  const std::string window = Window();
+  ASSERT_FALSE(window.empty()) << Printed();
+  EXPECT_TRUE(PollUntil([&] { return Logged(Log(), "Success load(Kavrino)!!!"); }, "the network"));
+  const auto lines = Log();
+  EXPECT_TRUE(Logged(lines, "Cannot read configuration"));
+  EXPECT_TRUE(Logged(lines, "ERROR: Can not open file " + settings + ": Not a regular file"));
+  EXPECT_EQ(EndWith(SIGTERM, 30s), 0) << Printed();
 }
 
 // The view of a network in a program once its picture holds still, the pointer kept away.

@@ -7,6 +7,8 @@
 #include <clocale>
 #include <filesystem>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "files/stream.h"
 #include "kb/db_connection.h"
@@ -239,6 +241,28 @@ TEST_F(SettingsTest, AnUnreadableFileIsLoggedAndKeepsTheDefaults) {
   EXPECT_EQ(lines[0], "Cannot read configuration");
   EXPECT_TRUE(lines[1].starts_with("EXCEPTION: "));
   EXPECT_TRUE(lines[2].starts_with("ERROR: "));
+}
+
+// A FIFO no one writes, a link to an endless device and an oversized file are refused at
+// once, like a file that can not be read: the defaults hold.
+TEST_F(SettingsTest, AFileThatIsNotAPlainSmallFileKeepsTheDefaults) {
+  const std::string oversized = "[Database]\nPort=4000\n#" + std::string(1 << 20, 'x') + "\n";
+  const std::vector<std::pair<const char*, std::function<void()>>> kinds = {
+      {"FIFO", [&] { MakeFifo(File()); }},
+      {"link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", File()); }},
+      {"over 1 MiB", [&] { Write(oversized); }},
+  };
+  for (const auto& [name, make] : kinds) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(File());
+    make();
+    db = {};
+    EXPECT_TRUE(ReturnsWithoutAWriter(File(), [&] { Load(); }));
+    EXPECT_EQ(db.Port, "3306");
+    const auto lines = log.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], "Cannot read configuration");
+  }
 }
 
 TEST_F(SettingsTest, PasswordsNeverReachTheLog) {

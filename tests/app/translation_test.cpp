@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/po_file.h"
@@ -161,6 +164,33 @@ TEST_F(LoadLanguageTest, AFileThatCannotBeReadIsLoggedAsIncorrect) {
   LoadLanguage("xx", "");
   ASSERT_FALSE(log.Lines().empty());
   EXPECT_EQ(log.Lines()[0], "ERROR: language file incorrect");
+}
+
+// A FIFO no one writes, a link to an endless device and a file over 1 MiB are refused at
+// once like a broken file: the texts stay as they were.
+TEST_F(LoadLanguageTest, AFileThatIsNotAPlainSmallFileIsLoggedAndChangesNothing) {
+  const std::string file = folder.File("kavrino.xx.po");
+  const std::string oversized =
+      Entry("ulocale.rsabout", "About", "F-about") + "#" + std::string(1 << 20, 'x') + "\n";
+  const std::vector<std::pair<const char*, std::function<void()>>> kinds = {
+      {"FIFO", [&] { MakeFifo(file); }},
+      {"link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"over 1 MiB", [&] { Write("kavrino.xx.po", oversized); }},
+  };
+  LogCapture log(folder);
+  std::size_t logged = 0;
+  for (const auto& [name, make] : kinds) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(file);
+    make();
+    EXPECT_TRUE(ReturnsWithoutAWriter(file, [] { LoadLanguage("xx", ""); }));
+    EXPECT_EQ(ResourceText(rsabout), "About");
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), logged + 2);
+    EXPECT_EQ(lines[logged], "ERROR: language file incorrect");
+    EXPECT_TRUE(lines[logged + 1].starts_with(file + ": ")) << lines[logged + 1];
+    logged = lines.size();
+  }
 }
 
 }  // namespace

@@ -327,6 +327,25 @@ TEST_F(PathTemplateFileTest, AMissingFileOrAFolderIsRefused) {
   }
 }
 
+// Opened from the dialog, a FIFO no one writes would hold the window: it is refused at once,
+// as is a link to an endless device.
+TEST_F(PathTemplateFileTest, AFifoOrALinkToADeviceIsRefusedAtOnce) {
+  const std::string fifo = folder.File("fifo.zelp"), zero = folder.File("zero.zelp");
+  MakeFifo(fifo);
+  std::filesystem::create_symlink("/dev/zero", zero);
+  for (const std::string& name : {fifo, zero}) {
+    std::string error;
+    EXPECT_TRUE(ReturnsWithoutAWriter(name, [&] {
+      try {
+        Read(name);
+      } catch (const EPathTemplateError& e) {
+        error = e.what();
+      }
+    }));
+    EXPECT_EQ(error, "The pathway template " + name + " could not be read: Not a regular file");
+  }
+}
+
 TEST_F(PathTemplateFileTest, DeepNestingIsReadWithoutRecursion) {
   std::string nested;
   for (int i = 0; i < 200000; ++i)

@@ -209,6 +209,22 @@ TEST_F(PathWizardGuiTest, ABadTemplateFileIsRefusedAndTheTemplateStays) {
   EXPECT_EQ(w.PathLen->Value(), 2);
 }
 
+// A FIFO no one writes, chosen in the open dialog, once held the window for good: it is
+// refused at once with an error box, and the template stays.
+TEST_F(PathWizardGuiTest, AFifoChosenAsTemplateIsRefusedAtOnce) {
+  TPathWizardForm& w = *wizard;
+  User().ClickButton(*w.ButtonAddFirst);
+  ASSERT_TRUE(WaitUntil([&] { return w.Template().PathLen() == 2; }));
+  TempFolder folder;
+  MakeFifo(folder.File("fifo.zelp"));
+  w.OpenDialog->SetInitialDir(folder.Path().string());
+  User().AnswerFileDialog("Open file", "fifo.zelp");
+  User().AnswerMessageBox("Pathway wizard test", vk::Return);
+  User().ChooseMainMenuItem(w, *w.MenuOpen);
+  EXPECT_EQ(w.Template().PathLen(), 2);
+  EXPECT_EQ(w.Objects.size(), 3u);
+}
+
 using PathWizardCommandsGuiTest = QueryCommandsFixture;
 
 TEST_F(PathWizardCommandsGuiTest, ATwoSlotTemplateIsSavedReopenedAndSearchedIntoTheTab) {

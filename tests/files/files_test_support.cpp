@@ -1,8 +1,12 @@
 #include "files_test_support.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "model/colors.h"
@@ -71,6 +75,24 @@ std::string WaitForFileText(const std::string& fileName) {
   for (int i = 0; i < 500 && !fs::exists(fileName); ++i)
     ::usleep(10000);
   return fs::exists(fileName) ? ReadFileBytes(fileName) : std::string();
+}
+
+void MakeFifo(const std::string& fileName) {
+  ASSERT_EQ(::mkfifo(fileName.c_str(), 0600), 0) << fileName;
+}
+
+::testing::AssertionResult ReturnsWithoutAWriter(const std::string& fifo,
+                                                 const std::function<void()>& read) {
+  std::future<void> done = std::async(std::launch::async, read);
+  if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) {
+    done.get();
+    return ::testing::AssertionSuccess();
+  }
+  // The reader holds the FIFO open: this open does not wait, and closing ends its read.
+  const int writer = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+  if (writer >= 0) ::close(writer);
+  done.get();
+  return ::testing::AssertionFailure() << "the reader waited on the FIFO " << fifo;
 }
 
 int FakeKnowledgeBase::LinkLoads = 0;

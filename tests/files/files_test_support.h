@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ void WriteFileBytes(const std::string& fileName, const std::string& bytes);
 std::string WriteArgumentRecorder(const TempFolder& folder, const std::string& name);
 /// The bytes of the file once it exists; empty when it does not come within five seconds.
 std::string WaitForFileText(const std::string& fileName);
+
+/// A FIFO at fileName, which no one writes: a reader that opens it as a file waits for ever.
+void MakeFifo(const std::string& fileName);
+/// Runs read on a thread of its own. Fails when read still waits after ten seconds, for the
+/// FIFO fifo that it should have refused: the FIFO is then opened for writing and closed, so
+/// that read ends and no thread is left behind.
+::testing::AssertionResult ReturnsWithoutAWriter(const std::string& fifo,
+                                                 const std::function<void()>& read);
 
 /// A knowledge base whose connection state tests choose; loading fills one link or one
 /// sentence and counts the calls.

@@ -219,7 +219,7 @@ TEST_F(GraphFormatsTest, OpenFailuresAreLoggedAndLeaveTheWorkspace) {
             (std::vector<std::string>{
                 "ERROR: Can not open file " + missing, "ERROR: Can not open file " + missing,
                 "ERROR: Can not read file " + bad + ": Unsupported network version 3",
-                "Exception: Can not read " + folder.Path().string() + ": Is a directory"}));
+                "ERROR: Can not open file " + folder.Path().string()}));
 
   EXPECT_TRUE(OpenZelXml(&ws, empty.c_str()));
   EXPECT_EQ(ws.Graph->VertexCount(), 0);

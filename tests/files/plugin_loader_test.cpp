@@ -79,6 +79,19 @@ TEST_F(PluginTest, LoadsThePluginsFolderAndLogsEveryFailure) {
   EXPECT_STREQ(GraphLayouts[0].Name, "Fixture grid");
 }
 
+// The loader would wait for ever on a FIFO named like a plug-in: it is refused at once, the
+// link to a plug-in loads.
+TEST_F(PluginTest, APluginThatIsNotARegularFileIsRefusedAtOnce) {
+  const std::string fifo = folder.File("fifo.so"), link = folder.File("link.so");
+  MakeFifo(fifo);
+  fs::create_symlink(Plugins() + "save_format.so", link);
+  EXPECT_TRUE(ReturnsWithoutAWriter(fifo, [&] { LoadPlugin(fifo); }));
+  EXPECT_EQ(log.Lines().back(), "Could not load plugin from " + fifo);
+  EXPECT_TRUE(PluginHandles.empty());
+  LoadPlugin(link);
+  EXPECT_EQ(PluginHandles.size(), 1u);
+}
+
 const TGrFormat* SaveFormat(const char* ext) {
   for (const TGrFormat& f : GraphSaveFormats)
     if (std::string(f.Ext) == ext) return &f;

@@ -80,14 +80,23 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
   const TBitmap* Picture(const std::string& file) const {
     auto it = pictures_.find(file);
     if (it == pictures_.end()) {
-      std::optional<TBitmap> picture;
-      if (GdkPixbuf* p = gdk_pixbuf_new_from_file(file.c_str(), nullptr)) {
-        picture = BitmapOfPixbuf(p);
-        g_object_unref(p);
-      }
-      it = pictures_.emplace(file, std::move(picture)).first;
+      it = pictures_.emplace(file, Decode(PictureFileBytes(file))).first;
     }
     return it->second ? &*it->second : nullptr;
+  }
+
+  static std::optional<TBitmap> Decode(const std::optional<std::string>& bytes) {
+    if (!bytes) return std::nullopt;
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    const auto* data = reinterpret_cast<const guchar*>(bytes->data());
+    const bool read = gdk_pixbuf_loader_write(loader, data, bytes->size(), nullptr);
+    // Closing ends the loader's work even after a failed write.
+    const bool closed = gdk_pixbuf_loader_close(loader, nullptr);
+    std::optional<TBitmap> picture;
+    GdkPixbuf* pixbuf = read && closed ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+    if (pixbuf) picture = BitmapOfPixbuf(pixbuf);
+    g_object_unref(loader);
+    return picture;
   }
 
   static gboolean OnExpose(GtkWidget* w, GdkEventExpose* e, gpointer self) {

@@ -69,7 +69,10 @@ class HtmlViewPeer : public Peer, public THtmlMetrics {
     auto it = pictures_.find(file);
     if (it == pictures_.end()) {
       std::optional<TBitmap> picture;
-      QImage image(Text(file));
+      const std::optional<std::string> bytes = PictureFileBytes(file);
+      QImage image;
+      if (bytes)
+        image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size()));
       if (!image.isNull()) {
         image = image.convertToFormat(QImage::Format_ARGB32);
         picture = TBitmap{image.width(), image.height(), {}};
