@@ -33,21 +33,34 @@ std::string FollowLink(const std::string& target) {
   return path;
 }
 
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+
+// The mode the temporary file is created with, before the umask.
+mode_t CreationMode(const std::string& target, TFileAccess access) {
+  if (access == TFileAccess::OwnerOnly) return kOwnerOnly;
+  struct stat old {};
+  return ::stat(target.c_str(), &old) == 0 ? old.st_mode & 0777 : 0666;
+}
+
 }  // namespace
 
-TReplacingFile::TReplacingFile(const std::string& target) : target_(FollowLink(target)) {
+std::function<void(const std::string& temporary)> TemporaryFileCreated;
+
+TReplacingFile::TReplacingFile(const std::string& target, TFileAccess access)
+    : target_(FollowLink(target)), access_(access) {
+  const mode_t mode = CreationMode(target_, access);
   // A short name, so that a target name near the length limit still gets its temporary.
   const std::string stem = Folder(target_) + ".kavrino-";
   std::random_device seed;
   std::mt19937_64 random(seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary_ = stem + std::to_string(random() % 1000000000) + ".tmp";
-    // 0666 under the umask, as any new file of the user's.
-    descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor_ >= 0 || errno != EEXIST) break;
   }
   if (descriptor_ < 0)
     throw EFCreateError("Can not create file " + target + ": " + std::strerror(errno));
+  if (TemporaryFileCreated) TemporaryFileCreated(temporary_);
 }
 
 TReplacingFile::~TReplacingFile() {
@@ -58,7 +71,10 @@ TReplacingFile::~TReplacingFile() {
 
 void TReplacingFile::Commit() {
   struct stat old {};
-  if (::stat(target_.c_str(), &old) == 0) ::fchmod(descriptor_, old.st_mode & 07777);
+  if (access_ == TFileAccess::OwnerOnly)
+    ::fchmod(descriptor_, kOwnerOnly);
+  else if (::stat(target_.c_str(), &old) == 0)
+    ::fchmod(descriptor_, old.st_mode & 07777);
   if (::fsync(descriptor_) != 0 || ::close(std::exchange(descriptor_, -1)) != 0 ||
       ::rename(temporary_.c_str(), target_.c_str()) != 0) {
     const std::string cause = std::strerror(errno);

@@ -101,10 +101,9 @@ std::string TIniFile::Text() const {
 }
 
 void TIniFile::SaveToFile(const std::string& fileName) const {
-  TReplacingFile file(fileName);
-  // The file holds passwords: owner only, before a byte is written, and the replaced file's
-  // mode (which the new file takes over) tightened too.
-  ::fchmod(file.Descriptor(), S_IRUSR | S_IWUSR);
+  // The file holds passwords: owner only from its creation; the replaced file, which holds
+  // them too until the rename, is tightened as well.
+  TReplacingFile file(fileName, TFileAccess::OwnerOnly);
   ::chmod(fileName.c_str(), S_IRUSR | S_IWUSR);
   TFileStream stream(file.Descriptor(), fileName);
   const std::string text = Text();

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/replacing_file.h"
 #include "files/stream.h"
 #include "kb/db_connection.h"
 #include "model/common_variables.h"
@@ -225,6 +226,24 @@ TEST_F(SettingsTest, TheFileIsTheOwnersOnlyAndReplacedWhole) {
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
     files += entry.path().filename() != "Kavrino.log";
   EXPECT_EQ(files, 1u) << "no temporary file stays behind";
+}
+
+// Another user who opens the temporary copy while it is written would keep a descriptor
+// to the passwords: it is the owner's only from its creation, whatever the umask and the
+// old file's mode.
+TEST_F(SettingsTest, TheTemporaryCopyIsTheOwnersOnlyWhenItIsCreated) {
+  Write("[Database]\n");
+  std::filesystem::permissions(File(), std::filesystem::perms(0644));
+  const mode_t umask = ::umask(0);
+  std::vector<unsigned> created;
+  TemporaryFileCreated = [&](const std::string& temporary) {
+    created.push_back(ModeOf(temporary));
+  };
+  SaveSettings(Folder(), db);
+  TemporaryFileCreated = nullptr;
+  ::umask(umask);
+  EXPECT_EQ(created, std::vector<unsigned>{0600});
+  EXPECT_EQ(ModeOf(File()), 0600u);
 }
 
 TEST_F(SettingsTest, AFailedSaveThrowsAndLeavesNothing) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "files/file_stream.h"
 #include "files/gzip_stream.h"
@@ -83,6 +86,61 @@ TEST(ReplacingFile, KeepsTheModeOfTheReplacedFileAndFollowsLinks) {
   struct stat info {};
   ::stat(real.c_str(), &info);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+// The mode a temporary file had when it came to exist, seen through TemporaryFileCreated.
+class CreationModeTest : public ::testing::Test {
+ protected:
+  CreationModeTest() {
+    TemporaryFileCreated = [this](const std::string& temporary) {
+      struct stat info {};
+      ASSERT_EQ(::stat(temporary.c_str(), &info), 0);
+      created.push_back(info.st_mode & 0777);
+    };
+  }
+  ~CreationModeTest() override {
+    TemporaryFileCreated = nullptr;
+    ::umask(umask_);
+  }
+  static unsigned ModeOf(const std::string& file) {
+    struct stat info {};
+    ::stat(file.c_str(), &info);
+    return info.st_mode & 0777;
+  }
+
+  mode_t umask_ = ::umask(022);
+  TempFolder folder;
+  std::vector<unsigned> created;
+};
+
+TEST_F(CreationModeTest, ATemporaryFileIsCreatedWithTheModeItEndsWith) {
+  const std::string name = folder.File("net.zel");
+  const auto save = [&] {
+    WriteReplacingFile(name, TCompression::None, [](TStream& s) { s.WriteBuffer("x", 1); });
+  };
+  save();
+  EXPECT_EQ(ModeOf(name), 0644u) << "a new file: 0666 under the umask";
+  ::chmod(name.c_str(), 0600);
+  save();
+  ::chmod(name.c_str(), 0640);
+  save();
+  EXPECT_EQ(created, (std::vector<unsigned>{0644, 0600, 0640}));
+  EXPECT_EQ(ModeOf(name), 0640u);
+}
+
+TEST_F(CreationModeTest, AnOwnerOnlyFileIsTheOwnersFromItsFirstByte) {
+  ::umask(0);
+  const std::string name = folder.File("secret");
+  WriteFileBytes(name, "old");
+  ::chmod(name.c_str(), 0644);
+  {
+    TReplacingFile file(name, TFileAccess::OwnerOnly);
+    ASSERT_EQ(::write(file.Descriptor(), "new", 3), 3);
+    file.Commit();
+  }
+  EXPECT_EQ(created, std::vector<unsigned>{0600});
+  EXPECT_EQ(ModeOf(name), 0600u);
+  EXPECT_EQ(ReadFileBytes(name), "new");
 }
 
 TEST(ReplacingFile, AMissingFolderCannotBeCreated) {
