@@ -130,6 +130,7 @@ THtmlNode ParseHtml(std::string_view html) {
   THtmlNode root;
   std::vector<THtmlNode*> open{&root};
   std::size_t skipDepth = 0;  // inside head, script, ...
+  std::size_t flatDepth = 0;  // elements left out below kMaxHtmlDepth
   std::size_t i = 0;
   while (i < html.size()) {
     if (html[i] != '<') {
@@ -159,6 +160,10 @@ THtmlNode ParseHtml(std::string_view html) {
         --skipDepth;
         continue;
       }
+      if (flatDepth > 0 && skipDepth == 0) {
+        --flatDepth;
+        continue;
+      }
       // Close up to the matching open element; a stray end tag is ignored.
       for (std::size_t k = open.size(); k-- > 1;)
         if (open[k]->Tag == tag) {
@@ -174,11 +179,18 @@ THtmlNode ParseHtml(std::string_view html) {
       continue;
     }
     if (skipDepth > 0) continue;
+    // Deeper elements are left out and their content joins the deepest one kept: the tree
+    // and every walk over it stay within the stack.
+    const bool opens = !IsVoid(tag) && !inside.ends_with('/');
+    if (opens && open.size() > kMaxHtmlDepth) {
+      ++flatDepth;
+      continue;
+    }
     THtmlNode element;
     element.Tag = tag;
     ParseAttributes(inside.substr(tag.size()), element);
     open.back()->Children.push_back(std::move(element));
-    if (!IsVoid(tag) && !inside.ends_with('/')) open.push_back(&open.back()->Children.back());
+    if (opens) open.push_back(&open.back()->Children.back());
   }
   return root;
 }

@@ -128,6 +128,11 @@ class BlockLayout {
 
   void Table(const THtmlNode& table, bool bold, int link) {
     NewLine(false);
+    // What lies outside the rows (a malformed page, or one flattened at its nesting bound)
+    // is shown before the table, as browsers do.
+    for (const THtmlNode& child : table.Children)
+      if (child.IsText || !IsTablePart(child.Tag)) Node(child, bold, link);
+    NewLine(false);
     std::vector<const THtmlNode*> rows;
     CollectRows(table, rows);
     std::size_t columns = 0;
@@ -148,6 +153,10 @@ class BlockLayout {
       }
       y_ = bottom;
     }
+  }
+
+  static bool IsTablePart(const std::string& tag) {
+    return tag == "tr" || tag == "tbody" || tag == "thead";
   }
 
   static void CollectRows(const THtmlNode& node, std::vector<const THtmlNode*>& rows) {

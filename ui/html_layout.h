@@ -41,7 +41,8 @@ struct THtmlLayout {
 
 /// Lays the page out in a given width: words wrap at blanks, br breaks the line, b is bold,
 /// a is a link, img a picture, table a grid of equal-width columns with rows as high as
-/// their tallest cell. Margin pixels are kept on every side.
+/// their tallest cell (what a table holds outside its rows comes before it). Margin pixels are kept
+/// on every side.
 THtmlLayout LayoutHtml(const THtmlNode& page, int width, int margin, const THtmlMetrics& metrics);
 
 /// The picture file of an img element's src: a trailing "/" is dropped.

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ui/html_document.h"
 #include "ui/html_layout.h"
@@ -51,6 +55,52 @@ TEST(HtmlDocument, ToleratesUnclosedAndStrayTags) {
   EXPECT_EQ(page.Children[0].Children[1].Tag, "i");
   EXPECT_EQ(page.Children[1].Text, "plain");
   EXPECT_EQ(page.Children[2].Text, "&A&unknown;");
+}
+
+// Counted without recursion: the page under test may be as deep as it says.
+std::size_t Depth(const THtmlNode& root) {
+  std::size_t deepest = 0;
+  std::vector<std::pair<const THtmlNode*, std::size_t>> open{{&root, 0}};
+  while (!open.empty()) {
+    const auto [node, depth] = open.back();
+    open.pop_back();
+    deepest = std::max(deepest, depth);
+    for (const THtmlNode& child : node->Children)
+      open.emplace_back(&child, depth + 1);
+  }
+  return deepest;
+}
+
+std::string Repeated(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i)
+    out += text;
+  return out;
+}
+
+// A hundred thousand nested elements, once recursed over level by level, would overflow the
+// stack: the nesting stops at its bound and the deeper content is still shown.
+TEST(HtmlDocument, DeepNestingIsFlattenedAndItsTextShown) {
+  constexpr int kLevels = 100000;
+  const THtmlNode bold =
+      ParseHtml(Repeated("<b>", kLevels) + "deep<br/>line" + Repeated("</b>", kLevels) + " after");
+  EXPECT_EQ(Depth(bold), kMaxHtmlDepth + 1) << "the deepest element kept holds a text";
+  THtmlLayout layout = LayoutHtml(bold, 300, 0, Metrics());
+  ASSERT_EQ(layout.Boxes.size(), 3u);
+  EXPECT_EQ(layout.Boxes[0].Text, "deep");
+  EXPECT_TRUE(layout.Boxes[0].Bold);
+  EXPECT_EQ(layout.Boxes[1].Text, "line");
+  EXPECT_TRUE(layout.Boxes[1].Bold);
+  EXPECT_EQ(layout.Boxes[2].Text, " after");
+  EXPECT_FALSE(layout.Boxes[2].Bold) << "the end tags closed what they opened";
+
+  const THtmlNode tables = ParseHtml(Repeated("<table><tr><td>", kLevels) + "cell" +
+                                     Repeated("</td></tr></table>", kLevels) + "after");
+  EXPECT_LE(Depth(tables), kMaxHtmlDepth + 1);
+  layout = LayoutHtml(tables, 2000, 0, Metrics());
+  ASSERT_GE(layout.Boxes.size(), 2u);
+  EXPECT_EQ(layout.Boxes.front().Text, "cell");
+  EXPECT_EQ(layout.Boxes.back().Text, "after");
 }
 
 TEST(HtmlLayout, WrapsWordsAndBreaksLines) {
