@@ -23,8 +23,12 @@ namespace {
 
 constexpr GLenum kFramebufferComplete = 0x8CD5;
 
-std::int32_t RoundHalfEven(float value) {
-  return std::int32_t(std::nearbyint(double(value)));
+// Rounded half to even; a side beyond any picture saturates instead of wrapping.
+std::int64_t RoundHalfEven(float value) {
+  constexpr double kLimit = 1e18;
+  const double rounded = std::nearbyint(double(value));
+  if (std::isnan(rounded)) return 0;
+  return std::int64_t(std::clamp(rounded, -kLimit, kLimit));
 }
 
 // The scene of its own context, freed while that context is still current.
@@ -64,17 +68,17 @@ void CheckFramebuffer(const TFramebuffer& fb) {
 // Draws and reads the tiles of one band; the band's rows come out bottom row first.
 class TBandReader {
  public:
-  TBandReader(const TWorkSpace& ws, const TDrawContext& dc, const TPictureBox& box, std::int32_t w,
-              std::int32_t h)
-      : ws_(ws), dc_(dc), box_(box), w_(w), h_(h) {}
+  TBandReader(const TWorkSpace& ws, const TDrawContext& dc, const TPictureBox& box,
+              std::int32_t width, std::int32_t w, std::int32_t h)
+      : ws_(ws), dc_(dc), box_(box), width_(width), w_(w), h_(h) {}
 
   std::vector<std::uint8_t>& Read(std::int32_t band, std::int32_t rows) {
-    pixels_.resize(std::size_t(box_.Width) * std::size_t(rows) * 4);
+    pixels_.resize(std::size_t(width_) * std::size_t(rows) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glPixelStorei(GL_PACK_ROW_LENGTH, box_.Width);
-    for (std::int32_t i = 0; i < TileCount(box_.Width, w_); ++i) {
+    glPixelStorei(GL_PACK_ROW_LENGTH, width_);
+    for (std::int32_t i = 0; i < TileCount(width_, w_); ++i) {
       Draw(i, band);
-      const std::int32_t columns = std::min(w_, box_.Width - i * w_);
+      const std::int32_t columns = std::min(w_, width_ - i * w_);
       glReadPixels(0, 0, columns, rows, GL_BGRA, GL_UNSIGNED_BYTE,
                    pixels_.data() + std::size_t(i) * std::size_t(w_) * 4);
       if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
@@ -106,7 +110,7 @@ class TBandReader {
   const TWorkSpace& ws_;
   const TDrawContext& dc_;
   const TPictureBox& box_;
-  std::int32_t w_, h_;
+  std::int32_t width_, w_, h_;
   std::vector<std::uint8_t> pixels_;
 };
 
@@ -167,6 +171,7 @@ void RenderPicture(const TWorkSpace& ws, const TPictureStart& start, const TPict
                         std::to_string(box.Height) + " pixels can not be made (at most " +
                         std::to_string(kMaxPictureSide) + " a side)");
   }
+  const auto width = std::int32_t(box.Width), height = std::int32_t(box.Height);
   std::string error;
   const auto context = TGlxOffscreen::Create(error);
   if (!context) throw EPictureError("No off-screen OpenGL context: " + error);
@@ -175,12 +180,12 @@ void RenderPicture(const TWorkSpace& ws, const TPictureStart& start, const TPict
     const TSceneGuard scene;
     const TFramebuffer fb(w, h);
     CheckFramebuffer(fb);
-    start(box.Width, box.Height);
-    TBandReader reader(ws, scene.Context(), box, w, h);
-    for (std::int32_t band = TileCount(box.Height, h) - 1; band >= 0; --band) {
-      const std::int32_t count = std::min(h, box.Height - band * h);
+    start(width, height);
+    TBandReader reader(ws, scene.Context(), box, width, w, h);
+    for (std::int32_t band = TileCount(height, h) - 1; band >= 0; --band) {
+      const std::int32_t count = std::min(h, height - band * h);
       std::vector<std::uint8_t>& pixels = reader.Read(band, count);
-      Finish(pixels, box.Width, count);
+      Finish(pixels, width, count);
       rows(pixels.data(), count);
     }
   });

@@ -21,10 +21,11 @@ using TPictureStart = std::function<void(std::int32_t width, std::int32_t height
 using TPictureRows = std::function<void(const std::uint8_t* bgra, std::int32_t count)>;
 
 /// The rectangle the picture shows, in scene units relative to the pan offset (the world box
-/// of the last fit through ScaleVector), and its size in pixels.
+/// of the last fit through ScaleVector), and its size in pixels, which may be far beyond
+/// what a picture can have.
 struct TPictureBox {
   float Left = 0, Bottom = 0, Right = 0, Top = 0;
-  std::int32_t Width = 0, Height = 0;
+  std::int64_t Width = 0, Height = 0;
 };
 
 /// The picture of the workspace: its box of the last fit grown by 24 pixels on every side,

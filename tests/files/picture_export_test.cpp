@@ -122,6 +122,21 @@ TEST_F(PictureTest, APictureTooLargeForItsFormatFailsBeforeDrawing) {
   EXPECT_THROW(SavePng(&ws, name.c_str()), EPictureError);
 }
 
+// Wider than a 32-bit count of pixels: the refusal gives the true size, not a wrapped one.
+TEST_F(PictureTest, ARefusedPictureSaysItsTrueSize) {
+  SetBox(3e9, 2);
+  EXPECT_EQ(PictureBoxOf(ws).Width, 3000000000);
+  const std::string name = folder.File("wide.png");
+  try {
+    SavePng(&ws, name.c_str());
+    ADD_FAILURE() << "exported";
+  } catch (const EPictureError& e) {
+    EXPECT_STREQ(e.what(),
+                 "A picture of 3000000000 x 50 pixels can not be made (at most 65500 a side)");
+  }
+  EXPECT_FALSE(fs::exists(name));
+}
+
 TEST_F(PictureTest, AFileThatCanNotBeCreatedIsLogged) {
   SetBox(10, 10);
   const std::string name = folder.File("missing/picture.bmp");
