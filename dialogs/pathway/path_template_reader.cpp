@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "dialogs/pathway/path_slot_lists.h"
 #include "dialogs/pathway/path_template_file.h"
@@ -91,19 +93,29 @@ void ReadChecks(const pugi::xml_node& list, const char* item, TFilterList& items
   }
 }
 
-void ReadComponent(const pugi::xml_node& node, TObjectSlotChoices& slot) {
+// Beside an object slot while it is read: the id and type of every object row, so that a
+// repeated one is found in constant time, and the organisms, which are sorted in once at the
+// end.
+struct TObjectSlotReading {
+  std::unordered_set<std::string> Objects;
+  std::vector<TOrganismRow> Organisms;
+};
+
+void ReadComponent(const pugi::xml_node& node, TObjectSlotChoices& slot,
+                   TObjectSlotReading& reading) {
   ReadChecks(node.child("types"), "type", slot.Types);
   for (const pugi::xml_node& e : node.child("species").children("organism")) {
     std::int32_t id = 0;
     if (Number(e, "id", id))
-      AddOrganismRow(slot.Organisms, e.attribute("name").value(), e.attribute("id").value());
+      reading.Organisms.push_back({e.attribute("name").value(), e.attribute("id").value()});
   }
   for (const pugi::xml_node& e : node.child("syn_components").children("syn_component")) {
     std::int32_t number = 0;
     const std::string id = e.attribute("componentid").value();
     const std::string type = e.attribute("componenttype").value();
+    // An attribute value holds no NUL, so the pair reads back unambiguously.
     if (!Number(e, "componentid", number) || !Number(e, "componenttype", number) ||
-        HasObjectRow(slot.Objects, id, type))
+        !reading.Objects.insert(id + '\0' + type).second)
       continue;
     slot.Objects.push_back({e.attribute("name").value(), e.attribute("type").value(),
                             e.attribute("organism").value(), "", id, type,
@@ -147,8 +159,12 @@ TPathTemplate ReadPathTemplate(const std::string& fileName, const TSlotListFille
     fill.Object(slot);
   for (TInteractionSlotChoices& slot : path.Interactions)
     fill.Interaction(slot);
+  std::vector<TObjectSlotReading> readings(path.Objects.size());
   for (const pugi::xml_node& e : root.child("components").children("component"))
-    if (TObjectSlotChoices* slot = SlotOf(e, path.Objects)) ReadComponent(e, *slot);
+    if (TObjectSlotChoices* slot = SlotOf(e, path.Objects))
+      ReadComponent(e, *slot, readings[std::size_t(slot - path.Objects.data())]);
+  for (std::size_t i = 0; i < readings.size(); ++i)
+    AddOrganismRows(path.Objects[i].Organisms, readings[i].Organisms);
   for (const pugi::xml_node& e : root.child("interactions").children("interaction"))
     if (TInteractionSlotChoices* slot = SlotOf(e, path.Interactions)) ReadInteraction(e, *slot);
   return path;

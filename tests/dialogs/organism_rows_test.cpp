@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ TEST_P(OrganismRowsTest, KeepsTheRowsSortedAndUnique) {
   std::vector<TOrganismRow> rows;
   for (const TAdd& add : GetParam().Adds)
     AddOrganismRow(rows, add.Name, add.Id);
+  EXPECT_EQ(rows, GetParam().Rows);
+}
+
+TEST_P(OrganismRowsTest, AddingThemAllAtOnceGivesTheSameRows) {
+  std::vector<TOrganismRow> more;
+  for (const TAdd& add : GetParam().Adds)
+    more.push_back({add.Name, add.Id});
+  std::vector<TOrganismRow> rows;
+  AddOrganismRows(rows, more);
   EXPECT_EQ(rows, GetParam().Rows);
 }
 
@@ -51,6 +61,26 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;
     });
+
+TEST(OrganismRowsAtOnceTest, TheRowsThereWinOverEqualOnesAndTheOrderIsThatOfOneByOne) {
+  std::vector<TOrganismRow> rows{{"Homo sapiens", "9606"}};
+  AddOrganismRows(rows, {{"HOMO SAPIENS", "9606"}, {"Danio", "7955"}});
+  EXPECT_EQ(rows, (std::vector<TOrganismRow>{{"Danio", "7955"}, {"Homo sapiens", "9606"}}));
+
+  // Many names that differ in case only, in a random order.
+  std::mt19937 random(11);
+  std::vector<TOrganismRow> more, oneByOne;
+  for (int i = 0; i < 2000; ++i) {
+    std::string name = "organism " + std::to_string(random() % 300);
+    if (random() % 2) name[0] = 'O';
+    more.push_back({name, std::to_string(random() % 3)});
+  }
+  for (const TOrganismRow& row : more)
+    AddOrganismRow(oneByOne, row.Name, row.Id);
+  std::vector<TOrganismRow> atOnce;
+  AddOrganismRows(atOnce, more);
+  EXPECT_EQ(atOnce, oneByOne);
+}
 
 }  // namespace
 }  // namespace kavrino

@@ -219,6 +219,31 @@ TEST_F(PathTemplateFileTest, ReadingSkipsWhatItCannotPlace) {
   EXPECT_EQ(path.Interactions[1].InteractionTypes.CheckedIds(), std::vector<std::int32_t>{10});
 }
 
+// A slot named by several components takes the rows of all of them, each row once.
+TEST_F(PathTemplateFileTest, RowsOfAComponentGivenTwiceAreMergedOnce) {
+  const std::string file = Document(
+      "length=\"1\"",
+      "<components>"
+      "<component id=\"0\"><species><organism name=\"Mus musculus\" id=\"10090\"/></species>"
+      "<syn_components><syn_component name=\"A\" componentid=\"1\" componenttype=\"1\"/>"
+      "<syn_component name=\"B\" componentid=\"1\" componenttype=\"2\"/></syn_components>"
+      "</component>"
+      "<component id=\"0\"><species><organism name=\"MUS MUSCULUS\" id=\"10090\"/>"
+      "<organism name=\"Homo sapiens\" id=\"9606\"/></species>"
+      "<syn_components><syn_component name=\"A again\" componentid=\"1\" componenttype=\"1\"/>"
+      "<syn_component name=\"C\" componentid=\"11\" componenttype=\"\"/>"
+      "<syn_component name=\"D\" componentid=\"11\" componenttype=\"1\"/></syn_components>"
+      "</component>"
+      "</components>");
+  const TPathTemplate path = Read(file);
+  const TObjectSlotChoices& slot = path.Objects[0];
+  EXPECT_EQ(slot.Organisms,
+            (std::vector<TOrganismRow>{{"Homo sapiens", "9606"}, {"Mus musculus", "10090"}}));
+  EXPECT_EQ(slot.Objects, (std::vector<TSynonymRow>{ObjectRow("A", "", "", "1", "1", ""),
+                                                    ObjectRow("B", "", "", "1", "2", ""),
+                                                    ObjectRow("D", "", "", "11", "1", "")}));
+}
+
 struct TLengthCase {
   const char* Length;
   int PathLen;
