@@ -250,6 +250,7 @@ std::vector<TWindowText> ExpandTexts() {
                   {"TabOrganism", C, rsorganism},
                   {"Button2", C, rsdeleteall},
                   {"Button4", C, rsdelete},
+                  {"Label7", C, rsorganism},
                   {"ButtonOrganism", C, rsadd},
                   {"DirectOnlyType2", C, rsdontconnectwithexistedobjects}},
                  SharedCheckPageTexts(rsobjecttypefilter),

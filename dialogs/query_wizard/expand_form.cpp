@@ -167,7 +167,7 @@ void TFormExpand::BuildOrganismPage() {
   TabOrganism->SetPageControl(PageControl);
   TabOrganism->SetCaption(ResourceText(rsorganism));
   OrganismGrid = New<TStringGrid>(this, "OrganismGrid");
-  OrganismGrid->SetBounds(8, 8, kPageWidth - 24, 230);
+  OrganismGrid->SetBounds(8, 8, kPageWidth - 24, 210);
   OrganismGrid->SetParent(TabOrganism);
   OrganismGrid->SetColCount(2);
   OrganismGrid->SetRowCount(2);
@@ -176,6 +176,10 @@ void TFormExpand::BuildOrganismPage() {
   OrganismGrid->SetColWidth(0, 512);
   OrganismGrid->SetColWidth(1, 0);
   const int top = 246;
+  auto* label = New<TLabel>(this, "Label7");
+  label->SetCaption(ResourceText(rsorganism));
+  label->SetBounds(8, top - 20, 240, 18);
+  label->SetParent(TabOrganism);
   EditOrganism = New<TEdit>(this, "EditOrganism");
   EditOrganism->SetBounds(8, top, 240, 28);
   EditOrganism->SetParent(TabOrganism);

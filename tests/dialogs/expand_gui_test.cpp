@@ -12,6 +12,7 @@
 #include "tests/model/network_builder.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
+#include "ui/label.h"
 
 namespace kavrino {
 namespace {
@@ -98,6 +99,15 @@ TEST_F(ExpandGuiTest, EveryControlShapesTheChoicesThatOkHandsOver) {
 
     Forward(1);
     ASSERT_EQ(f.OrganismGrid->RowCount(), 4);  // the title, two organisms, the empty row
+    // The organism edit is labelled, between the grid and the edit, as in the query wizard.
+    const TLabel& label = *f.Find<TLabel>("Label7");
+    EXPECT_EQ(label.Caption(), "Organism");
+    EXPECT_TRUE(label.IsVisible());
+    const TPoint at = label.ClientToScreen({0, 0});
+    const TPoint edit = f.EditOrganism->ClientToScreen({0, 0});
+    EXPECT_EQ(at.X, edit.X);
+    EXPECT_LE(at.Y + label.Height(), edit.Y);
+    EXPECT_GE(at.Y, f.OrganismGrid->ClientToScreen({0, f.OrganismGrid->Height()}).Y);
     User().ClickGridRow(*f.OrganismGrid, 3);
     User().ClickButton(*f.Button4);  // the empty row stays
     User().ClickGridRow(*f.OrganismGrid, 1);
