@@ -7,6 +7,7 @@
 #include "model/knowledge_base.h"
 #include "model/resource_strings.h"
 #include "session/step_runner.h"
+#include "ui/label.h"
 
 namespace kavrino {
 
@@ -51,6 +52,10 @@ void TComponentPropertyForm::ApplyLanguage() {
   for (const auto& [grid, columns] : titles)
     for (std::size_t c = 0; c < columns.size(); ++c)
       grid->SetCells(int(c), 0, ResourceText(columns[c]));
+  // The query wizard's texts where this dialog's designed ones ("Database IDs", "Delete All")
+  // differ.
+  Find<TLabel>("Label5")->SetCaption(ResourceText(rsdatabaseid));
+  Button2->SetCaption(ResourceText(rsdeleteall));
   TypeFilter->CheckAll->SetCaption(ResourceText(rscheckall));
   TypeFilter->UncheckAll->SetCaption(ResourceText(rsuncheckall));
   ApplyButtonTexts();

@@ -25,6 +25,7 @@
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
 #include "ui/backend.h"
+#include "ui/label.h"
 
 namespace kavrino {
 namespace {
@@ -373,6 +374,7 @@ TEST_F(PathSlotDialogsGuiTest, TheObjectSlotDialogsRowsAndTypes) {
 
   User().ClickButton(*d.ButtonForward);
   ASSERT_TRUE(WaitUntil([&] { return d.PageControl->ActivePageIndex() == 1; }));
+  EXPECT_EQ(d.Find<TLabel>("Label5")->Caption(), "Database ID") << "the query wizard's text";
   std::ofstream(folder.File("ids.txt")) << "P04637\nQ00987\n";
   d.OpenDialog->SetInitialDir(folder.Path().string());
   User().AnswerFileDialog("Open file", "ids.txt");
@@ -396,6 +398,7 @@ TEST_F(PathSlotDialogsGuiTest, TheObjectSlotDialogsRowsAndTypes) {
 
   User().SelectTab(*d.PageControl, 2);
   ASSERT_TRUE(WaitUntil([&] { return d.PageControl->ActivePageIndex() == 2; }));
+  EXPECT_EQ(d.Button2->Caption(), "Delete all") << "as on the other pages";
   User().Type(*d.EditOrganism, "Homo*");
   User().ClickButton(*d.ButtonOrganism);
   ASSERT_TRUE(WaitUntil([&] { return choices.Organisms.size() == 1; }));
