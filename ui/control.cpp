@@ -96,6 +96,7 @@ void TControl::SetBorderSpacing(int pixels) {
 
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
+  if (visible) BeforeShow();
   visible_ = visible;
   Changed(TChange::Visible);
   if (align_ != TAlign::None && parent_) parent_->AlignControls();

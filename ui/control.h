@@ -111,6 +111,8 @@ class TControl : public TComponent {
   virtual void Resized() {}
   /// Called after Caption changed.
   virtual void CaptionChanged() {}
+  /// Called before a hidden control shows (a window takes its place then).
+  virtual void BeforeShow() {}
   /// Called after Visible changed.
   virtual void VisibleChanged() {}
   /// Sets the initial visibility without telling anyone (windows start hidden).

@@ -117,9 +117,9 @@ void TForm::BringToFront() {
   if (Peer()) Peer()->SetFocus();
 }
 
-void TForm::PlaceOnFirstShow() {
-  if (placed_) return;
-  placed_ = true;
+// Before the native window shows, so that it appears where it belongs at once; at every
+// showing, since the main window may have moved since the last.
+void TForm::BeforeShow() {
   TRect area{0, 0, 0, 0};
   if (position_ == TPosition::ScreenCenter) {
     TSize screen = Application().Backend().ScreenSize();
@@ -136,7 +136,6 @@ void TForm::PlaceOnFirstShow() {
 void TForm::VisibleChanged() {
   if (Visible()) {
     if (!Application().MainForm()) Application().SetMainForm(this);
-    PlaceOnFirstShow();
     if (OnShow) OnShow(*this);
   } else if (OnHide) {
     OnHide(*this);

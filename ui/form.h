@@ -20,7 +20,8 @@ using TCloseEvent = std::function<void(TComponent& sender, TCloseAction& action)
 using TCloseQueryEvent = std::function<void(TComponent& sender, bool& canClose)>;
 
 /// A top-level window. Left and Top are its screen position; Width and Height its client
-/// area, below the menu bar. Forms start hidden. Shown modally, the form runs the event loop
+/// area, below the menu bar. Forms start hidden; one centred on the screen or the main window
+/// is centred there again before every showing. Shown modally, the form runs the event loop
 /// until its ModalResult is set (a button with a modal result does that) or it is closed
 /// (which answers Cancel). Closing the main form ends the application's loop.
 class TForm : public TWinControl {
@@ -81,11 +82,10 @@ class TForm : public TWinControl {
   bool NativeKeyDown(TKey key, TShiftState shift) override;
 
  protected:
+  void BeforeShow() override;
   void VisibleChanged() override;
 
  private:
-  void PlaceOnFirstShow();
-
   TPosition position_ = TPosition::Designed;
   TBorderStyle borderStyle_ = TBorderStyle::Sizeable;
   bool stayOnTop_ = false;
@@ -94,7 +94,6 @@ class TForm : public TWinControl {
   std::vector<TCaptionRow*> keptRows_;
   std::vector<TCaptionColumn*> keptColumns_;
   bool modal_ = false;
-  bool placed_ = false;
   TModalResult modalResult_ = TModalResult::None;
 };
 

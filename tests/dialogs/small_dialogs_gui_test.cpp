@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "app/main_form.h"
+#include "dialogs/options/options_form.h"
 #include "dialogs/small/about_form.h"
 #include "dialogs/small/edge_style_form.h"
 #include "dialogs/small/layout_options_form.h"
 #include "dialogs/small/mail_link.h"
+#include "dialogs/small/select_tabs_form.h"
 #include "kb/db_connection.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"
@@ -18,6 +20,7 @@
 #include "tests/app/app_test_support.h"
 #include "tests/app/main_window_gui_fixture.h"
 #include "tests/files/files_test_support.h"
+#include "tests/support/x_window.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
 #include "ui/headless_backend.h"
@@ -242,6 +245,62 @@ TEST_F(SmallDialogsGuiTest, AFailedSaveOfTheLayoutParametersSaysSo) {
   EXPECT_TRUE(HeadlessBackend()->Messages[0].Text.starts_with("Can not save configuration\n"))
       << HeadlessBackend()->Messages[0].Text;
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("Kavrino.cfg")));
+}
+
+// The main window's dialogs open centred on it at every showing, also after it moved: the X
+// server draws them where the toolkit says, and a click where a button is drawn reaches it.
+TEST_F(SmallDialogsGuiTest, DialogsOpenCentredOnTheMainWindowAtEveryShowing) {
+  StartWithLayoutMenu();
+  OptionsForm.Set(new TOptionsForm(form, Session()));
+  SelectTabsForm.Set(new TSelectTabsForm(form));
+  form->NewTab();
+  form->File().OpenFile(kExample);
+  ASSERT_TRUE(WaitUntil([&] { return form->TabGraphWS->TabCaption(1) == "p53-pathway"; }))
+      << form->TabGraphWS->TabCount() << " tabs";
+  User().Show(*form);
+  struct TDialog {
+    TMenuItem* Item;
+    TForm* Form;
+    TButton* Close;
+    bool Modal = true;
+  };
+  const TDialog dialogs[] = {
+      {form->MenuLayoutProperties, LayoutOptionsForm, LayoutOptionsForm->ButtonCancel},
+      {form->MenuSettings, OptionsForm, OptionsForm->ButtonCancel},
+      {form->MenuUnion, SelectTabsForm, SelectTabsForm->ButtonCancel},
+      {form->MenuAbout, FormAbout, FormAbout->ButtonClose, false}};
+  const auto expectCentred = [&](TForm& dialog) {
+    const TRect m = form->BoundsRect();
+    EXPECT_EQ(dialog.Left(), m.Left + (m.Width - dialog.Width()) / 2);
+    EXPECT_EQ(dialog.Top(), m.Top + (m.Height - dialog.Height()) / 2);
+    if (!User().Real()) return;
+    const TScreenRect drawn = ScreenRectOf(dialog.Caption());
+    EXPECT_EQ((TPoint{drawn.Left, drawn.Top}), (TPoint{dialog.Left(), dialog.Top()}));
+    EXPECT_EQ((TPoint{drawn.Left, drawn.Top}), dialog.ClientToScreen({0, 0}));
+  };
+  for (TPoint place : {TPoint{0, 0}, TPoint{0, 0}, TPoint{40, 30}}) {
+    form->SetBounds(place.X, place.Y, form->Width(), form->Height());
+    if (User().Real())
+      ASSERT_TRUE(WaitUntil([&] { return ScreenRectOf(form->Caption()).Left == place.X; }));
+    for (const TDialog& d : dialogs) {
+      SCOPED_TRACE(d.Form->Caption() + " with the main window at " + std::to_string(place.X));
+      bool answered = false;
+      const auto answer = [&](TForm& dialog) {
+        answered = true;
+        expectCentred(dialog);
+        User().ClickWhereDrawn(dialog, *d.Close);
+      };
+      if (d.Modal) User().AnswerModal(d.Form->Caption(), answer);
+      User().ChooseMainMenuItem(*form, *d.Item);
+      if (!d.Modal) {
+        User().Show(*d.Form);
+        answer(*d.Form);
+      }
+      EXPECT_TRUE(answered);
+      ASSERT_TRUE(WaitUntil([&] { return !d.Form->Visible(); }));
+      User().Show(*form);
+    }
+  }
 }
 
 TEST_F(SmallDialogsGuiTest, AboutOpensClosesAndItsLinkStartsTheMailProgram) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "tests/support/x_window.h"
 #include "tests/ui/support/ui_test.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -118,6 +119,75 @@ TEST_F(FormTest, FixedSizeWindowsShowAtTheirSize) {
     user().Show(*form);
     EXPECT_EQ(ScreenSizeOf(form->Caption()), (TSize{240, 120}));
   }
+}
+
+// A dialog centred on the main window is centred on it again at every showing, modal or not
+// and after the main window moved: the X server draws it there, the toolkit reports that
+// place, and a click meant for its button lands on it.
+TEST_F(FormTest, ADialogIsCentredOnTheMainWindowAtEveryShowing) {
+  auto main = NewForm(600, 400);
+  Application().SetMainForm(main.get());
+  user().Show(*main);
+  auto dialog = std::make_unique<TForm>(nullptr);
+  dialog->SetCaption("Centred dialog");
+  dialog->SetBorderStyle(TBorderStyle::Dialog);
+  dialog->SetPosition(TPosition::MainFormCenter);
+  dialog->SetBounds(0, 0, 240, 120);
+  auto* ok = New<TButton>(dialog.get(), "ButtonOK");
+  ok->SetCaption("OK");
+  ok->SetBounds(80, 45, 80, 30);
+  ok->SetParent(dialog.get());
+  int clicks = 0;
+  ok->OnClick = [&](TComponent&) {
+    ++clicks;
+    if (dialog->Modal()) dialog->SetModalResult(TModalResult::OK);
+  };
+  const auto expectCentred = [&] {
+    const TRect m = main->BoundsRect();
+    EXPECT_EQ(dialog->Left(), m.Left + (m.Width - 240) / 2);
+    EXPECT_EQ(dialog->Top(), m.Top + (m.Height - 120) / 2);
+    if (!user().Real()) return;
+    const TScreenRect drawn = ScreenRectOf("Centred dialog");
+    EXPECT_EQ((TPoint{drawn.Left, drawn.Top}), (TPoint{dialog->Left(), dialog->Top()}));
+    EXPECT_EQ((TPoint{drawn.Left, drawn.Top}), dialog->ClientToScreen({0, 0}));
+  };
+  int showings = 0;
+  for (TPoint place : {TPoint{20, 20}, TPoint{20, 20}, TPoint{140, 90}}) {
+    main->SetBounds(place.X, place.Y, 600, 400);
+    if (user().Real())
+      ASSERT_TRUE(WaitUntil([&] { return ScreenRectOf(main->Caption()).Left == place.X; }));
+    for (bool modal : {true, false}) {
+      SCOPED_TRACE("showing " + std::to_string(++showings) + (modal ? ", modal" : ""));
+      if (modal) {
+        user().AnswerModal("Centred dialog", [&](TForm&) {
+          expectCentred();
+          user().ClickWhereDrawn(*dialog, *ok);
+        });
+        EXPECT_EQ(dialog->ShowModal(), TModalResult::OK);
+      } else {
+        user().Show(*dialog);
+        expectCentred();
+        user().ClickWhereDrawn(*dialog, *ok);
+        EXPECT_TRUE(WaitUntil([&] { return clicks == showings; }));
+        dialog->Hide();
+      }
+      EXPECT_EQ(clicks, showings);
+    }
+  }
+}
+
+// A window moved while shown shows again where it was moved to, on screen as in the form.
+TEST_F(FormTest, AWindowMovedWhileShownShowsAgainWhereItWasMoved) {
+  if (!user().Real()) GTEST_SKIP() << "needs a display";
+  auto form = NewForm(240, 120);
+  user().Show(*form);
+  form->SetBounds(220, 160, 240, 120);
+  ASSERT_TRUE(WaitUntil([&] { return ScreenRectOf(form->Caption()).Left == 220; }));
+  form->Hide();
+  user().Show(*form);
+  const TScreenRect drawn = ScreenRectOf(form->Caption());
+  EXPECT_EQ((TPoint{drawn.Left, drawn.Top}), (TPoint{220, 160}));
+  EXPECT_EQ((TPoint{form->Left(), form->Top()}), (TPoint{220, 160}));
 }
 
 TEST_F(FormTest, OnCloseQueryCanKeepTheFormOpen) {

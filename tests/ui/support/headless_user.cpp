@@ -239,6 +239,10 @@ class HeadlessUser : public TUser {
     if (item) NativeCall(item, [item] { item->Click(); });
     menu.Close();
   }
+  void ClickWhereDrawn(TForm&, TControl& c) override {
+    if (auto* button = dynamic_cast<TButton*>(&c)) return ClickButton(*button);
+    ClickAt(c, {c.Width() / 2, c.Height() / 2});
+  }
   void ClickAt(TControl& c, TPoint p) override {
     Hover(c, p);
     if (auto* speed = dynamic_cast<TSpeedButton*>(&c)) speed->Click();

@@ -110,6 +110,9 @@ class TUser {
   virtual void ChooseOpenMenuItem(TPopupMenu& menu, int index) = 0;
   /// Clicks the left button at a point of a control, in its own pixels.
   virtual void ClickAt(TControl& control, TPoint p) = 0;
+  /// Clicks the middle of a control of a shown form where the X server draws the form, not
+  /// where the toolkit reports it (headless: as ClickButton or ClickAt would).
+  virtual void ClickWhereDrawn(TForm& form, TControl& control) = 0;
   /// Clicks the right button at a point of a control, in its own pixels.
   virtual void RightClickAt(TControl& control, TPoint p) = 0;
   /// Moves the pointer onto a point of a control, no button held.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/abandon.h"
+#include "tests/support/x_window.h"
 #include "tests/ui/support/menu_path.h"
 #include "ui/application.h"
 
@@ -401,6 +402,15 @@ class XUser : public TUser {
   }
 
   void ClickAt(TControl& c, TPoint p) override { Xdotool(At(c, p) + " click 1"); }
+  void ClickWhereDrawn(TForm& form, TControl& c) override {
+    const TScreenRect drawn = ScreenRectOf(form.Caption());
+    const TPoint client = form.ClientToScreen({0, 0});
+    const TPoint middle = c.ClientToScreen(Middle(c));
+    const int menu = form.Menu() ? TForm::MenuBarHeight : 0;
+    Xdotool(
+        MoveToScreen({drawn.Left + middle.X - client.X, drawn.Top + menu + middle.Y - client.Y}) +
+        " click 1");
+  }
   void RightClickAt(TControl& c, TPoint p) override { Xdotool(At(c, p) + " click 3"); }
   void Hover(TControl& c, TPoint p) override { Xdotool(At(c, p)); }
   void Drag(TControl& c, TPoint from, TPoint to) override {
