@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -109,7 +110,12 @@ void ReadComponent(const pugi::xml_node& node, TObjectSlotChoices& slot,
     if (Number(e, "id", id))
       reading.Organisms.push_back({e.attribute("name").value(), e.attribute("id").value()});
   }
-  for (const pugi::xml_node& e : node.child("syn_components").children("syn_component")) {
+  const auto objects = node.child("syn_components").children("syn_component");
+  // Room for them all at once: growing step by step copies rows that may fill a page each.
+  const auto count = std::size_t(std::distance(objects.begin(), objects.end()));
+  slot.Objects.reserve(slot.Objects.size() + count);
+  reading.Objects.reserve(reading.Objects.size() + count);
+  for (const pugi::xml_node& e : objects) {
     std::int32_t number = 0;
     const std::string id = e.attribute("componentid").value();
     const std::string type = e.attribute("componenttype").value();
