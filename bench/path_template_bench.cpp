@@ -1,7 +1,8 @@
 // Opening pathway templates whose first slot holds many rows: object rows (a row whose id and
 // type an earlier row has is dropped) and organism rows (kept sorted and without duplicates),
-// in shuffled order. The time per row must stay flat as the rows grow; the largest files are
-// near the size the reader allows.
+// in shuffled order. The rows read per second must stay flat as the rows grow; the largest
+// files are near the size the reader allows.
+//
 // Run: build/release/bench/bench_path_template
 #include <benchmark/benchmark.h>
 
@@ -34,9 +35,9 @@ std::vector<int> Shuffled(int rows) {
 TPathTemplate ObjectRows(int rows) {
   TPathTemplate path;
   TObjectSlotChoices& slot = path.Objects.front();
+  // Short texts besides the ids, so that 150,000 rows stay within the reader's limit.
   for (int k : Shuffled(rows))
-    slot.Objects.push_back(
-        {"P" + std::to_string(k), "Protein", "Homo sapiens", "", std::to_string(k), "1", "9606"});
+    slot.Objects.push_back({"P", "", "", "", std::to_string(k), "1", ""});
   return path;
 }
 
@@ -76,9 +77,8 @@ void Read(benchmark::State& state, TPathTemplate (*make)(int)) {
   for (auto _ : state)
     benchmark::DoNotOptimize(ReadPathTemplate(file.Name(), Filler()));
   state.counters["MB"] = double(bytes) / 1e6;
-  state.counters["us_per_row"] =
-      benchmark::Counter(double(rows) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                  benchmark::Counter::kInvert);
+  state.counters["rows_per_s"] =
+      benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_ReadObjectRows(benchmark::State& state) {
