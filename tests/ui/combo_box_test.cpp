@@ -109,5 +109,22 @@ TEST_F(ComboBoxTest, AHandlerMayRefillItsOwnList) {
   EXPECT_EQ(combo->Items().Objects(combo->ItemIndex()), 13);
 }
 
+// A list filled only as it opens, as the options dialog fills its database list, drops down
+// with its items at the first click on the arrow.
+TEST_F(ComboBoxTest, AnEmptyEditableListFilledAsItOpensDropsDownAtOnce) {
+  Fill({});
+  combo->SetEditable(true);
+  int dropDowns = 0;
+  combo->OnDropDown = [&](TComponent&) {
+    ++dropDowns;
+    Fill({"kb1", "kb2", "kb3"});
+  };
+  user().Show(*form);
+  user().ChooseComboItem(*combo, 1);
+  ASSERT_TRUE(WaitUntil([&] { return selects == 1; })) << dropDowns << " drop-downs";
+  EXPECT_EQ(combo->Text(), "kb2");
+  EXPECT_EQ(dropDowns, 1);
+}
+
 }  // namespace
 }  // namespace kavrino::ui::testing

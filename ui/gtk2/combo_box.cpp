@@ -1,7 +1,9 @@
 #include "ui/combo_box.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "ui/application.h"
 #include "ui/gtk2/canvas.h"
 #include "ui/gtk2/peer.h"
 #include "ui/gtk2/peers.h"
@@ -54,6 +56,27 @@ class ComboBoxPeer : public Peer {
     entryChanged_ = 0;
     if (editable_)
       entryChanged_ = g_signal_connect(focus_, "changed", G_CALLBACK(OnEntryChanged), this);
+    // An empty list's arrow would take no clicks: OnDropDown may fill the list.
+    gtk_combo_box_set_button_sensitivity(GTK_COMBO_BOX(outer_), GTK_SENSITIVITY_ON);
+    // GTK makes the arrow, its own button, when it sets the box's style up.
+    g_signal_connect(outer_, "map", G_CALLBACK(ConnectArrow), this);
+  }
+
+  // "event" comes before the button's own press handler.
+  static void ConnectArrow(GtkWidget* box, gpointer self) {
+    gtk_container_forall(
+        GTK_CONTAINER(box),
+        [](GtkWidget* child, gpointer peer) {
+          if (!GTK_IS_TOGGLE_BUTTON(child) || g_object_get_data(G_OBJECT(child), "kavrino-arrow"))
+            return;
+          g_object_set_data(G_OBJECT(child), "kavrino-arrow", peer);
+          g_signal_connect(child, "event", G_CALLBACK(OnArrow), peer);
+        },
+        self);
+  }
+
+  int ShownCount() const {
+    return gtk_tree_model_iter_n_children(gtk_combo_box_get_model(GTK_COMBO_BOX(outer_)), nullptr);
   }
 
   void ApplyDrawing() {
@@ -117,16 +140,35 @@ class ComboBoxPeer : public Peer {
     std::string text = gtk_entry_get_text(entry);
     NativeCall(&combo, [&] { combo.NativeTextChanged(text); });
   }
+  // A list that OnDropDown fills would open empty, or not at all: a press on the arrow tells
+  // the component first, and when the items change the list opens once they have arrived.
+  static gboolean OnArrow(GtkWidget*, GdkEvent* event, gpointer self) {
+    if (event->type != GDK_BUTTON_PRESS || event->button.button != 1) return FALSE;
+    auto* peer = static_cast<ComboBoxPeer*>(self);
+    TComboBox& combo = peer->combo_;
+    peer->announced_ = true;
+    NativeCall(&combo, [&] { combo.NativeDropDown(); });
+    if (combo.Items().Count() == peer->ShownCount()) return FALSE;
+    Application().Post([handle = combo.Handle()] {
+      if (TControl* c = *handle)
+        if (auto* p = dynamic_cast<ComboBoxPeer*>(c->Peer()))
+          gtk_combo_box_popup(GTK_COMBO_BOX(p->outer_));
+    });
+    return TRUE;
+  }
   static void OnPopup(GObject* box, GParamSpec*, gpointer self) {
     gboolean shown = FALSE;
     g_object_get(box, "popup-shown", &shown, nullptr);
-    TComboBox& combo = static_cast<ComboBoxPeer*>(self)->combo_;
-    if (shown) NativeCall(&combo, [&] { combo.NativeDropDown(); });
+    auto* peer = static_cast<ComboBoxPeer*>(self);
+    const bool announced = std::exchange(peer->announced_, false);
+    TComboBox& combo = peer->combo_;
+    if (shown && !announced) NativeCall(&combo, [&] { combo.NativeDropDown(); });
   }
 
   TComboBox& combo_;
   bool editable_ = false;
   bool ownerDrawn_ = false;
+  bool announced_ = false;  // the press on the arrow told the component already
   gulong changed_ = 0;
   gulong entryChanged_ = 0;
 };

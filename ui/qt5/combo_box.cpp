@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
+#include "ui/application.h"
 #include "ui/native_call.h"
 #include "ui/qt5/canvas.h"
 #include "ui/qt5/peer.h"
@@ -47,9 +49,18 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
 class DropDownCombo : public QComboBox {
  public:
   explicit DropDownCombo(TComboBox& combo) : combo_(combo) {}
+  // Items that OnDropDown gives reach the view after the event, and an empty list does not
+  // open: the list opens once they have arrived.
   void showPopup() override {
+    if (reopening_) return QComboBox::showPopup();
     NativeCall(&combo_, [this] { combo_.NativeDropDown(); });
-    QComboBox::showPopup();
+    if (combo_.Items().Count() == count()) return QComboBox::showPopup();
+    Application().Post([self = QPointer<DropDownCombo>(this)] {
+      if (!self) return;
+      self->reopening_ = true;
+      self->showPopup();
+      self->reopening_ = false;
+    });
   }
 
  protected:
@@ -71,6 +82,7 @@ class DropDownCombo : public QComboBox {
 
  private:
   TComboBox& combo_;
+  bool reopening_ = false;
 };
 
 class ComboBoxPeer : public Peer {
