@@ -14,6 +14,7 @@
 #include "tests/app/app_test_support.h"
 #include "tests/app/main_window_gui_fixture.h"
 #include "tests/files/files_test_support.h"
+#include "tests/support/x_window.h"
 #include "tests/ui/support/user.h"
 #include "ui/application.h"
 #include "ui/clipboard.h"
@@ -193,6 +194,29 @@ TEST_F(VertexPropertyGuiTest, AnInteractionFromTheTreeShowsItsPartsOpensItsLinks
   User().ClickAt(*w.ListBoxDBLinks, {10, w.ListBoxDBLinks->ItemHeight() / 2});
   EXPECT_EQ(BrowserArguments(browser), kPubMedAddress + "\n");
   CloseWindow(w);
+}
+
+// The window opens centred on the main window, and the participants' columns are resized
+// by dragging the right edge of their titles: a click where the next column was lands in
+// the grown one.
+TEST_F(VertexPropertyGuiTest, TheWindowOpensOverTheMainWindowAndItsColumnsResize) {
+  StartOnExample();
+  TVertexPropertyForm& w = OpenFromTree(Find("the TP53 gene / TP53"));
+  const TRect m = form->BoundsRect();
+  EXPECT_EQ(w.Left(), m.Left + (m.Width - w.Width()) / 2);
+  EXPECT_EQ(w.Top(), m.Top + (m.Height - w.Height()) / 2);
+  if (!User().Real()) return;  // the widget set sizes the columns
+  const TScreenRect drawn = ScreenRectOf(w.Caption());
+  EXPECT_EQ((TPoint{drawn.Left, drawn.Top}), (TPoint{w.Left(), w.Top()}));
+  TStringGrid& grid = *w.ParticipantList;
+  ASSERT_TRUE(WaitUntil([&] { return grid.RowRect(1).Height > 0; }));
+  const TRect row = grid.RowRect(1);
+  const int edge = row.Left + grid.ColWidth(0), title = row.Top / 2;
+  User().Drag(grid, {edge - 1, title}, {edge + 59, title});
+  Settle();
+  User().ClickAt(grid, {edge + 30, row.Top + row.Height / 2});
+  ASSERT_TRUE(WaitUntil([&] { return grid.Row() == 1; }));
+  EXPECT_EQ(grid.Col(), 0) << "the first column did not grow";
 }
 
 TEST_F(VertexPropertyGuiTest, AnObjectShowsItsOrganismSynonymsAndLinksAndOpensThemInTheBrowser) {

@@ -136,5 +136,22 @@ TEST_F(StringGridTest, ASelectionHandlerMayDeleteOrRefillItsOwnGrid) {
   EXPECT_EQ(grid->Cells(3, 29), "r293");
 }
 
+// A column grows when the user drags the right edge of its title: a click where the next
+// column was lands in it afterwards.
+TEST_F(StringGridTest, AColumnIsResizedByDraggingTheEdgeOfItsTitle) {
+  if (!user().Real()) GTEST_SKIP() << "the widget set sizes the columns";
+  for (int c = 0; c < 3; ++c)
+    grid->SetColWidth(c, 80);
+  Show();
+  ASSERT_TRUE(WaitUntil([&] { return grid->RowRect(1).Height > 0; }));
+  const TRect row = grid->RowRect(1);
+  const int edge = row.Left + grid->ColWidth(0), title = row.Top / 2;
+  user().Drag(*grid, {edge - 1, title}, {edge + 59, title});
+  Settle();
+  user().ClickAt(*grid, {edge + 30, row.Top + row.Height / 2});
+  ASSERT_TRUE(WaitUntil([&] { return grid->Row() == 1; }));
+  EXPECT_EQ(grid->Col(), 0) << "the first column did not grow";
+}
+
 }  // namespace
 }  // namespace kavrino::ui::testing
