@@ -45,10 +45,12 @@ int Progress(void* exchange, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noe
   return cancel && *cancel ? 1 : 0;
 }
 
-CURL* NewHandle() {
+using THandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+THandle NewHandle() {
   static std::once_flag initialised;
   std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  CURL* curl = curl_easy_init();
+  THandle curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) throw TWsError("The HTTP client could not be started");
   return curl;
 }
@@ -87,33 +89,36 @@ long CheckedProxyPort(const std::string& text) {
 
 TWsHttpTransport::TWsHttpTransport(TWsTransportParams params)
     : params_(std::move(params)), shownAddress_(CheckedShownAddress(params_.Address)) {
-  const long proxyPort = params_.Proxy ? CheckedProxyPort(params_.Proxy->Port) : 0;
-  curl_ = NewHandle();
-  Configure(proxyPort);
+  proxyPort_ = params_.Proxy ? CheckedProxyPort(params_.Proxy->Port) : 0;
+  headers_ = curl_slist_append(headers_, "Content-Type: binary");
+  headers_ = curl_slist_append(headers_, "Expect:");
 }
 
 TWsHttpTransport::~TWsHttpTransport() {
-  curl_easy_cleanup(curl_);
   curl_slist_free_all(headers_);
 }
 
-void TWsHttpTransport::Configure(long proxyPort) {
-  CURL* curl = curl_;
+void TWsHttpTransport::Configure(void* handle) const {
+  CURL* curl = handle;
+  const TWsLimits& limits = params_.Limits;
   curl_easy_setopt(curl, CURLOPT_URL, params_.Address.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_POST, 1L);
-  headers_ = curl_slist_append(headers_, "Content-Type: binary");
-  headers_ = curl_slist_append(headers_, "Expect:");
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers_);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(params_.Limits.ConnectTimeout.count()));
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(limits.ConnectTimeout.count()));
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(params_.Limits.StallTimeout.count()));
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(params_.Limits.MaxAnswerBytes));
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(limits.StallTimeout.count()));
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.MaxAnswerBytes));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+  ConfigureProxy(curl);
+}
+
+void TWsHttpTransport::ConfigureProxy(void* handle) const {
+  CURL* curl = handle;
   if (!params_.Proxy) {
     // An empty proxy also keeps the environment's proxy variables out.
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
@@ -121,7 +126,7 @@ void TWsHttpTransport::Configure(long proxyPort) {
   }
   const TWsProxySettings& proxy = *params_.Proxy;
   curl_easy_setopt(curl, CURLOPT_PROXY, proxy.Server.c_str());
-  if (proxyPort) curl_easy_setopt(curl, CURLOPT_PROXYPORT, proxyPort);
+  if (proxyPort_) curl_easy_setopt(curl, CURLOPT_PROXYPORT, proxyPort_);
   if (!proxy.Username.empty()) {
     curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxy.Username.c_str());
     curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxy.Password.c_str());
@@ -139,14 +144,15 @@ TWsHttpTransport::TAnswer TWsHttpTransport::Post(std::span<const std::uint8_t> m
   exchange.MaxBytes = params_.Limits.MaxAnswerBytes;
   exchange.Cancel = cancel;
   char errors[CURL_ERROR_SIZE] = "";
-  CURL* curl = curl_;
+  const THandle handle = NewHandle();
+  CURL* curl = handle.get();
+  Configure(curl);
   curl_easy_setopt(curl, CURLOPT_POSTFIELDS, message.data());
   curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(message.size()));
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errors);
   const CURLcode result = curl_easy_perform(curl);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
   if (exchange.Failure) std::rethrow_exception(exchange.Failure);
   if (result == CURLE_ABORTED_BY_CALLBACK && cancel && *cancel) throw TWsCancelled();
   if (exchange.TooLarge || result == CURLE_FILESIZE_EXCEEDED)

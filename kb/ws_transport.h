@@ -39,7 +39,8 @@ struct TWsTransportParams {
 
 /// POSTs messages to the web service over HTTP or HTTPS (server certificates are verified,
 /// redirects are not followed), through the proxy when one is given and through no other.
-/// One exchange at a time; the connection is kept between exchanges.
+/// One exchange at a time, each on a connection of its own: a reused handle let a malformed
+/// answer on a kept connection make the HTTP client read freed memory.
 class TWsHttpTransport {
  public:
   /// Throws TWsError when the address is not an http:// or https:// address or the proxy
@@ -65,12 +66,13 @@ class TWsHttpTransport {
   const std::string& ShownAddress() const { return shownAddress_; }
 
  private:
-  void Configure(long proxyPort);
+  void Configure(void* curl) const;
+  void ConfigureProxy(void* curl) const;
   [[noreturn]] void Fail(std::string detail) const;
 
   TWsTransportParams params_;
   std::string shownAddress_;
-  void* curl_ = nullptr;  ///< the easy handle, kept for connection reuse
+  long proxyPort_ = 0;
   curl_slist* headers_ = nullptr;
 };
 
