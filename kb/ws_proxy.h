@@ -13,8 +13,9 @@ namespace kavrino {
 /// request and one answer over the transport. A call that fails throws: TWsFault when the
 /// service answered with a fault, TWsTransportError when no usable HTTP answer came,
 /// TWsFormatError when the answer breaks the message format, TWsCancelled when *cancel was
-/// set during the exchange. Results are new values the caller owns. Used by one thread at a
-/// time.
+/// set during the exchange. A call without a cancel flag, as the user-interface thread makes
+/// them, ends within the transport's short call timeout. Results are new values the caller
+/// owns. Used by one thread at a time.
 class TZELServiceProxy {
  public:
   /// Throws TWsError when params do not describe a usable transport.

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -98,7 +99,7 @@ TWsHttpTransport::~TWsHttpTransport() {
   curl_slist_free_all(headers_);
 }
 
-void TWsHttpTransport::Configure(void* handle) const {
+void TWsHttpTransport::Configure(void* handle, bool shortCall) const {
   CURL* curl = handle;
   const TWsLimits& limits = params_.Limits;
   curl_easy_setopt(curl, CURLOPT_URL, params_.Address.c_str());
@@ -107,7 +108,10 @@ void TWsHttpTransport::Configure(void* handle) const {
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_POST, 1L);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers_);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(limits.ConnectTimeout.count()));
+  const auto connect =
+      shortCall ? std::min(limits.ConnectTimeout, limits.ShortCallTimeout) : limits.ConnectTimeout;
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(connect.count()));
+  if (shortCall) curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(limits.ShortCallTimeout.count()));
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(limits.StallTimeout.count()));
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.MaxAnswerBytes));
@@ -146,7 +150,7 @@ TWsHttpTransport::TAnswer TWsHttpTransport::Post(std::span<const std::uint8_t> m
   char errors[CURL_ERROR_SIZE] = "";
   const THandle handle = NewHandle();
   CURL* curl = handle.get();
-  Configure(curl);
+  Configure(curl, cancel == nullptr);
   curl_easy_setopt(curl, CURLOPT_POSTFIELDS, message.data());
   curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(message.size()));
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);

@@ -28,6 +28,9 @@ struct TWsLimits {
   std::chrono::seconds ConnectTimeout{30};
   /// The call fails when no byte moves for this long.
   std::chrono::seconds StallTimeout{120};
+  /// A call without a cancel flag may hold the user-interface thread: it fails after this
+  /// long in all, connecting included.
+  std::chrono::seconds ShortCallTimeout{5};
 };
 
 /// Where and how the web service is reached.
@@ -57,7 +60,8 @@ class TWsHttpTransport {
   };
   /// Sends message with the content type "binary" and returns the answer, whatever its
   /// status. Throws TWsCancelled when *cancel was set during the exchange (it is polled about
-  /// once a second), TWsTransportError when no complete answer within the limits came; what
+  /// once a second; without cancel the short call timeout bounds the exchange),
+  /// TWsTransportError when no complete answer within the limits came; what
   /// keeping the answer throws (memory running out) is rethrown after the exchange is aborted,
   /// and the transport stays usable.
   TAnswer Post(std::span<const std::uint8_t> message, const std::atomic<bool>* cancel);
@@ -66,7 +70,7 @@ class TWsHttpTransport {
   const std::string& ShownAddress() const { return shownAddress_; }
 
  private:
-  void Configure(void* curl) const;
+  void Configure(void* curl, bool shortCall) const;
   void ConfigureProxy(void* curl) const;
   [[noreturn]] void Fail(std::string detail) const;
 

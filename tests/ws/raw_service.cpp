@@ -130,4 +130,19 @@ void TRawService::Converse(int connection) {
   }
 }
 
+TFrozenService::TFrozenService() : listener_(Listen(port_)) {}
+
+TFrozenService::~TFrozenService() {
+  ::close(listener_);
+}
+
+std::string TFrozenService::Address() const {
+  return AddressOf(port_);
+}
+
+bool TFrozenService::Waiting() const {
+  pollfd p{listener_, POLLIN, 0};
+  return ::poll(&p, 1, 0) > 0;
+}
+
 }  // namespace kavrino::ws_test

@@ -1,7 +1,7 @@
 #pragma once
 
 // A loopback HTTP server for the tests that writes fixed bytes as its answers, whatever they
-// are.
+// are, and one that takes connections and never answers.
 
 #include <atomic>
 #include <mutex>
@@ -47,6 +47,24 @@ class TRawService {
   std::atomic<int> requests_{0};
   std::atomic<bool> stopping_{false};
   std::thread thread_;
+};
+
+/// A frozen service: the system takes its connections and the requests, and nothing ever
+/// reads or answers them.
+class TFrozenService {
+ public:
+  TFrozenService();
+  ~TFrozenService();
+  TFrozenService(const TFrozenService&) = delete;
+  TFrozenService& operator=(const TFrozenService&) = delete;
+
+  std::string Address() const;
+  /// Whether a connection waits for the service to take it.
+  bool Waiting() const;
+
+ private:
+  int port_ = 0;  ///< set by the listener's initialiser
+  int listener_ = -1;
 };
 
 }  // namespace kavrino::ws_test

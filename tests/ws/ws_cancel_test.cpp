@@ -75,6 +75,10 @@ TEST_F(WebServiceCancelTest, CancelEndsAStatusRequestTheServiceHoldsBack) {
   ASSERT_TRUE(CancelWhen([&] { return service.Stalled() == 1; }, NetworkQueryCancelled()));
   EXPECT_EQ(Finished(worker).Status, TQueryStatus::Cancelled);
   EXPECT_EQ(service.Stalled(), 1);
+  // The next run works while the service still holds the cancelled answer.
+  NetworkQueryCancelled() = false;
+  EXPECT_EQ(Load(FixtureQuery("depth 1").Query).Status, TLoadStatus::Loaded);
+  EXPECT_EQ(service.Stalled(), 1);
 }
 
 TEST_F(WebServiceCancelTest, CancelEndsALoadTheServiceHoldsBackAndKeepsTheNetwork) {
