@@ -115,6 +115,12 @@ void TRawService::Serve() {
   }
 }
 
+void TRawService::SetAnswers(std::vector<TRawAnswer> answers) {
+  const std::lock_guard lock(mutex_);
+  answers_ = std::move(answers);
+  turn_ = 0;
+}
+
 TRawAnswer TRawService::NextAnswer() {
   const std::lock_guard lock(mutex_);
   return answers_[std::min(turn_++, answers_.size() - 1)];

@@ -33,6 +33,8 @@ class TRawService {
   std::string Address() const;
   /// Requests read so far.
   int Requests() const { return requests_; }
+  /// The answers of the requests to come, from the first again.
+  void SetAnswers(std::vector<TRawAnswer> answers);
 
  private:
   void Serve();
