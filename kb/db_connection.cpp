@@ -10,6 +10,7 @@
 
 #include "kb/mysql_api.h"
 #include "kb/port.h"
+#include "kb/watchdog.h"
 #include "model/log.h"
 #include "model/string_list.h"
 
@@ -37,6 +38,24 @@ constexpr std::string_view kSessionSqlMode =
 constexpr const char* kCharacterSet = "utf8mb4";
 
 }  // namespace
+
+// --- TShortWait ---
+
+namespace {
+thread_local std::optional<std::chrono::seconds> shortWait;
+}  // namespace
+
+TShortWait::TShortWait(std::chrono::seconds limit) : previous_(shortWait) {
+  shortWait = limit;
+}
+
+TShortWait::~TShortWait() {
+  shortWait = previous_;
+}
+
+std::optional<std::chrono::seconds> TShortWait::Limit() {
+  return shortWait;
+}
 
 // --- TDbResult ---
 
@@ -157,7 +176,8 @@ void TDbConnection::OpenSession(const TDbParams& params, std::chrono::seconds ti
   if (!port) throw TDbError(0, "The port \"" + params.Port + "\" is not a port number");
   mysql_ = api.init(nullptr);
   if (!mysql_) throw TDbError(0, "Out of memory for a MySQL connection");
-  const unsigned seconds = unsigned(timeout.count());
+  const std::chrono::seconds wait = std::min(timeout, TShortWait::Limit().value_or(timeout));
+  const unsigned seconds = unsigned(wait.count());
   const unsigned readSeconds = unsigned(params.ReadTimeout.count());
   const unsigned writeSeconds = unsigned(params.WriteTimeout.count());
   const unsigned noLocalFiles = 0;
@@ -217,26 +237,39 @@ TDbError TDbConnection::LastError() const {
 std::uint64_t TDbConnection::BeginStatement() {
   std::lock_guard lock(cancelMutex_);
   running_ = true;
-  cut_ = false;
+  cut_ = TCut::None;
   return ++statement_;
 }
 
-bool TDbConnection::EndStatement() {
+TDbConnection::TCut TDbConnection::EndStatement() {
   std::lock_guard lock(cancelMutex_);
   running_ = false;
-  return std::exchange(cut_, false);
+  return std::exchange(cut_, TCut::None);
 }
 
-// A session lost to a cancel or a timeout is reopened by the next statement; one lost
-// otherwise (the server or an administrator ended it) stays lost.
-TDbError TDbConnection::FailedStatement(bool cut, std::chrono::nanoseconds waited) {
+// Any thread: shuts the session's socket down when that statement still runs, so that its
+// wait for the server ends at once.
+void TDbConnection::Cut(std::uint64_t statement, TCut why) {
+  std::lock_guard lock(cancelMutex_);
+  if (!running_ || statement_ != statement || socket_ < 0) return;
+  Log(why == TCut::Cancelled ? "Cancel: the session's connection is cut"
+                             : "No answer from the server: the session's connection is cut");
+  ::shutdown(socket_, SHUT_RDWR);
+  cut_ = why;
+}
+
+// A session lost to a cut or a timeout is reopened by the next statement; one lost otherwise
+// (the server or an administrator ended it) stays lost.
+TDbError TDbConnection::FailedStatement(TCut cut, std::chrono::nanoseconds waited) {
   const TDbError error = LastError();
-  if (error.Code() != CR_SERVER_LOST) return error;
-  const std::chrono::seconds limit = std::min(params_.ReadTimeout, params_.WriteTimeout);
+  if (cut == TCut::None && error.Code() != CR_SERVER_LOST) return error;
+  const std::chrono::seconds limit = cut == TCut::NoAnswer
+                                         ? TShortWait::Limit().value_or(params_.ReadTimeout)
+                                         : std::min(params_.ReadTimeout, params_.WriteTimeout);
   std::string why;
-  if (cut)
+  if (cut == TCut::Cancelled)
     why = " (cancelled: the server did not answer)";
-  else if (waited + kTimeoutSlack >= limit)
+  else if (cut == TCut::NoAnswer || waited + kTimeoutSlack >= limit)
     why = " (no answer from the server for " + std::to_string(limit.count()) + " s)";
   else
     return error;
@@ -250,7 +283,9 @@ std::optional<TDbResult> TDbConnection::Run(std::string_view sql) {
     try {
       OpenSession(TDbParams(params_), connectTimeout_);
     } catch (const TDbError&) {
-      reopen_ = true;  // the server may come back for the next statement
+      // The server may come back for the next statement: the login is kept for it.
+      reopen_ = true;
+      connected_ = true;
       throw;
     }
   }
@@ -261,14 +296,20 @@ std::optional<TDbResult> TDbConnection::RunClaimed(std::string_view sql) {
   if (!mysql_) throw TDbError(0, "Not connected to the knowledge base");
   const TMySqlApi& api = Api();
   const auto start = std::chrono::steady_clock::now();
-  BeginStatement();
+  const std::uint64_t statement = BeginStatement();
+  std::optional<TWatchdog> watch;
+  if (const std::optional<std::chrono::seconds> limit = TShortWait::Limit())
+    watch.emplace(*limit, [this, statement] { Cut(statement, TCut::NoAnswer); });
   const bool sent = api.real_query(mysql_, sql.data(), sql.size()) == 0;
   st_mysql_res* result = sent ? api.store_result(mysql_) : nullptr;
   const bool failed = !sent || (!result && api.field_count(mysql_) != 0);
-  const bool cut = EndStatement();
+  watch.reset();
+  const TCut cut = EndStatement();
   const auto waited = std::chrono::steady_clock::now() - start;
   serverTime_ += waited;
   if (failed) throw FailedStatement(cut, waited);
+  // The answer came as the socket was being cut: this statement worked, the session did not.
+  if (cut != TCut::None) reopen_ = true;
   if (!result) return std::nullopt;
   return TDbResult(result);
 }
@@ -306,13 +347,7 @@ bool TDbConnection::CancelRunningStatement() {
     session = sessionId_;
     statement = statement_;
   }
-  if (SendKill(params, session)) return true;
-  std::lock_guard lock(cancelMutex_);
-  if (running_ && statement_ == statement && socket_ >= 0) {
-    Log("Cancel: the session's connection is cut");
-    ::shutdown(socket_, SHUT_RDWR);
-    cut_ = true;
-  }
+  if (!SendKill(params, session)) Cut(statement, TCut::Cancelled);
   return true;
 }
 

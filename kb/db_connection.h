@@ -49,6 +49,29 @@ class TDbBusy : public TDbError {
   TDbBusy() : TDbError(0, "The knowledge base is busy") {}
 };
 
+/// While one lives, every statement and every reopening of a session that its thread sends
+/// over a TDbConnection waits for the server at most limit: then the session is cut, as a
+/// cancel cuts it on a frozen server, the call fails with "(no answer from the server for N s)"
+/// and the next statement opens a new session. For the calls of the user-interface thread,
+/// which must not hang on a frozen or unreachable server. The innermost scope holds.
+class TShortWait {
+ public:
+  /// The limits of the user-interface thread: a connection check, and a read that a window
+  /// makes while the user waits for it.
+  static constexpr std::chrono::seconds Check{3}, WindowRead{5};
+
+  explicit TShortWait(std::chrono::seconds limit);
+  ~TShortWait();
+  TShortWait(const TShortWait&) = delete;
+  TShortWait& operator=(const TShortWait&) = delete;
+
+  /// The limit of the calling thread's innermost scope; none outside every scope.
+  static std::optional<std::chrono::seconds> Limit();
+
+ private:
+  std::optional<std::chrono::seconds> previous_;
+};
+
 /// All rows of one statement, fetched at once. Next() moves to the first row, then on; the
 /// field accessors read the current row. Texts are the server's bytes; numbers are read from
 /// them in the C locale, and a null field reads as 0 or empty.
@@ -86,8 +109,8 @@ class TDbResult {
 /// One connection to a MySQL or MariaDB server through the client library loaded at run time.
 /// It owns the session's temporary tables. One statement per call. One thread at a time, and
 /// enforced: a call while another thread's call runs throws TDbBusy instead of racing it.
-/// A session is reopened only after CancelRunningStatement or a timeout ended it: the next
-/// statement then connects afresh with the same login (its temporary tables are gone).
+/// A session is reopened only after CancelRunningStatement, a timeout or a TShortWait ended it:
+/// the next statement then connects afresh with the same login (its temporary tables are gone).
 class TDbConnection {
  public:
   TDbConnection() = default;
@@ -102,7 +125,7 @@ class TDbConnection {
   void Connect(const TDbParams& params, std::chrono::seconds timeout = std::chrono::seconds(10));
   void Close();
   /// True between a successful Connect and Close; a session the server dropped still counts
-  /// until a statement fails.
+  /// until a statement fails, and one that waits to be reopened counts.
   bool Connected() const { return connected_; }
 
   /// Runs one statement; a result set it returns is discarded. Throws TDbError.
@@ -125,14 +148,18 @@ class TDbConnection {
   std::chrono::nanoseconds ServerTime() const { return serverTime_; }
 
  private:
+  // Why a statement's session was cut from another thread.
+  enum class TCut { None, Cancelled, NoAnswer };
+
   std::unique_lock<std::mutex> Claim();
   void OpenSession(const TDbParams& params, std::chrono::seconds timeout);
   void CloseSession();
   std::optional<TDbResult> Run(std::string_view sql);
   std::optional<TDbResult> RunClaimed(std::string_view sql);
   std::uint64_t BeginStatement();
-  bool EndStatement();
-  TDbError FailedStatement(bool cut, std::chrono::nanoseconds waited);
+  TCut EndStatement();
+  void Cut(std::uint64_t statement, TCut why);
+  TDbError FailedStatement(TCut cut, std::chrono::nanoseconds waited);
   TDbError LastError() const;
 
   // Held by the thread whose call runs; other threads are refused, never blocked.
@@ -150,7 +177,7 @@ class TDbConnection {
   int socket_ = -1;
   std::uint64_t statement_ = 0;
   bool running_ = false;
-  bool cut_ = false;
+  TCut cut_ = TCut::None;
 };
 
 }  // namespace kavrino

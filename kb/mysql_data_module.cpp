@@ -46,6 +46,7 @@ bool TMySQL::OpenConnection() {
 bool TMySQL::CheckConnection() {
   if (db_.Connected()) {
     try {
+      const TShortWait quick(TShortWait::Check);
       db_.Query("select 1 as t from dual;");
       return true;
     } catch (const TDbBusy& e) {

@@ -31,10 +31,10 @@ class TMySQL final : public TKnowledgeSource {
   /// the two empty result tables. False when either fails; logs "ReConnect Exception:" and
   /// the message.
   bool OpenConnection() override;
-  /// Whether the open connection answers a trivial statement; reconnects only a session that
-  /// a cancel or a timeout ended. False, with "isConnected Exception: " and the message
-  /// logged and OnDisconnected called, otherwise; false without OnDisconnected while another
-  /// thread uses the connection.
+  /// Whether the open connection answers a trivial statement within 3 s (a session that does
+  /// not is cut); reconnects only a session that a cancel, a timeout or a cut ended. False, with
+  /// "isConnected Exception: " and the message logged and OnDisconnected called, otherwise; false
+  /// without OnDisconnected while another thread uses the connection.
   bool CheckConnection() override;
   /// Ends the statement a step runs on the connection now, if any (see
   /// TDbConnection::CancelRunningStatement). Safe from the user-interface thread while a

@@ -6,6 +6,7 @@
 
 #include "files/dictionary_lookup.h"
 #include "files/xml_utils.h"
+#include "kb/db_connection.h"
 #include "model/exception_class.h"
 #include "model/knowledge_base.h"
 #include "model/log.h"
@@ -77,6 +78,7 @@ std::size_t Placeholder(std::string_view linkTemplate) {
 
 void FetchVertexDetails(TVertexProperty& p, bool interaction, bool connected) {
   if (!connected) return;
+  const TShortWait quick(TShortWait::WindowRead);
   if (!p.Links.IsLoaded) LoggedRead([&] { KnowledgeBase().LoadLinks(p, true); });
   if (interaction && !p.Sentences.IsLoaded)
     LoggedRead([&] { KnowledgeBase().LoadSentences(p, true); });

@@ -44,8 +44,9 @@ struct TVertexPropertyModel {
 };
 
 /// Loads what the vertex's window needs and the network did not bring: its links and, for
-/// an interaction, its sentences, each only when not loaded yet and connected. A failed
-/// read is logged and leaves them missing.
+/// an interaction, its sentences, each only when not loaded yet and connected. Each read
+/// waits for the server at most 5 s (TShortWait); a failed read is logged and leaves them
+/// missing.
 void FetchVertexDetails(TVertexProperty& p, bool interaction, bool connected);
 
 /// Reads what a window shows for v from its property record, its neighbours and the

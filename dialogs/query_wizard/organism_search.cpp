@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "dialogs/query_wizard/hit_picker.h"
+#include "kb/db_connection.h"
 #include "kb/ws_errors.h"
 #include "model/knowledge_base.h"
 #include "model/resource_strings.h"
@@ -54,6 +55,7 @@ std::vector<TOrganismMatch> SearchOrganisms(TSession& session, std::string_view 
   std::vector<TOrganismMatch> hits;
   try {
     if (!source) throw TWsNoSession("no road to the knowledge base");
+    const TShortWait quick(TShortWait::WindowRead);
     hits = source->FindOrganismsBySynonym(OrganismMask(text));
   } catch (const TWsNoSession&) {
     ShowError(ResourceText(rsserverconnectionfail));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "dialogs/query_wizard/hit_picker.h"
+#include "kb/db_connection.h"
 #include "kb/mysql_data_module.h"
 #include "kb/ws_errors.h"
 #include "model/common_variables.h"
@@ -137,6 +138,7 @@ std::vector<TComponentMatch> ChooseAmong(TWinControl& host, std::vector<TCompone
   std::vector<TPickerHit> nodes;
   try {
     TBusyCursor busy(host);
+    const TShortWait quick(TShortWait::WindowRead);
     nodes = PickerHits(hits);
   } catch (const std::exception& e) {
     ShowError(e.what());

@@ -106,6 +106,52 @@ TEST_F(FrozenServerTest, CancelOnAFrozenServerEndsTheQueryStepAndTheProgramGoesO
   EXPECT_NE(ws.Graph.get(), before);
 }
 
+// A call of the user-interface thread waits for a frozen server only as long as its short wait
+// allows: the statement's session is cut, reopening it while the server stays frozen is bounded
+// as well, and the first call after the server goes on works on a new session.
+TEST_F(FrozenServerTest, AShortWaitEndsEveryCallOnAFrozenServerAndTheSessionComesBackAfter) {
+  const std::uint64_t session = Db().SessionId();
+  {
+    TFrozenServer freeze;
+    const TShortWait quick(std::chrono::seconds(1));
+    struct TCase {
+      const char* Call;
+      const char* Says;
+    };
+    for (const TCase& c : {TCase{"the statement", "(no answer from the server for 1 s)"},
+                           TCase{"the reopening", "handshake"}}) {
+      SCOPED_TRACE(c.Call);
+      try {
+        Db().Query("SELECT 1");
+        ADD_FAILURE() << "a frozen server answered";
+      } catch (const TDbError& e) {
+        EXPECT_EQ(e.Code(), 2013u) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.Says), std::string::npos) << e.what();
+      }
+    }
+  }
+  EXPECT_EQ(Db().Query("SELECT 1").RowCount(), 1);
+  EXPECT_NE(Db().SessionId(), session);
+}
+
+// The check before every command: false on a frozen server (the window shows the lost
+// connection), true again once the server goes on, and the next query works.
+TEST_F(FrozenServerTest, TheConnectionCheckGivesUpOnAFrozenServerAndTheNextRunWorks) {
+  int disconnected = 0;
+  MySQL().OnDisconnected = [&] { ++disconnected; };
+  {
+    TFrozenServer freeze;
+    EXPECT_FALSE(MySQL().CheckConnection());
+    EXPECT_FALSE(MySQL().CheckConnection());
+  }
+  EXPECT_EQ(disconnected, 2);
+  EXPECT_TRUE(MySQL().CheckConnection());
+  q = StartingAt({{101, 1, 1}});
+  EXPECT_EQ(RunLoadQuery(ws, RunNetworkQuery(q, KbContext()), loading, KbContext()).Status,
+            TLoadStatus::Loaded);
+  EXPECT_EQ(ws.Graph->VertexCount(), 6);
+}
+
 TEST_F(FrozenServerTest, AFrozenServerWithoutCancelEndsTheStatementAfterTheReadTimeout) {
   TDbConnection db;
   TDbParams params = TestDbParams();
