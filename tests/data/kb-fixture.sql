@@ -186,6 +186,35 @@ CREATE VIEW index_path_interaction_concern AS SELECT * FROM kb.index_path_intera
 CREATE VIEW index_path_interaction_concern_interaction
   AS SELECT * FROM kb.index_path_interaction_concern_interaction;
 
+-- kb_locked: kb seen through views but for one table of its own, index_interaction_concern,
+-- which the program's login may lock: a test holds a query with LOCK TABLES ... WRITE.
+CREATE DATABASE kb_locked CHARACTER SET latin1;
+USE kb_locked;
+CREATE VIEW entity AS SELECT * FROM kb.entity;
+CREATE VIEW component AS SELECT * FROM kb.component;
+CREATE VIEW component_synonym AS SELECT * FROM kb.component_synonym;
+CREATE VIEW component_species AS SELECT * FROM kb.component_species;
+CREATE VIEW component_species_all AS SELECT * FROM kb.component_species_all;
+CREATE VIEW component_species_name AS SELECT * FROM kb.component_species_name;
+CREATE VIEW species AS SELECT * FROM kb.species;
+CREATE VIEW link AS SELECT * FROM kb.link;
+CREATE VIEW dbases AS SELECT * FROM kb.dbases;
+CREATE VIEW interaction_type AS SELECT * FROM kb.interaction_type;
+CREATE VIEW interaction AS SELECT * FROM kb.interaction;
+CREATE VIEW interaction_concern AS SELECT * FROM kb.interaction_concern;
+CREATE VIEW interaction_concern_direction AS SELECT * FROM kb.interaction_concern_direction;
+CREATE VIEW interaction_concern_role AS SELECT * FROM kb.interaction_concern_role;
+CREATE VIEW interaction_sentence AS SELECT * FROM kb.interaction_sentence;
+CREATE VIEW index_interaction_concern_interaction
+  AS SELECT * FROM kb.index_interaction_concern_interaction;
+CREATE VIEW index_interaction_link AS SELECT * FROM kb.index_interaction_link;
+CREATE VIEW index_path_interaction_concern AS SELECT * FROM kb.index_path_interaction_concern;
+CREATE VIEW index_path_interaction_concern_interaction
+  AS SELECT * FROM kb.index_path_interaction_concern_interaction;
+CREATE TABLE index_interaction_concern LIKE kb.index_interaction_concern;
+INSERT INTO index_interaction_concern SELECT * FROM kb.index_interaction_concern;
+GRANT LOCK TABLES ON kb_locked.* TO 'kavrino'@'localhost', 'kavrino'@'127.0.0.1';
+
 -- kb_generated: a generated network with the dictionaries of kb, for comparing query texts on
 -- more than a handful of objects. Ids 1..60, each a protein (type 1) and a gene (type 2);
 -- interaction 5000+n (n = 1..300) joins (a, ta) and (b, tb), one id in both types when n % 10 = 0,

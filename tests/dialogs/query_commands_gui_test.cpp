@@ -2,6 +2,7 @@
 // from the menu, then expand a vertex from the view's context menu through the dialog.
 #include <gtest/gtest.h>
 
+#include "session/wait_panel.h"
 #include "tests/dialogs/query_commands_fixture.h"
 
 namespace kavrino {
@@ -10,6 +11,7 @@ namespace {
 using namespace ui;
 using ui::testing::User;
 using ui::testing::WaitUntil;
+using ui::testing::WhenReady;
 
 using QueryCommandsGuiTest = QueryCommandsFixture;
 
@@ -42,6 +44,47 @@ TEST_F(QueryCommandsGuiTest, ConnectThenExpandAVertexFromTheViewsMenu) {
   ASSERT_TRUE(WaitUntil([&] { return !form->Runner().Busy(); }));
   EXPECT_TRUE(form->SBUndo->IsEnabled());
   EXPECT_TRUE(Find("P2") && Find("P4"));
+}
+
+// A query held up inside the server (another session has its table locked) shows the wait
+// panel above the view; Cancel, clicked where it is drawn, ends the run with nothing loaded,
+// and the window works afterwards.
+TEST_F(QueryCommandsGuiTest, CancelOnTheWaitPanelEndsAQueryThatALockedTableHolds) {
+  MySQL().Params.Database = "kb_locked";
+  ASSERT_NO_FATAL_FAILURE(ConnectAndLoadP1());
+  TDbConnection locker, observer;
+  locker.Connect(TestDbParams("kb_locked"));
+  observer.Connect(TestDbParams());
+  locker.Execute("LOCK TABLES index_interaction_concern WRITE");
+  const std::uint64_t session = MySQL().Connection().SessionId();
+  TWaitPanel& panel = *form->PanelWait;
+  struct TSeen {
+    bool Shown = false;
+    TColor Drawn = clDefault;
+  } seen;
+  WhenReady([&] { return form->Runner().Running() && SessionWaitsOnLock(observer, session); },
+            [&] {
+              seen.Shown = panel.Visible();
+              if (User().Real()) seen.Drawn = User().ColorAt(panel, {6, 6});
+              User().ClickButton(*panel.ButtonWaitCancel);
+              // A click that missed leaves the run waiting for the lock: the test is given up.
+              WhenReady([&] { return !form->Runner().Busy(); }, [] {}, "the cancelled run's end");
+            },
+            "the query held by the locked table");
+  Current().SelectVertex(Find("P1"));
+  AnswerExpand();
+  User().ChooseMainMenuItem(*form, *form->MenuExpandMain);
+  locker.Execute("UNLOCK TABLES");
+  EXPECT_TRUE(seen.Shown);
+  // The panel's own pixels, not the view's, where the panel lies over it.
+  if (User().Real()) EXPECT_EQ(seen.Drawn, panel.Color());
+  EXPECT_FALSE(panel.Visible());
+  EXPECT_EQ(Current().Graph->VertexCount(), 1);
+  EXPECT_FALSE(form->Loading());
+
+  AnswerExpand();
+  User().ChooseMainMenuItem(*form, *form->MenuExpandMain);
+  ASSERT_TRUE(WaitUntil([&] { return Current().Graph->VertexCount() == 6; }));
 }
 
 }  // namespace

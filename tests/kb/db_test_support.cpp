@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/abandon.h"
+
 namespace kavrino {
 
 namespace {
@@ -65,8 +67,8 @@ void KillSession(std::uint64_t id) {
   admin.Execute("KILL CONNECTION :Id", {{"Id", std::int64_t(id)}});
 }
 
-TGate::TGate() {
-  session_.Connect(TestDbParams());
+TGate::TGate(const TDbParams& params) {
+  session_.Connect(params);
   session_.Execute("SELECT GET_LOCK('kavrino-gate', 60)");
 }
 
@@ -89,6 +91,8 @@ void TGate::Open() {
 TFrozenServer::TFrozenServer() : pid_(ServerPid()) {
   if (pid_ <= 0 || ::kill(pid_, SIGSTOP) != 0)
     throw std::runtime_error("the test server's process cannot be stopped");
+  // A test given up while the server is stopped must not leave it stopped for the others.
+  testing::AtAbandon([pid = pid_] { ::kill(pid, SIGCONT); });
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!AllThreadsStopped(pid_)) {
     if (std::chrono::steady_clock::now() > deadline) {
@@ -103,12 +107,16 @@ TFrozenServer::~TFrozenServer() {
   ::kill(pid_, SIGCONT);
 }
 
+bool SessionWaitsOnLock(TDbConnection& observer, std::uint64_t id) {
+  TDbResult rows = observer.Query("SELECT STATE FROM information_schema.PROCESSLIST WHERE ID=:Id",
+                                  {{"Id", std::int64_t(id)}});
+  return rows.Next() && rows.Text(0).find("lock") != std::string_view::npos;
+}
+
 bool WaitUntilSessionWaits(TDbConnection& observer, std::uint64_t id) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (std::chrono::steady_clock::now() < deadline) {
-    TDbResult rows = observer.Query("SELECT STATE FROM information_schema.PROCESSLIST WHERE ID=:Id",
-                                    {{"Id", std::int64_t(id)}});
-    if (rows.Next() && rows.Text(0).find("lock") != std::string_view::npos) return true;
+    if (SessionWaitsOnLock(observer, id)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;

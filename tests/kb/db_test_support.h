@@ -27,7 +27,8 @@ void KillSession(std::uint64_t id);
 /// server until the gate opens (or its session ends).
 class TGate {
  public:
-  TGate();
+  /// Holds the lock on the server that params log in to (the test server by default).
+  explicit TGate(const TDbParams& params = TestDbParams());
   /// Whether session `worker` waits at the gate (within 30 s).
   ::testing::AssertionResult Waiting(std::uint64_t worker);
   void Open();
@@ -50,6 +51,9 @@ class TFrozenServer {
  private:
   int pid_ = 0;
 };
+
+/// Whether session `id` waits on a lock (GET_LOCK, a table lock) now, asked from observer.
+bool SessionWaitsOnLock(TDbConnection& observer, std::uint64_t id);
 
 /// Waits until session `id` waits on a lock (GET_LOCK, a table lock), polling the process
 /// list from a session of its own; false after 30 s.
