@@ -4,6 +4,7 @@
 
 #include "session/wait_panel.h"
 #include "tests/dialogs/query_commands_fixture.h"
+#include "tests/kb/private_server.h"
 
 namespace kavrino {
 namespace {
@@ -85,6 +86,35 @@ TEST_F(QueryCommandsGuiTest, CancelOnTheWaitPanelEndsAQueryThatALockedTableHolds
   AnswerExpand();
   User().ChooseMainMenuItem(*form, *form->MenuExpandMain);
   ASSERT_TRUE(WaitUntil([&] { return Current().Graph->VertexCount() == 6; }));
+}
+
+// A server that dies while Expand waits for it (its process killed) ends the run at once with
+// the client's message in an error box: nothing is loaded and the window works on.
+TEST_F(QueryCommandsGuiTest, AServerThatDiesMidQueryGivesItsMessageAndLoadsNothing) {
+  TPrivateServer server;
+  MySQL().Params = server.Params("kb_gated");
+  ASSERT_NO_FATAL_FAILURE(ConnectAndLoadP1());
+  TGate gate(server.Params());
+  TDbConnection observer;
+  observer.Connect(server.Params());
+  const std::uint64_t session = MySQL().Connection().SessionId();
+  WhenReady([&] { return form->Runner().Running() && SessionWaitsOnLock(observer, session); },
+            [&] { server.Kill(); }, "the query waiting at the gate");
+  Application().SetTitle("Kavrino test");
+  User().AnswerMessageBox("Kavrino test", vk::Return);
+  Current().SelectVertex(Find("P1"));
+  if (ui::THeadlessBackend* headless = HeadlessBackend()) headless->Messages.clear();
+  AnswerExpand();
+  User().ChooseMainMenuItem(*form, *form->MenuExpandMain);
+  if (ui::THeadlessBackend* headless = HeadlessBackend()) {
+    ASSERT_EQ(headless->Messages.size(), 1u);
+    EXPECT_EQ(headless->Messages.back().Type, TMsgDlgType::Error);
+    EXPECT_NE(headless->Messages.back().Text.find("Lost connection"), std::string::npos)
+        << headless->Messages.back().Text;
+  }
+  EXPECT_EQ(Current().Graph->VertexCount(), 1);
+  EXPECT_FALSE(form->Loading());
+  EXPECT_FALSE(form->Runner().Busy());
 }
 
 }  // namespace
