@@ -186,8 +186,9 @@ CREATE VIEW index_path_interaction_concern AS SELECT * FROM kb.index_path_intera
 CREATE VIEW index_path_interaction_concern_interaction
   AS SELECT * FROM kb.index_path_interaction_concern_interaction;
 
--- kb_locked: kb seen through views but for one table of its own, index_interaction_concern,
--- which the program's login may lock: a test holds a query with LOCK TABLES ... WRITE.
+-- kb_locked: kb seen through views but for two tables of its own, index_interaction_concern and
+-- link, which the program's login may lock: a test holds a query or a window's read with
+-- LOCK TABLES ... WRITE.
 CREATE DATABASE kb_locked CHARACTER SET latin1;
 USE kb_locked;
 CREATE VIEW entity AS SELECT * FROM kb.entity;
@@ -197,7 +198,6 @@ CREATE VIEW component_species AS SELECT * FROM kb.component_species;
 CREATE VIEW component_species_all AS SELECT * FROM kb.component_species_all;
 CREATE VIEW component_species_name AS SELECT * FROM kb.component_species_name;
 CREATE VIEW species AS SELECT * FROM kb.species;
-CREATE VIEW link AS SELECT * FROM kb.link;
 CREATE VIEW dbases AS SELECT * FROM kb.dbases;
 CREATE VIEW interaction_type AS SELECT * FROM kb.interaction_type;
 CREATE VIEW interaction AS SELECT * FROM kb.interaction;
@@ -213,6 +213,8 @@ CREATE VIEW index_path_interaction_concern_interaction
   AS SELECT * FROM kb.index_path_interaction_concern_interaction;
 CREATE TABLE index_interaction_concern LIKE kb.index_interaction_concern;
 INSERT INTO index_interaction_concern SELECT * FROM kb.index_interaction_concern;
+CREATE TABLE link LIKE kb.link;
+INSERT INTO link SELECT * FROM kb.link;
 GRANT LOCK TABLES ON kb_locked.* TO 'kavrino'@'localhost', 'kavrino'@'127.0.0.1';
 
 -- kb_generated: a generated network with the dictionaries of kb, for comparing query texts on

@@ -51,6 +51,24 @@ TEST_F(VertexPropertyDbTest, AnObjectsLinksAreReadWhenItsWindowOpens) {
   EXPECT_TRUE(Find("P1")->Prop->Links.IsLoaded);
 }
 
+// The window waits for its details a few seconds at most: while another session holds the link
+// table locked it opens without them, and the next window, once the lock is gone, reads them.
+TEST_F(VertexPropertyDbTest, AWindowWhoseLinksAreHeldUpOpensWithoutThem) {
+  MySQL().Params.Database = "kb_locked";
+  ASSERT_NO_FATAL_FAILURE(ConnectAndLoadAroundP1());
+  TDbConnection locker;
+  locker.Connect(TestDbParams("kb_locked"));
+  locker.Execute("LOCK TABLES link WRITE");
+  const TVertexPropertyForm& w = Open(Find("P1"));
+  locker.Execute("UNLOCK TABLES");
+  EXPECT_EQ(w.Caption(), "P1 - Homo sapiens");
+  EXPECT_TRUE(w.Model().LinkLines.empty());
+  EXPECT_FALSE(Find("P1")->Prop->Links.IsLoaded);
+
+  const TVertexPropertyForm& again = Open(Find("P1"));
+  EXPECT_EQ(again.Model().LinkLines, Lines{"DBA - UP-P1|http://a/UP-P1"});
+}
+
 TEST_F(VertexPropertyDbTest, AnInteractionsLinksAndSentencesAreReadOnceForTwoWindows) {
   ASSERT_NO_FATAL_FAILURE(ConnectAndLoadAroundP1());
   const TVertex i1 = Find("I1");
