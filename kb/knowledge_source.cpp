@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "kb/db_connection.h"
 #include "kb/mysql_data_module.h"
 #include "model/common_variables.h"
 #include "model/workspace.h"
@@ -85,6 +86,7 @@ void CancelRunningStatement() {
 }
 
 bool Connect() {
+  const TShortWait quick(TShortWait::WindowRead);
   TKnowledgeSource* source = ActiveSource();
   return source && source->OpenConnection() && source->ReadInitInfo();
 }

@@ -125,7 +125,8 @@ TKbContext KbContext();
 void CancelRunningStatement();
 
 /// Opens the active road and reads the dictionaries; true only when both worked. Runs on the
-/// user-interface thread while nothing else uses the knowledge base.
+/// user-interface thread while nothing else uses the knowledge base, so MySQL is given
+/// TShortWait::WindowRead for the login and for each statement.
 bool Connect();
 
 }  // namespace kavrino

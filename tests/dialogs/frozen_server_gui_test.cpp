@@ -68,5 +68,19 @@ TEST_F(FrozenServerGuiTest, ACommandOnAFrozenServerGivesUpAndWorksOnceTheServerG
   ASSERT_TRUE(WaitUntil([&] { return Current().Graph->VertexCount() == 6; }));
 }
 
+// Connecting to a frozen server gives up within seconds with the warning; once the server goes
+// on, connecting works.
+TEST_F(FrozenServerGuiTest, ConnectingToAFrozenServerGivesUpWithTheWarning) {
+  Application().SetTitle("Kavrino test");
+  {
+    TFrozenServer freeze;
+    User().AnswerMessageBox("Kavrino test", vk::Return);
+    User().ChooseMainMenuItem(*form, *form->MenuConnect);
+    EXPECT_EQ(StatusText(0), "Disconnected");
+  }
+  User().ChooseMainMenuItem(*form, *form->MenuConnect);
+  EXPECT_EQ(StatusText(0), "Conected");
+}
+
 }  // namespace
 }  // namespace kavrino
