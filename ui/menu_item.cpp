@@ -44,6 +44,11 @@ void TMenuItem::SetRadioItem(bool on) {
   Changed(TChange::Style);
 }
 
+void TMenuItem::SetAutoCheck(bool on) {
+  autoCheck_ = on;
+  Changed(TChange::Style);
+}
+
 void TMenuItem::SetCheckItem(bool on) {
   checkItem_ = on;
   Changed(TChange::Style);
@@ -105,6 +110,11 @@ TMenu* TMenuItem::Menu() const {
 TRect TMenuItem::ScreenRect() const {
   if (auto* peer = dynamic_cast<const TMenuItemPeer*>(peer_.get())) return peer->ScreenRect();
   return {};
+}
+
+bool TMenuItem::ShowsCheckMark() const {
+  if (auto* peer = dynamic_cast<const TMenuItemPeer*>(peer_.get())) return peer->ShowsCheckMark();
+  return IsCheckItem() && checked_;
 }
 
 void TMenuItem::Click() {

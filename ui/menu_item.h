@@ -13,11 +13,12 @@ namespace kavrino::ui {
 
 class TMenu;
 
-/// The peer of a menu item also knows where the item is shown.
+/// The peer of a menu item also knows where the item is shown and what mark it shows.
 class TMenuItemPeer {
  public:
   virtual ~TMenuItemPeer() = default;
   virtual TRect ScreenRect() const = 0;
+  virtual bool ShowsCheckMark() const = 0;
 };
 
 /// An entry of a menu, possibly with a sub-menu of its own. Check items show Checked; radio
@@ -38,7 +39,7 @@ class TMenuItem : public TComponent {
   int GroupIndex() const { return groupIndex_; }
   void SetGroupIndex(int index) { groupIndex_ = index; }
   bool AutoCheck() const { return autoCheck_; }
-  void SetAutoCheck(bool on) { autoCheck_ = on; }
+  void SetAutoCheck(bool on);
   TShortCut ShortCut() const { return shortCut_; }
   void SetShortCut(TShortCut shortCut);
   bool Enabled() const { return enabled_; }
@@ -73,6 +74,9 @@ class TMenuItem : public TComponent {
   /// Where the item is on screen, as a title on the menu bar or an entry of an open menu;
   /// empty while it is not shown, and without a native side.
   TRect ScreenRect() const;
+  /// Whether the item shows a check or radio mark: as its native item draws it, and
+  /// without a native side as its state says.
+  bool ShowsCheckMark() const;
 
  private:
   friend class TMenu;

@@ -140,6 +140,25 @@ TEST_F(MainWindowGuiTest, AZoomPickedFromTheListAppliesAtOnce) {
   EXPECT_EQ(form->ScaleBox->Text(), "200%");
 }
 
+// The View menu's switches show their marks on the menu, chosen through the menu bar.
+TEST_F(MainWindowGuiTest, TheViewMenuShowsTheMarksOfItsSwitches) {
+  Start({kExample});
+  TMenuItem* const switches[] = {form->MenuShowNames, form->MenuShowScore};
+  for (TMenuItem* item : switches) {
+    EXPECT_TRUE(item->Checked()) << item->Caption();
+    EXPECT_TRUE(item->ShowsCheckMark()) << item->Caption();
+  }
+  for (bool on : {false, true}) {
+    for (TMenuItem* item : switches) {
+      User().ChooseMainMenuItem(*form, *item);
+      EXPECT_TRUE(WaitUntil([&] { return item->Checked() == on; })) << item->Caption();
+      EXPECT_EQ(item->ShowsCheckMark(), on) << item->Caption();
+    }
+    EXPECT_EQ(ShowNames(), on);
+    EXPECT_EQ(ShowScore(), on);
+  }
+}
+
 // A name typed with ".png" while the filter stays at the first format, the bitmap, gives a PNG.
 TEST_F(MainWindowGuiTest, ATypedPngExtensionWinsOverTheBitmapFilter) {
   if (!User().Real()) GTEST_SKIP() << "the picture is drawn on the display";

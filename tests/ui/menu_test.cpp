@@ -25,6 +25,8 @@ class MenuTest : public UiTest {
   std::vector<std::string> clicked;
 };
 
+// Made a check item once in its menu, as the main window's View menu is: the menu shows
+// its mark.
 TEST_F(MenuTest, ACheckItemTogglesWhenChosen) {
   TMenuItem* names = Add("ShowNames");
   names->SetAutoCheck(true);
@@ -33,9 +35,11 @@ TEST_F(MenuTest, ACheckItemTogglesWhenChosen) {
   user().ChooseMenuItem(*popup, 0, Near());
   ASSERT_TRUE(WaitUntil([&] { return clicked.size() == 1; }));
   EXPECT_TRUE(names->Checked());
+  EXPECT_TRUE(names->ShowsCheckMark());
   user().ChooseMenuItem(*popup, 0, Near());
   ASSERT_TRUE(WaitUntil([&] { return clicked.size() == 2; }));
   EXPECT_FALSE(names->Checked());
+  EXPECT_FALSE(names->ShowsCheckMark());
 }
 
 TEST_F(MenuTest, RadioItemsOfAGroupAreExclusive) {

@@ -132,6 +132,11 @@ class MenuItemPeer : public TPeer, public TMenuItemPeer {
     return {ox + x, oy + y, widget_->allocation.width, widget_->allocation.height};
   }
 
+  bool ShowsCheckMark() const override {
+    return GTK_IS_CHECK_MENU_ITEM(widget_) &&
+           gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(widget_));
+  }
+
   /// The sub-menu that holds this item's children, made on first use.
   GtkWidget* SubMenu() {
     if (!submenu_) {

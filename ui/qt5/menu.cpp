@@ -118,6 +118,8 @@ class MenuItemPeer : public TPeer, public TMenuItemPeer {
     return {};
   }
 
+  bool ShowsCheckMark() const override { return action_->isCheckable() && action_->isChecked(); }
+
   QMenu* SubMenu() {
     if (!submenu_) {
       submenu_ = new QMenu();
