@@ -140,6 +140,25 @@ TEST_F(MainWindowGuiTest, AZoomPickedFromTheListAppliesAtOnce) {
   EXPECT_EQ(form->ScaleBox->Text(), "200%");
 }
 
+// Typed and taken with Enter as typed, never completed from the list: below 10 % the zoom
+// stops at 10 %, and a text that is no number gives the zoom's text back.
+TEST_F(MainWindowGuiTest, AZoomTypedIntoTheBoxAppliesAsTyped) {
+  Start({kExample});
+  struct Case {
+    const char* Typed;
+    double Zoom;
+    const char* Shown;
+  };
+  for (const Case& c : {Case{"8", 0.1, "10%"}, Case{"20", 0.2, "20%"}, Case{"1,5e2", 1.5, "150%"},
+                        Case{"abc", 1.5, "150%"}}) {
+    User().TypeIntoComboBox(*form->ScaleBox, c.Typed);
+    User().PressKey(*form, vk::Return, 0);
+    EXPECT_TRUE(WaitUntil([&] { return GetZoom() == c.Zoom && form->ScaleBox->Text() == c.Shown; }))
+        << c.Typed << ": zoom " << GetZoom() << ", box " << form->ScaleBox->Text();
+  }
+  EXPECT_EQ(form->ScaleBox->Items().Count(), 10);
+}
+
 // The View menu's switches show their marks on the menu, chosen through the menu bar.
 TEST_F(MainWindowGuiTest, TheViewMenuShowsTheMarksOfItsSwitches) {
   Start({kExample});

@@ -104,10 +104,15 @@ class ComboBoxPeer : public Peer {
         ApplyDrawing();
         if (Box()->isEditable() != combo_.Editable()) {
           Box()->setEditable(combo_.Editable());
-          if (QLineEdit* line = Box()->lineEdit())
+          // Typed text stays as typed: the box's own completer filled it in from the list
+          // ("8" became "800%"), and Enter added it to the list.
+          Box()->setInsertPolicy(QComboBox::NoInsert);
+          if (QLineEdit* line = Box()->lineEdit()) {
+            Box()->setCompleter(nullptr);
             QObject::connect(line, &QLineEdit::textEdited, [this](const QString& text) {
               NativeCall(&combo_, [&] { combo_.NativeTextChanged(Utf8(text)); });
             });
+          }
         }
         break;
       case TChange::Items:
