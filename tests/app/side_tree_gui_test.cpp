@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/main_form.h"
 #include "app/program_units.h"
@@ -132,6 +133,56 @@ TEST_F(SideTreeGuiTest, ARightClickOnAnObjectSelectsItAndOffersMark) {
   EXPECT_FALSE(form->MenuOpenTabPath->Visible());
   EXPECT_EQ(form->OGLPopupMenu->Tag(), v->Index);
   if (User().Real()) User().PressKey(*form, vk::Escape, 0);
+}
+
+// A group, a path and a group inside a path: their menus leave the network's selection.
+TEST_F(SideTreeGuiTest, ARightClickOnAGroupOrPathNodeKeepsTheSelection) {
+  Start({kExample});
+  TTreeNode& proteins = OpenProteins();
+  TWorkSpace& ws = *CurrentWorkSpace();
+  std::vector<TTreeNode*> picked;
+  for (int i = 0; i < proteins.Count(); ++i) {
+    TTreeNode& node = *proteins.Items(i);
+    if (node.Text != "ATM" && node.Text != "CHEK2") continue;
+    User().ClickTreeNode(Tree(), node, picked.empty() ? 0 : ssCtrl);
+    picked.push_back(&node);
+  }
+  ASSERT_EQ(picked.size(), 2u);
+  ASSERT_TRUE(WaitUntil([&] { return ws.SelectedCount() == 2; }));
+  const TVertex vertices[] = {VertexOf(*picked[0]), VertexOf(*picked[1])};
+  TPopupMenu& menu = *form->TreePopupMenu;
+  const auto keeps = [&](TTreeNode& node, bool menuOpens) {
+    User().RightClickTreeNode(Tree(), node);
+    if (menuOpens) {
+      EXPECT_TRUE(WaitUntil([&] { return menu.IsOpen(); })) << node.Text;
+    }
+    ui::testing::Settle();
+    EXPECT_EQ(ws.SelectedCount(), 2) << node.Text;
+    for (TVertex v : vertices)
+      EXPECT_TRUE(v->Prop->Selected) << node.Text;
+    if (!User().Real()) {
+      menu.Close();
+    } else if (menu.IsOpen()) {
+      User().PressKey(*form, vk::Escape, 0);
+      EXPECT_TRUE(WaitUntil([&] { return !menu.IsOpen(); })) << node.Text;
+    }
+  };
+  keeps(proteins, false);
+  for (TTreeNode* node : picked)
+    EXPECT_TRUE(node->Selected()) << node->Text;
+  ASSERT_EQ(ws.SelectedCount(), 2) << "the paths need both";
+
+  form->MenuFindPaths->Click();
+  ASSERT_TRUE(WaitUntil([&] { return form->TabControl->TabIndex() == stPaths; }));
+  ASSERT_GE(Tree().Count(), 1);
+  TTreeNode& path = *Tree().Items(0);
+  keeps(path, true);
+  EXPECT_TRUE(form->MenuHighLight->Visible());
+  User().ClickExpander(Tree(), path);
+  ASSERT_TRUE(WaitUntil([&] { return path.Expanded() && path.Count() > 0; }));
+  keeps(*path.Items(0), true);
+  EXPECT_TRUE(form->MenuReset->Visible());
+  EXPECT_FALSE(form->MenuHighLight->Visible());
 }
 
 TEST_F(SideTreeGuiTest, TheNameSearchListsItsHitsOnTabSearch) {

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QIcon>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTreeView>
 #include <algorithm>
 #include <unordered_map>
@@ -122,6 +123,14 @@ class DragTreeView : public QTreeView {
     BeginDrag(tree_);
     drag->exec(Qt::MoveAction);
     EndDrag();
+  }
+  // A right click only asks for the context menu (the press sends it): the selection stays,
+  // as in the GTK build, and the program decides what the menu's node selects.
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::RightButton) QTreeView::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::RightButton) QTreeView::mouseReleaseEvent(e);
   }
   void dragEnterEvent(QDragEnterEvent* e) override { Answer(*e); }
   void dragMoveEvent(QDragMoveEvent* e) override { Answer(*e); }
