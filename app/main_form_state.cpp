@@ -48,6 +48,7 @@ constexpr TEnableEntry kGraphCommands[] = {
     {"ScaleBox", TNeed::Nothing},         {"SpeedButtonSearch", TNeed::Nothing},
     {"EditSearch", TNeed::Nothing},       {"OpenGLControl", TNeed::Nothing},
     {"SBExpand", TNeed::Nothing},         {"SBFilter", TNeed::Nothing},
+    {"MenuAddObjects", TNeed::Nothing},
 };
 
 template <std::size_t N>

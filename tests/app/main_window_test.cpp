@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, WithoutAnArgumentItShowsOneEmptyNetwork) {
   EXPECT_EQ(CurrentWorkSpace(), form->WorkSpaceAt(0));
   EXPECT_FALSE(Current().Graph);
   for (const char* name : {"MenuSaveXML", "MenuImageSave", "MenuEdit", "MenuLayout", "SBSaveXML",
-                           "SBReLayout", "MenuCloseTab", "ButtonCloseTab"})
+                           "SBReLayout", "MenuCloseTab", "ButtonCloseTab", "MenuAddObjects"})
     EXPECT_FALSE(Enabled(name)) << name;
   for (const char* name : {"MenuOpenXML", "SBOpenXML", "MenuRenameTab", "MenuExit"})
     EXPECT_TRUE(Enabled(name)) << name;
@@ -198,7 +198,8 @@ TEST_F(MainWindowTest, AFileOnTheCommandLineOpensIntoTheFirstTab) {
   ASSERT_TRUE(Current().Graph);
   EXPECT_EQ(Current().Graph->VertexCount(), 519);
   EXPECT_FALSE(form->Loading());
-  for (const char* name : {"MenuSaveXML", "MenuEdit", "MenuLayout", "SBSaveXML", "SBReLayout"})
+  for (const char* name :
+       {"MenuSaveXML", "MenuEdit", "MenuLayout", "SBSaveXML", "SBReLayout", "MenuAddObjects"})
     EXPECT_TRUE(Enabled(name)) << name;
   EXPECT_FALSE(Enabled("SBUndo"));
   EXPECT_TRUE(Errors().empty());
@@ -376,9 +377,11 @@ TEST_F(MainWindowTest, EachTabKeepsItsOwnOrientedFlagAndCommandState) {
   form->NewTab();
   EXPECT_FALSE(form->MenuOrientedGraph->Checked());
   EXPECT_FALSE(Enabled("MenuSaveXML"));
+  EXPECT_FALSE(Enabled("MenuAddObjects"));
   form->TabGraphWS->NativeSelect(0);
   EXPECT_TRUE(form->MenuOrientedGraph->Checked());
   EXPECT_TRUE(Enabled("MenuSaveXML"));
+  EXPECT_TRUE(Enabled("MenuAddObjects"));
 }
 
 TEST_F(MainWindowTest, SavingWritesTheChosenFormatAndNamesTheTab) {
