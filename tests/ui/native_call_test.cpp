@@ -51,34 +51,47 @@ class HandlerFailureTest : public UiTest {
   std::string title;
 };
 
+// A click and text typed into a memo: each native entry catches what its handler throws.
 TEST_F(HandlerFailureTest, AThrowingHandlerIsLoggedAndShownAndTheProgramGoesOn) {
   auto form = NewForm();
   auto* button = New<TButton>(form.get(), "ButtonLoad");
   button->SetCaption("Load");
   button->SetBounds(10, 10, 100, 30);
   button->SetParent(form.get());
-  int clicks = 0;
-  button->OnClick = [&](TComponent&) {
-    ++clicks;
+  auto* memo = New<TMemo>(form.get(), "MemoSynonyms");
+  memo->SetBounds(10, 60, 200, 80);
+  memo->SetParent(form.get());
+  int calls = 0;
+  const auto fail = [&](TComponent&) {
+    ++calls;
     throw std::runtime_error(kFailure);
   };
+  button->OnClick = fail;
+  memo->OnChange = fail;
+  const std::function<void()> acts[] = {[&] { user().ClickButton(*button); },
+                                        [&] { user().TypeIntoMemo(*memo, "x"); }};
   auto* headless = dynamic_cast<THeadlessBackend*>(&Application().Backend());
   std::size_t shownBefore = headless ? headless->Messages.size() : 0;
   user().Show(*form);
   // A second failure after the first box is gone shows a box again.
-  for (int round = 1; round <= 2; ++round) {
-    user().AnswerMessageBox(kTitle, vk::Return);
-    user().ClickButton(*button);
-    ASSERT_TRUE(WaitUntil([&] { return clicks == round; }));
-    ASSERT_TRUE(BoxesDone());
+  int expected = 0;
+  for (const auto& act : acts) {
+    for (int round = 1; round <= 2; ++round) {
+      user().AnswerMessageBox(kTitle, vk::Return);
+      act();
+      ++expected;
+      ASSERT_TRUE(WaitUntil([&] { return calls == expected; })) << expected;
+      ASSERT_TRUE(BoxesDone());
+    }
   }
-  const std::vector<std::string> failure{"EXCEPTION: std::runtime_error",
-                                         std::string("ERROR: ") + kFailure};
-  std::vector<std::string> expected = failure;
-  expected.insert(expected.end(), failure.begin(), failure.end());
-  EXPECT_EQ(FailureLines(), expected);
+  std::vector<std::string> lines;
+  for (int i = 0; i < expected; ++i) {
+    lines.push_back("EXCEPTION: std::runtime_error");
+    lines.push_back(std::string("ERROR: ") + kFailure);
+  }
+  EXPECT_EQ(FailureLines(), lines);
   if (!headless) return;
-  ASSERT_EQ(headless->Messages.size(), shownBefore + 2);
+  ASSERT_EQ(headless->Messages.size(), shownBefore + std::size_t(expected));
   const TMessageRequest& box = headless->Messages.back();
   EXPECT_EQ(box.Caption, kTitle);
   EXPECT_EQ(box.Text, kFailure);

@@ -12,8 +12,9 @@ namespace {
 class MemoPeer : public Peer {
  public:
   explicit MemoPeer(TMemo& memo) : Peer(memo, new QPlainTextEdit(), nullptr, nullptr), memo_(memo) {
-    QObject::connect(Box(), &QPlainTextEdit::textChanged,
-                     [this] { memo_.NativeTextChanged(Utf8(Box()->toPlainText())); });
+    QObject::connect(Box(), &QPlainTextEdit::textChanged, [this] {
+      NativeCall(&memo_, [this] { memo_.NativeTextChanged(Utf8(Box()->toPlainText())); });
+    });
     SyncAll();
   }
 
