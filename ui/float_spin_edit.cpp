@@ -18,10 +18,12 @@ double TFloatSpinEdit::Normal(double value) const {
 }
 
 void TFloatSpinEdit::SetValue(double value) {
-  value = Normal(value);
-  if (value == value_) return;
-  value_ = value;
+  value_ = Normal(value);
   Changed(TChange::State);
+}
+
+bool TFloatSpinEdit::MayType(double typed) const {
+  return typed >= 0 ? typed <= max_ : typed >= min_;
 }
 
 void TFloatSpinEdit::SetRange(double min, double max) {

@@ -5,7 +5,10 @@
 namespace kavrino::ui {
 
 /// A number box with up and down arrows. Values are kept within [Min, Max] and rounded to
-/// DecimalPlaces. Values set by code raise no OnChange.
+/// DecimalPlaces. Values set by code raise no OnChange and always show, whatever was typed.
+/// Typing cannot put a number beyond the range on its own side of zero into the box; a
+/// typed text that is no value within the range gives way to the value before it once the
+/// box takes it (Enter, the focus leaving).
 class TFloatSpinEdit : public TWinControl {
  public:
   explicit TFloatSpinEdit(TComponent* owner);
@@ -19,6 +22,10 @@ class TFloatSpinEdit : public TWinControl {
   void SetIncrement(double step);
   int DecimalPlaces() const { return decimals_; }
   void SetDecimalPlaces(int places);
+
+  /// Whether a number being typed may stand in the box: not beyond the range on its side
+  /// of zero, which more digits would only take further out.
+  bool MayType(double typed) const;
 
   TNotifyEvent OnChange;
   /// Entry of the native side: the user typed or stepped a value.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "app/main_form.h"
 #include "dialogs/options/options_form.h"
@@ -217,18 +218,61 @@ TEST_F(SmallDialogsGuiTest, LayoutPropertiesStoresTypedAndTrackedValuesAndSavesT
   EXPECT_EQ(ReadFileBytes(folder.File("Kavrino.cfg")), saved);
 }
 
-// Escape leaves the dialog as Cancel does. Pressed without a display only: in the Qt build a
-// key typed into a spin edit or the track bar does not reach the window's handler.
+// Escape leaves the dialog as Cancel does, with the focus in a number field. A text typed
+// without Enter shows no more on the next showing.
 TEST_F(SmallDialogsGuiTest, EscapeClosesLayoutPropertiesWithoutStoring) {
-  if (User().Real()) GTEST_SKIP() << "Escape is not delivered to the window in the Qt build";
   StartWithLayoutMenu();
+  TLayoutOptionsForm& dialog = *LayoutOptionsForm;
   User().AnswerModal("Layout properties", [&](TForm& shown) {
-    User().TypeIntoSpinEdit(*LayoutOptionsForm->Layout_Fq_K, "77");
+    User().TypeIntoSpinEdit(*dialog.Layout_Fq_K, "77");
+    User().TypeOverSpinEdit(*dialog.Layout_Fi_L, "7");
     User().PressKey(shown, vk::Escape, 0);
   });
   form->MenuLayoutProperties->Click();
-  EXPECT_FALSE(LayoutOptionsForm->Visible());
+  EXPECT_FALSE(dialog.Visible());
   EXPECT_EQ(ForceParams.Fq_K, 4);
+  EXPECT_EQ(ForceParams.Fi_L, 1);
+  User().AnswerModal("Layout properties", [&](TForm&) {
+    EXPECT_EQ(User().ShownText(*dialog.Layout_Fq_K), "4.00");
+    EXPECT_EQ(User().ShownText(*dialog.Layout_Fi_L), "1.00");
+    User().ClickButton(*dialog.ButtonCancel);
+  });
+  form->MenuLayoutProperties->Click();
+  EXPECT_FALSE(dialog.Visible());
+}
+
+// Typed over without Enter and taken by OK: a number past the range keeps the digits that
+// fit; a word, or a number past the range's far end, leaves the value before it. The next
+// showing shows the values stored.
+TEST_F(SmallDialogsGuiTest, LayoutPropertiesTakesOnlyValuesWithinTheFieldsRanges) {
+  StartWithLayoutMenu();
+  TLayoutOptionsForm& dialog = *LayoutOptionsForm;
+  struct Entry {
+    TFloatSpinEdit* Spin;
+    const char* Typed;
+    double Stored;
+    const char* Shown;
+  };
+  const Entry entries[] = {{dialog.Layout_Fq_K, "999999", 999, "999.00"},
+                           {dialog.Layout_Fi_L, "xyz", 1, "1.00"},
+                           {dialog.Layout_Fp_P, "5", -1, "-1.00"}};
+  User().AnswerModal("Layout properties", [&](TForm&) {
+    for (const Entry& e : entries)
+      User().TypeOverSpinEdit(*e.Spin, e.Typed);
+    User().ClickButton(*dialog.Button1);
+  });
+  form->MenuLayoutProperties->Click();
+  EXPECT_FALSE(dialog.Visible());
+  const double stored[] = {ForceParams.Fq_K, ForceParams.Fi_L, ForceParams.Fp_P};
+  for (std::size_t i = 0; i < std::size(entries); ++i)
+    EXPECT_EQ(stored[i], entries[i].Stored) << entries[i].Typed;
+  User().AnswerModal("Layout properties", [&](TForm&) {
+    for (const Entry& e : entries)
+      EXPECT_EQ(User().ShownText(*e.Spin), e.Shown) << e.Typed;
+    User().ClickButton(*dialog.ButtonCancel);
+  });
+  form->MenuLayoutProperties->Click();
+  EXPECT_FALSE(dialog.Visible());
 }
 
 TEST_F(SmallDialogsGuiTest, AFailedSaveOfTheLayoutParametersSaysSo) {

@@ -53,6 +53,26 @@ TEST_F(FloatSpinEditTest, StepsAndTypedValuesReachOnChange) {
   EXPECT_EQ(values.back(), 7);
 }
 
+// Keys that would put a number beyond the range are refused; a text that is no value gives
+// way to the value before it, and the box shows the value it holds.
+TEST_F(FloatSpinEditTest, TypingKeepsTheValueWithinTheRange) {
+  user().Show(*form);
+  struct Case {
+    const char* Typed;
+    double Value;
+    const char* Shown;
+  };
+  for (const Case& c : {Case{"123", 1, "1.0"}, Case{"abc", 1, "1.0"}, Case{"7", 7, "7.0"},
+                        Case{"2.55", 2.5, "2.5"}}) {
+    user().TypeIntoSpinEdit(*spin, c.Typed);
+    EXPECT_TRUE(WaitUntil([&] { return spin->Value() == c.Value; }))
+        << c.Typed << ": " << spin->Value();
+    EXPECT_EQ(user().ShownText(*spin), c.Shown) << c.Typed;
+  }
+  spin->SetValue(2.5);
+  EXPECT_EQ(user().ShownText(*spin), "2.5");
+}
+
 TEST_F(FloatSpinEditTest, StepsStopAtMax) {
   spin->SetValue(9.5);
   user().Show(*form);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -34,6 +35,32 @@ TMenuItem* ShownItem(TPopupMenu& menu, int index) {
     if (item->Visible() && index-- == 0) return item;
   }
   return nullptr;
+}
+
+// Whether a number box lets text stand as typed: digits, a leading "-" where the range has
+// negatives, a "." and as many decimals as it shows, and no number the box refuses.
+bool SpinTakes(const TFloatSpinEdit& spin, const std::string& text) {
+  const std::size_t signs = std::min(text.find_first_not_of('-'), text.size());
+  if (signs > (spin.MinValue() < 0 ? 1u : 0u)) return false;
+  if (text.find_first_not_of(".0123456789", signs) != std::string::npos) return false;
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos &&
+      (text.find('.', point + 1) != std::string::npos ||
+       text.size() - point - 1 > std::size_t(spin.DecimalPlaces()) || spin.DecimalPlaces() == 0))
+    return false;
+  double number = 0;
+  if (std::from_chars(text.data() + signs, text.data() + text.size(), number).ec != std::errc())
+    return true;  // no number yet
+  return spin.MayType(signs ? -number : number);
+}
+
+// The text a number box holds once keys are typed over its whole text, each refused key
+// leaving it as it was.
+std::string TypedText(const TFloatSpinEdit& spin, const std::string& keys) {
+  std::string text;
+  for (char key : keys)
+    if (SpinTakes(spin, text + key)) text += key;
+  return text;
 }
 
 class HeadlessUser : public TUser {
@@ -95,10 +122,24 @@ class HeadlessUser : public TUser {
     }
   }
   void TypeIntoSpinEdit(TFloatSpinEdit& spin, const std::string& text) override {
+    TypeOverSpinEdit(spin, text);
+  }
+  void TypeOverSpinEdit(TFloatSpinEdit& spin, const std::string& text) override {
     spin.SetFocus();
+    // A text that is no value within the range gives way to the value before it.
+    const std::string typed = TypedText(spin, text);
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), value);
+    if (error != std::errc() || end != typed.data() + typed.size()) return;
+    if (value < spin.MinValue() || value > spin.MaxValue()) return;
     NativeCall(&spin, [&] { spin.NativeValueChanged(value); });
+  }
+  std::string ShownText(TFloatSpinEdit& spin) override {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, spin.Value(), std::chars_format::fixed,
+                                   spin.DecimalPlaces())
+                         .ptr;
+    return std::string(text, end);
   }
   void StepTrackBar(TTrackBar& bar, int steps) override {
     bar.SetFocus();

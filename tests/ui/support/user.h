@@ -58,6 +58,14 @@ class TUser {
   virtual void StepSpinEdit(TFloatSpinEdit& spin, int steps) = 0;
   /// Clicks into a spin edit, types text over its whole text and presses Enter.
   virtual void TypeIntoSpinEdit(TFloatSpinEdit& spin, const std::string& text) = 0;
+  /// Clicks into a spin edit and types text over its whole text, key by key, without Enter:
+  /// the box takes it once the focus leaves (headless at once). The box refuses keys that
+  /// would put a number beyond its range, and a text that is no value within the range gives
+  /// way to the value before it.
+  virtual void TypeOverSpinEdit(TFloatSpinEdit& spin, const std::string& text) = 0;
+  /// The text a spin edit shows, as a user copies it: a click into it, Ctrl+A and Ctrl+C
+  /// (headless its value with its decimal places).
+  virtual std::string ShownText(TFloatSpinEdit& spin) = 0;
   /// Gives a track bar the focus, as Tab would, and presses the Right (steps > 0, towards
   /// Max) or Left key |steps| times.
   virtual void StepTrackBar(TTrackBar& bar, int steps) = 0;

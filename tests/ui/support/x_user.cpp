@@ -16,6 +16,7 @@
 #include "tests/support/x_window.h"
 #include "tests/ui/support/menu_path.h"
 #include "ui/application.h"
+#include "ui/backend.h"
 
 namespace kavrino::ui::testing {
 
@@ -86,6 +87,7 @@ std::string KeyName(TKey key, TShiftState shift) {
     case vk::Home:
       return name + "Home";
     default:
+      if (key >= vk::F1 && key <= vk::F12) return name + "F" + std::to_string(key - vk::F1 + 1);
       return name + char(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key);
   }
 }
@@ -278,9 +280,20 @@ class XUser : public TUser {
   }
 
   void TypeIntoSpinEdit(TFloatSpinEdit& spin, const std::string& text) override {
+    TypeOverSpinEdit(spin, text);
+    Xdotool("key Return");
+  }
+
+  void TypeOverSpinEdit(TFloatSpinEdit& spin, const std::string& text) override {
     Xdotool(IntoText(spin));
     TypeOver(text);
-    Xdotool("key Return");
+  }
+
+  std::string ShownText(TFloatSpinEdit& spin) override {
+    Xdotool(IntoText(spin));
+    Xdotool("key ctrl+a ctrl+c");
+    Settle();
+    return Application().Backend().ClipboardText();
   }
 
   void StepTrackBar(TTrackBar& bar, int steps) override {
