@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "tests/support/x_window.h"
 #include "tests/ui/support/ui_test.h"
@@ -11,8 +12,10 @@
 #include "ui/button.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
+#include "ui/float_spin_edit.h"
 #include "ui/menu.h"
 #include "ui/panel.h"
+#include "ui/track_bar.h"
 
 namespace kavrino::ui::testing {
 namespace {
@@ -302,6 +305,46 @@ TEST_F(ShortCutTest, ATextFieldKeepsItsEditingKeys) {
     user().PressKey(*form, 'O', ssCtrl);
     ASSERT_TRUE(WaitUntil([&] { return opens == field + 1; })) << field;
     EXPECT_EQ(graphCommands, 0) << field;
+  }
+}
+
+// A key goes to the window first and then, unless the window took it, to the control with
+// the focus, once each, whatever kind of control has the focus.
+TEST_F(FormTest, KeysReachTheWindowAndThenTheFocusedControlOnce) {
+  auto form = NewForm();
+  auto* edit = New<TEdit>(form.get(), "EditSearch");
+  auto* spin = New<TFloatSpinEdit>(form.get(), "Layout_Fq_K");
+  auto* bar = New<TTrackBar>(form.get(), "TrackBar_F_l");
+  auto* combo = New<TComboBox>(form.get(), "ScaleBox");
+  combo->SetEditable(true);
+  std::vector<std::string> seen;
+  const auto record = [&](TComponent& sender, TKey& key, TShiftState) {
+    seen.push_back(sender.Name() + " " + std::to_string(key));
+    if (&sender == form.get() && key == vk::Escape) key = 0;
+  };
+  form->SetName("LayoutOptionsForm");
+  form->OnKeyDown = record;
+  TWinControl* const controls[] = {edit, spin, bar, combo};
+  int top = 10;
+  for (TWinControl* c : controls) {
+    c->SetBounds(10, top, 200, 28);
+    c->SetParent(form.get());
+    c->OnKeyDown = record;
+    top += 40;
+  }
+  user().Show(*form);
+  for (TWinControl* c : controls) {
+    for (TKey key : {vk::Escape, TKey(vk::F1 + 4)}) {
+      seen.clear();
+      c->SetFocus();
+      ASSERT_TRUE(WaitUntil([&] { return c->Focused(); })) << c->Name();
+      user().PressKey(*form, key, 0);
+      std::vector<std::string> expected{"LayoutOptionsForm " + std::to_string(key)};
+      if (key != vk::Escape) expected.push_back(c->Name() + " " + std::to_string(key));
+      EXPECT_TRUE(WaitUntil([&] { return seen.size() >= expected.size(); })) << c->Name();
+      Settle();
+      EXPECT_EQ(seen, expected) << c->Name();
+    }
   }
 }
 
