@@ -157,8 +157,11 @@ std::string AtNode(TTreeView& tree, TTreeNode& node) {
   return At(tree, {r.Left + std::min(r.Width / 2, 20), r.Top + r.Height / 2});
 }
 
-// A move onto the middle of a menu item that is on screen.
+// A move onto the middle of a menu item that is on screen. A changed caption moves the
+// titles only once the widget set has laid the bar out again, from its pending events: a
+// place read before them missed the title (the lost first click on GTK's menu bar).
 std::string OnMenuItem(const TMenuItem& item, int dx = 0) {
+  Application().ProcessMessages();
   TRect r = item.ScreenRect();
   if (r.Width == 0) throw std::runtime_error("menu item \"" + item.Caption() + "\" not on screen");
   return MoveToScreen({r.Left + r.Width / 2 + dx, r.Top + r.Height / 2});
@@ -208,13 +211,8 @@ class XUser : public TUser {
     if (path.empty()) return;
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
       const TMenuItem& next = *path[i + 1];
-      // The first click on a window's menu bar is at times lost (GTK 2); a user tries again.
-      bool open = false;
-      for (int attempt = 0; attempt < 2 && !open; ++attempt) {
-        OpenMenuOf(*path[i], i == 0);
-        open = WaitUntil([&] { return next.ScreenRect().Width > 0; });
-      }
-      if (!open) {
+      OpenMenuOf(*path[i], i == 0);
+      if (!WaitUntil([&] { return next.ScreenRect().Width > 0; })) {
         ADD_FAILURE() << "the menu of \"" << path[i]->Caption() << "\" did not open";
         Xdotool("key Escape Escape Escape");
         return;
