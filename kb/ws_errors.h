@@ -37,6 +37,12 @@ class TWsTransportError : public TWsError {
   std::string Detail;
 };
 
+/// The service gave no answer within the exchange's time limit.
+class TWsTimeout : public TWsTransportError {
+ public:
+  using TWsTransportError::TWsTransportError;
+};
+
 /// A call failed and no new session could be opened to repeat it; what() is the first
 /// failure's text.
 class TWsNoSession : public TWsError {

@@ -107,6 +107,8 @@ auto TWebServiceSource::WithNewLogin(const Call& call) {
     return call(sessionId_);
   } catch (const TWsCancelled&) {
     throw;
+  } catch (const TWsTimeout&) {
+    throw;  // a service that did not answer in time would keep a new login waiting too
   } catch (const TWsError& e) {
     LogFailure("ERROR: ", e);
     if (!LogIn()) throw TWsNoSession(Described(e));

@@ -161,6 +161,8 @@ TWsHttpTransport::TAnswer TWsHttpTransport::Post(std::span<const std::uint8_t> m
   if (result == CURLE_ABORTED_BY_CALLBACK && cancel && *cancel) throw TWsCancelled();
   if (exchange.TooLarge || result == CURLE_FILESIZE_EXCEEDED)
     Fail("the answer exceeds " + std::to_string(exchange.MaxBytes) + " bytes");
+  if (result == CURLE_OPERATION_TIMEDOUT)
+    throw TWsTimeout(shownAddress_, errors[0] ? errors : curl_easy_strerror(result));
   if (result != CURLE_OK) Fail(errors[0] ? errors : curl_easy_strerror(result));
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

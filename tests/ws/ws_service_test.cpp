@@ -393,6 +393,19 @@ TEST_F(WebServiceSourceTest, SynonymAndOrganismSearchesAskTheService) {
                TWsNoSession);
 }
 
+// A service that gives no answer in time would not answer a new login either: the call is not
+// repeated under one, so the user-interface thread waits one short timeout, not three.
+TEST_F(WebServiceSourceTest, ACallTheServiceLeavesUnansweredIsNotRepeatedUnderANewLogin) {
+  Source().Limits.ShortCallTimeout = std::chrono::seconds(1);
+  ASSERT_TRUE(Connect());
+  const int logins = service.Calls("Authorization");
+  service.Misbehave("GetSpecs", ws_test::TMisbehaviour::Stall);
+  EXPECT_THROW(Source().FindOrganismsBySynonym("hum%"), TWsTimeout);
+  service.ReleaseStalls();
+  EXPECT_EQ(service.Calls("Authorization"), logins);
+  EXPECT_EQ(Source().FindOrganismsBySynonym("hum%").size(), 1u);
+}
+
 TEST_F(WebServiceSourceTest, APathwayQueryTravelsWithItsSlots) {
   TPathQuery query;
   query.Objects.push_back({{{101, 1}}, {}, {1}, {}});
