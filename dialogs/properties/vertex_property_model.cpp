@@ -17,13 +17,15 @@ namespace kavrino {
 namespace {
 
 // A failed read leaves the window without these details; the user can still read the rest.
+// True when the read succeeded.
 template <class Read>
-void LoggedRead(Read read) {
+bool LoggedRead(Read read) {
   try {
-    read();
+    return read();
   } catch (const std::exception& e) {
     Log("Exception:", ExceptionClassName(e), " ", e.what());
   }
+  return false;
 }
 
 std::vector<std::string> Lines(const TStringList* list) {
@@ -79,9 +81,12 @@ std::size_t Placeholder(std::string_view linkTemplate) {
 void FetchVertexDetails(TVertexProperty& p, bool interaction, bool connected) {
   if (!connected) return;
   const TShortWait quick(TShortWait::WindowRead);
-  if (!p.Links.IsLoaded) LoggedRead([&] { KnowledgeBase().LoadLinks(p, true); });
-  if (interaction && !p.Sentences.IsLoaded)
-    LoggedRead([&] { KnowledgeBase().LoadSentences(p, true); });
+  const bool linksRead =
+      p.Links.IsLoaded || LoggedRead([&] { return KnowledgeBase().LoadLinks(p, true); });
+  // After a failed read, most often of a server that gave no answer in time, the next would
+  // keep the window waiting as long again.
+  if (interaction && !p.Sentences.IsLoaded && linksRead)
+    LoggedRead([&] { return KnowledgeBase().LoadSentences(p, true); });
 }
 
 TVertexPropertyModel DescribeVertex(const TVertexRec& v, const TDictionaries& d) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 #include "dialogs/properties/browser_link.h"
 #include "dialogs/properties/vertex_property_model.h"
@@ -311,6 +312,28 @@ TEST_F(VertexDescription, DetailsAreFetchedOnlyWhenMissingAndConnected) {
     EXPECT_EQ(FakeKnowledgeBase::LinkLoads, c.links);
     EXPECT_EQ(FakeKnowledgeBase::SentenceLoads, c.sentences);
   }
+  SetKnowledgeBase(nullptr);
+}
+
+// A server that let the links read fail is not asked for the sentences as well: the window
+// would wait for it twice.
+TEST_F(VertexDescription, AfterAFailedLinksReadTheSentencesAreNotRead) {
+  class Unanswered : public FakeKnowledgeBase {
+   public:
+    Unanswered() : FakeKnowledgeBase(true) {}
+    bool LoadLinks(TVertexProperty&, bool) override {
+      ++LinkLoads;
+      throw std::runtime_error("no answer from the server for 5 s");
+    }
+  };
+  const TVertex i = AddVertex(6, "TP53 - MDM2");
+  i->Prop->Links.IsLoaded = i->Prop->Sentences.IsLoaded = false;
+  SetKnowledgeBase(std::make_unique<Unanswered>());
+  FakeKnowledgeBase::LinkLoads = FakeKnowledgeBase::SentenceLoads = 0;
+  FetchVertexDetails(*i->Prop, true, true);
+  EXPECT_EQ(FakeKnowledgeBase::LinkLoads, 1);
+  EXPECT_EQ(FakeKnowledgeBase::SentenceLoads, 0);
+  EXPECT_FALSE(i->Prop->Sentences.IsLoaded);
   SetKnowledgeBase(nullptr);
 }
 
