@@ -41,10 +41,12 @@ std::vector<std::int32_t> Ids(const TStringList& names) {
 // Start objects: the proteins the comma-separated synonyms name ("%" names every one), with
 // the objects one interaction away.
 TNetworkQuery ExampleQuery(const std::string& synonyms) {
+  const std::atomic<bool> never{false};
   TNetworkQuery q;
   std::istringstream list(synonyms);
   for (std::string synonym; std::getline(list, synonym, ',');)
-    for (const TComponentMatch& m : MySQL().FindComponentsBySynonym(synonym, false, 1, 10000))
+    for (const TComponentMatch& m :
+         MySQL().FindComponentsBySynonym(synonym, false, 1, 10000, never))
       q.Components.push_back({m.ComponentId, m.ComponentType, 1});
   q.TypeFilter = Ids(Dictionaries().EntityNames);
   q.InteractionTypeFilter = Ids(Dictionaries().InteractionTypeNames);
@@ -59,16 +61,19 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_example_network <output.zel> [synonym,synonym,...]\n";
     return 2;
   }
+  const TSessionStateScope state;
+  const TKnowledgeAccess knowledge;
   InitializeUnits();
-  Settings.StandAlong = false;
+  Settings().StandAlong = false;
   MySQL().Params = {Env("KAVRINO_DB_HOST"), Env("KAVRINO_DB_PORT"), Env("KAVRINO_DB_USER"),
                     Env("KAVRINO_DB_PASSWORD"), "kavrino_demo"};
   int status = 1;
   if (Connect()) {
     TWorkSpace ws;
     std::atomic<bool> loading{false};
-    const TLoadOutcome outcome =
-        RunLoadQuery(ws, RunNetworkQuery(ExampleQuery(argc == 3 ? argv[2] : "%")), loading);
+    const TQueryOutcome query =
+        RunNetworkQuery(ExampleQuery(argc == 3 ? argv[2] : "%"), KbContext());
+    const TLoadOutcome outcome = RunLoadQuery(ws, query, loading, KbContext());
     if (outcome.Status == TLoadStatus::Loaded) {
       SaveOptions() = {true, true};
       SaveZelXml(&ws, argv[1]);
