@@ -71,7 +71,7 @@ std::string Padded(const std::string& sample, std::size_t size) {
   return sample + "#" + std::string(size - sample.size() - 2, 'x') + "\n";
 }
 
-class SpecialFilesTest : public ::testing::Test {
+class NonRegularFilesTest : public ::testing::Test {
  protected:
   // What the reader made of the file, read on a thread of its own in case it waits.
   static std::string ReadAtOnce(const TReader& reader, const std::string& file) {
@@ -89,7 +89,7 @@ class SpecialFilesTest : public ::testing::Test {
   TempFolder folder;
 };
 
-TEST_F(SpecialFilesTest, EachReaderRefusesWhatIsNotAPlainFileAndReadsALinkToOne) {
+TEST_F(NonRegularFilesTest, EachReaderRefusesWhatIsNotAPlainFileAndReadsALinkToOne) {
   const std::string fifo = folder.File("fifo"), zero = folder.File("zero");
   const std::string inFolder = folder.File("folder");
   MakeFifo(fifo);
@@ -108,7 +108,7 @@ TEST_F(SpecialFilesTest, EachReaderRefusesWhatIsNotAPlainFileAndReadsALinkToOne)
   }
 }
 
-TEST_F(SpecialFilesTest, SettingsAndTranslationsOverOneMebibyteAreRefused) {
+TEST_F(NonRegularFilesTest, SettingsAndTranslationsOverOneMebibyteAreRefused) {
   for (const TReader& reader : Readers()) {
     if (!reader.Limited) continue;
     SCOPED_TRACE(reader.Name);
